@@ -1,0 +1,76 @@
+#include "platform/GameObject.h"
+
+#include "engine/Scheduler.h"
+#include "engine/World.h"
+#include "platform/Log.h"
+
+using engine::World;
+
+GameObject::GameObject(std::string name) : name_(std::move(name)) {}
+GameObject::~GameObject() = default;
+
+GameObject& GameObject::Create(std::string name, Transform* parent) {
+  return World::Current().CreateObject(std::move(name), parent);
+}
+
+GameObject& GameObject::Instantiate(const Template& t, const Vec3& position, const Quat& rotation, Transform* parent) {
+  return World::Current().Instantiate(t, position, rotation, parent, true);
+}
+
+GameObject& GameObject::Instantiate(const Template& t, Transform* parent) {
+  return World::Current().Instantiate(t, {}, {}, parent, false);
+}
+
+void GameObject::Destroy(GameObject* obj) { World::Current().Destroy(obj); }
+void GameObject::Destroy(Component* component) { World::Current().Destroy(component); }
+void GameObject::DontDestroyOnLoad(GameObject& obj) { World::Current().DontDestroyOnLoad(obj); }
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+  for (const auto& o : World::Current().Objects())
+    if (o->activeInHierarchy_ && !o->destroying_ && o->tag_ == tag) return o.get();
+  return nullptr;
+}
+
+void GameObject::FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out) {
+  for (const auto& o : World::Current().Objects())
+    if (o->activeInHierarchy_ && !o->destroying_ && o->tag_ == tag) out.push_back(o.get());
+}
+
+GameObject* GameObject::Find(std::string_view name) {
+  for (const auto& o : World::Current().Objects())
+    if (o->activeInHierarchy_ && !o->destroying_ && o->name_ == name) return o.get();
+  return nullptr;
+}
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  World::Current().OnActiveChanged(*this);
+}
+
+void GameObject::Attach(std::unique_ptr<Component> c) {
+  c->owner_ = this;
+  Component& ref = *c;
+  components_.push_back(std::move(c));
+  World::Current().OnAttached(ref);
+}
+
+Transform& Component::transform() const { return owner_->transform(); }
+const std::string& Component::name() const { return owner_->name(); }
+
+void Component::SetEnabled(bool e) {
+  if (enabled_ == e) return;
+  enabled_ = e;
+  World::Current().OnEnabledChanged(*this);
+}
+
+RoutineHandle Component::StartCoroutine(Routine routine) {
+  if (!owner_->activeInHierarchy()) {
+    Log::Warning("Routine not started: '{0}' is inactive", owner_->name());
+    return {};
+  }
+  return World::Current().scheduler().Start(routine.Release(), owner_->Id(), Id());
+}
+
+void Component::StopCoroutine(RoutineHandle handle) { Routines::Stop(handle); }
+void Component::StopAllCoroutines() { World::Current().scheduler().StopStartedBy(Id()); }

@@ -1,0 +1,306 @@
+#include "engine/World.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/Scheduler.h"
+#include "platform/Log.h"
+
+namespace engine {
+namespace {
+World* current = nullptr;
+}
+
+World::World() : scheduler_(std::make_unique<Scheduler>()) {
+  assert(!current && "one World at a time");
+  current = this;
+}
+
+World::~World() {
+  Quit();
+  systems_.clear();
+  current = nullptr;
+}
+
+World& World::Current() {
+  assert(current && "no World is running");
+  return *current;
+}
+
+bool World::Exists() { return current != nullptr; }
+
+void World::AddScene(SceneEntry entry) { scenes_.push_back(std::move(entry)); }
+
+bool World::RequestLoad(int buildIndex) {
+  if (buildIndex < 0 || buildIndex >= SceneCount()) {
+    Log::Error("Scene with build index {0} is not in the scene list; staying in the current scene", buildIndex);
+    return false;
+  }
+  pendingScene_ = buildIndex;
+  return true;
+}
+
+bool World::RequestLoad(std::string_view name) {
+  for (int i = 0; i < SceneCount(); ++i)
+    if (scenes_[static_cast<size_t>(i)].name == name) return RequestLoad(i);
+  Log::Error("Scene '{0}' is not in the scene list; staying in the current scene", name);
+  return false;
+}
+
+const std::string& World::ActiveSceneName() const {
+  static const std::string none;
+  return activeScene_ >= 0 ? scenes_[static_cast<size_t>(activeScene_)].name : none;
+}
+
+// ---- object model ----
+
+GameObject& World::CreateObject(std::string name, Transform* parent) {
+  auto obj = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
+  GameObject& ref = *obj;
+  objects_.push_back(std::move(obj));
+  if (parent) {
+    ref.transform_.parent_ = parent;
+    parent->children_.push_back(&ref.transform_);
+  }
+  ref.activeInHierarchy_ = !parent || parent->gameObject().activeInHierarchy_;
+  return ref;
+}
+
+GameObject& World::Instantiate(const Template& t, const Vec3& pos, const Quat& rot, Transform* parent, bool setPose) {
+  BeginBuilding();
+  GameObject& root = CreateObject(t.name, parent);
+  if (t.build) t.build(root);
+  if (setPose) root.transform().SetPositionAndRotation(pos, rot);
+  EndBuilding();
+  return root;
+}
+
+void World::Build(const std::function<void()>& build) {
+  BeginBuilding();
+  build();
+  EndBuilding();
+}
+
+void World::EndBuilding() {
+  if (--buildDepth_ > 0) return;
+  // Templates instantiated from a waking component get a batch of their own.
+  std::vector<Ref<Component>> batch;
+  batch.swap(pendingWake_);
+  for (const Ref<Component>& ref : batch)
+    if (Component* c = ref.Get()) Wake(*c);
+}
+
+void World::OnAttached(Component& c) {
+  components_.push_back(&c);
+  if (buildDepth_ > 0) pendingWake_.push_back(&c);
+  else Wake(c);
+}
+
+void World::Wake(Component& c) {
+  GameObject& obj = c.gameObject();
+  if (c.awake_ || !obj.activeInHierarchy_ || obj.removed_) return;
+  c.awake_ = true;
+  c.Awake();
+  if (c.enabled_ && obj.activeInHierarchy_ && !c.active_ && !c.destroying_) Activate(c);
+}
+
+void World::Activate(Component& c) {
+  c.active_ = true;
+  c.OnEnable();
+  if (!c.started_ && !c.startQueued_ && c.active_) {
+    c.startQueued_ = true;
+    pendingStart_.push_back(&c);
+  }
+}
+
+void World::Deactivate(Component& c) {
+  c.active_ = false;
+  c.OnDisable();
+}
+
+void World::OnEnabledChanged(Component& c) {
+  if (!c.awake_ || buildDepth_ > 0) return;
+  bool should = c.enabled_ && c.gameObject().activeInHierarchy_;
+  if (should && !c.active_) Activate(c);
+  else if (!should && c.active_) Deactivate(c);
+}
+
+void World::OnActiveChanged(GameObject& obj) {
+  Transform* parent = obj.transform_.parent_;
+  RefreshActive(obj, !parent || parent->gameObject().activeInHierarchy_);
+}
+
+void World::RefreshActive(GameObject& obj, bool parentActive) {
+  bool now = parentActive && obj.activeSelf_;
+  if (now == obj.activeInHierarchy_) return;
+  obj.activeInHierarchy_ = now;
+  if (now) {
+    for (size_t i = 0; i < obj.components_.size(); ++i) {
+      Component& c = *obj.components_[i];
+      if (buildDepth_ > 0 || c.destroying_) continue;
+      if (!c.awake_) Wake(c);
+      else if (c.enabled_ && !c.active_ && obj.activeInHierarchy_) Activate(c);
+    }
+  } else {
+    scheduler_->StopOwnedBy(obj.Id());
+    for (size_t i = 0; i < obj.components_.size(); ++i) {
+      Component& c = *obj.components_[i];
+      if (c.active_) Deactivate(c);
+    }
+  }
+  // Callbacks above may have flipped the object again; children follow what it is now.
+  for (size_t i = 0; i < obj.transform_.children_.size(); ++i)
+    RefreshActive(obj.transform_.children_[i]->gameObject(), obj.activeInHierarchy_);
+}
+
+void World::Destroy(GameObject* obj) {
+  if (!obj || obj->destroying_) return;
+  std::vector<Transform*> stack{&obj->transform_};
+  while (!stack.empty()) {
+    Transform* t = stack.back();
+    stack.pop_back();
+    t->gameObject().destroying_ = true;
+    for (Transform* child : t->children_) stack.push_back(child);
+  }
+  removeObjects_.push_back(obj);
+}
+
+void World::Destroy(Component* c) {
+  if (!c || c->destroying_) return;
+  c->destroying_ = true;
+  removeComponents_.push_back(c);
+}
+
+void World::DontDestroyOnLoad(GameObject& obj) {
+  GameObject* root = &obj;
+  while (root->transform_.parent_) root = &root->transform_.parent_->gameObject();
+  root->survivesLoads_ = true;
+}
+
+void World::RemoveComponentNow(Component& c) {
+  if (c.active_) Deactivate(c);
+  scheduler_->StopStartedBy(c.Id());
+  if (c.awake_) c.OnDestroy();
+}
+
+void World::RemoveNow(GameObject& obj) {
+  if (obj.removed_) return;
+  RefreshActive(obj, false);
+  std::vector<Transform*> stack{&obj.transform_};
+  while (!stack.empty()) {
+    Transform* t = stack.back();
+    stack.pop_back();
+    GameObject& o = t->gameObject();
+    o.removed_ = true;
+    o.destroying_ = true;
+    scheduler_->StopOwnedBy(o.Id());
+    for (auto& c : o.components_)
+      if (c->awake_) c->OnDestroy();
+    for (Transform* child : t->children_) stack.push_back(child);
+  }
+  obj.transform_.DetachFromParent();
+}
+
+void World::FlushRemovals() {
+  if (removeObjects_.empty() && removeComponents_.empty()) return;
+  for (size_t i = 0; i < removeComponents_.size(); ++i)
+    if (Component* c = removeComponents_[i].Get()) RemoveComponentNow(*c);
+  for (size_t i = 0; i < removeObjects_.size(); ++i)
+    if (GameObject* o = removeObjects_[i].Get()) RemoveNow(*o);
+  std::erase_if(components_, [](Component* c) { return c->destroying_ || c->owner_->removed_; });
+  for (const Ref<Component>& ref : removeComponents_) {
+    Component* c = ref.Get();
+    if (!c || c->owner_->removed_) continue;
+    std::erase_if(c->owner_->components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+  }
+  removeComponents_.clear();
+  removeObjects_.clear();
+  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->removed_; });
+}
+
+// ---- frame ----
+
+void World::RunPendingStarts() {
+  for (size_t i = 0; i < pendingStart_.size(); ++i) {
+    Component* c = pendingStart_[i].Get();
+    if (!c) continue;
+    c->startQueued_ = false;
+    if (c->started_ || !c->active_ || c->destroying_) continue;
+    c->started_ = true;
+    c->Start();
+  }
+  pendingStart_.clear();
+}
+
+template <class Step>
+void World::StepComponents(Step step) {
+  RunPendingStarts();
+  size_t n = components_.size();
+  for (size_t i = 0; i < n && i < components_.size(); ++i) {
+    Component* c = components_[i];
+    if (c->active_ && c->started_ && !c->destroying_ && !c->owner_->destroying_) step(*c);
+  }
+}
+
+void World::LoadPendingScene() {
+  if (pendingScene_ < 0) return;
+  int index = pendingScene_;
+  pendingScene_ = -1;
+  for (auto& s : systems_) s->SceneUnloading();
+  scheduler_->StopFree();
+  for (size_t i = 0; i < objects_.size(); ++i) {
+    GameObject& o = *objects_[i];
+    if (!o.transform_.parent_ && !o.survivesLoads_) Destroy(&o);
+  }
+  FlushRemovals();
+  activeScene_ = index;
+  Build(scenes_[static_cast<size_t>(index)].build);
+}
+
+void World::AdvanceFrame(float dt) {
+  if (quitDone_) return;
+  ++frameCount_;
+  unscaledDeltaTime_ = dt;
+  unscaledTime_ += dt;
+  deltaTime_ = dt * timeScale_;
+  time_ += deltaTime_;
+
+  LoadPendingScene();
+  RunPendingStarts();
+
+  accumulator_ += deltaTime_;
+  int steps = 0;
+  while (accumulator_ >= kFixedStep - 1e-9 && steps < kMaxStepsPerFrame) {
+    accumulator_ -= kFixedStep;
+    ++steps;
+    inFixedStep_ = true;
+    StepComponents([](Component& c) { c.FixedUpdate(); });
+    for (auto& s : systems_) s->PhysicsStep(kFixedStep);
+    inFixedStep_ = false;
+  }
+  // A frame far longer than the step budget drops the backlog instead of spiralling.
+  if (steps == kMaxStepsPerFrame && accumulator_ > kFixedStep) accumulator_ = 0;
+
+  RunPendingStarts();
+  for (auto& s : systems_) s->BeginFrame(deltaTime_, unscaledDeltaTime_);
+  StepComponents([](Component& c) { c.Update(); });
+  scheduler_->ResumeTimed(time_, unscaledTime_, frameCount_);
+  StepComponents([](Component& c) { c.LateUpdate(); });
+  for (auto& s : systems_) s->EndFrame(deltaTime_, unscaledDeltaTime_);
+  scheduler_->ResumeEndOfFrame();
+  FlushRemovals();
+}
+
+void World::Quit() {
+  if (quitDone_) return;
+  quitDone_ = true;
+  for (size_t i = 0; i < components_.size(); ++i)
+    if (components_[i]->active_) components_[i]->OnApplicationQuit();
+  for (size_t i = 0; i < objects_.size(); ++i)
+    if (!objects_[i]->transform_.parent_) Destroy(objects_[i].get());
+  FlushRemovals();
+  scheduler_->StopAll();
+  for (auto& s : systems_) s->Shutdown();
+}
+
+}  // namespace engine

@@ -1,0 +1,168 @@
+#pragma once
+// The running game: the scene's objects and components, the frame loop, routines, time and scene loading.
+// One World exists at a time; the platform's class-wide calls (Time, SceneManager, GameObject::Create...)
+// reach it through World::Current().
+//
+// One frame (AdvanceFrame), in order:
+//   1. A scene load requested during the previous frame happens: the old scene's objects (except survivors)
+//      become inactive and are removed, free tasks end; the new scene is built and its components wake.
+//   2. Pending Start steps run (in creation order). They run again before every later phase.
+//   3. Physics steps while the accumulated scaled time holds a whole step (at most kMaxStepsPerFrame):
+//      FixedUpdate of every active component, then each system's PhysicsStep (world step, notifications).
+//   4. Systems latch this frame's input (BeginFrame).
+//   5. Update of every active component.
+//   6. Routines waiting for a frame or for seconds resume.
+//   7. LateUpdate of every active component.
+//   8. Systems draw and mix (EndFrame).
+//   9. Routines waiting for the end of the frame resume; then removals take effect.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/GameObject.h"
+
+namespace engine {
+
+class Scheduler;
+
+// A service stepped by the frame loop (physics, audio, input, drawing). Systems are owned by the World.
+class WorldSystem {
+ public:
+  virtual ~WorldSystem() = default;
+  // Phase 3, after every component's FixedUpdate; `step` is the fixed step in game seconds.
+  virtual void PhysicsStep(float /*step*/) {}
+  // Phase 4.
+  virtual void BeginFrame(float /*dt*/, float /*unscaledDt*/) {}
+  // Phase 8.
+  virtual void EndFrame(float /*dt*/, float /*unscaledDt*/) {}
+  // Phase 1, before the old scene's objects go (survivors stay).
+  virtual void SceneUnloading() {}
+  // After every object has gone at quit or when the World ends.
+  virtual void Shutdown() {}
+};
+
+struct SceneEntry {
+  std::string name;
+  // Builds the scene's objects; their components wake when it returns.
+  std::function<void()> build;
+};
+
+class World {
+ public:
+  static constexpr float kFixedStep = 0.02f;
+  static constexpr int kMaxStepsPerFrame = 8;
+
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // The running World; tests and the app create exactly one at a time.
+  static World& Current();
+  static bool Exists();
+
+  void AddScene(SceneEntry entry);
+  void ClearScenes() { scenes_.clear(); }
+  int SceneCount() const { return static_cast<int>(scenes_.size()); }
+  const std::vector<SceneEntry>& Scenes() const { return scenes_; }
+  // Requests a load at the start of the next frame; false (with an error line) for an unknown target.
+  bool RequestLoad(int buildIndex);
+  bool RequestLoad(std::string_view name);
+  int ActiveSceneIndex() const { return activeScene_; }
+  const std::string& ActiveSceneName() const;
+
+  template <class T, class... Args>
+  T& AddSystem(Args&&... args) {
+    auto s = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *s;
+    systems_.push_back(std::move(s));
+    return ref;
+  }
+  template <class T>
+  T* GetSystem() const {
+    for (const auto& s : systems_)
+      if (auto* t = dynamic_cast<T*>(s.get())) return t;
+    return nullptr;
+  }
+
+  // Runs one frame of `dt` real seconds (scaled by the time scale for game time).
+  void AdvanceFrame(float dt);
+  // Runs the quit steps (OnApplicationQuit), then removes every object. Safe to call twice.
+  void Quit();
+  bool quitRequested() const { return quitRequested_; }
+  void RequestQuit() { quitRequested_ = true; }
+
+  // Builds objects outside any frame (test fixtures); their components wake when the callable returns.
+  void Build(const std::function<void()>& build);
+
+  // Clock.
+  double time() const { return time_; }
+  double unscaledTime() const { return unscaledTime_; }
+  float deltaTime() const { return inFixedStep_ ? kFixedStep : deltaTime_; }
+  float unscaledDeltaTime() const { return unscaledDeltaTime_; }
+  float timeScale() const { return timeScale_; }
+  void SetTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
+  uint64_t frameCount() const { return frameCount_; }
+  // Fraction of a physics step accumulated beyond the last step, for drawing between steps.
+  float stepFraction() const { return static_cast<float>(accumulator_ / kFixedStep); }
+
+  Scheduler& scheduler() { return *scheduler_; }
+
+  // Object model entry points used by the platform calls.
+  GameObject& CreateObject(std::string name, Transform* parent);
+  GameObject& Instantiate(const Template& t, const Vec3& pos, const Quat& rot, Transform* parent, bool setPose);
+  void Destroy(GameObject* obj);
+  void Destroy(Component* c);
+  void DontDestroyOnLoad(GameObject& obj);
+  void OnAttached(Component& c);
+  void OnActiveChanged(GameObject& obj);
+  void OnEnabledChanged(Component& c);
+  // Every object in creation order, including those waiting for removal at the end of the frame.
+  const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects_; }
+
+ private:
+  void BeginBuilding() { ++buildDepth_; }
+  void EndBuilding();
+  void Wake(Component& c);
+  void Activate(Component& c);
+  void Deactivate(Component& c);
+  void RefreshActive(GameObject& obj, bool parentActive);
+  void RunPendingStarts();
+  template <class Step>
+  void StepComponents(Step step);
+  void LoadPendingScene();
+  void FlushRemovals();
+  void RemoveNow(GameObject& obj);
+  void RemoveComponentNow(Component& c);
+
+  std::vector<SceneEntry> scenes_;
+  int activeScene_ = -1;
+  int pendingScene_ = -1;
+  std::vector<std::unique_ptr<WorldSystem>> systems_;
+  std::unique_ptr<Scheduler> scheduler_;
+
+  // Every object, and every component, in creation order; entries are erased only when removals take effect.
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Component*> components_;
+  std::vector<Ref<Component>> pendingWake_;
+  std::vector<Ref<Component>> pendingStart_;
+  std::vector<Ref<GameObject>> removeObjects_;
+  std::vector<Ref<Component>> removeComponents_;
+  int buildDepth_ = 0;
+
+  double time_ = 0;
+  double unscaledTime_ = 0;
+  float deltaTime_ = 0;
+  float unscaledDeltaTime_ = 0;
+  float timeScale_ = 1;
+  double accumulator_ = 0;
+  uint64_t frameCount_ = 0;
+  bool inFixedStep_ = false;
+  bool quitRequested_ = false;
+  bool quitDone_ = false;
+};
+
+}  // namespace engine
