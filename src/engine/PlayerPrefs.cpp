@@ -1,0 +1,19 @@
+#include "platform/PlayerPrefs.h"
+
+#include "engine/PrefsStore.h"
+
+int PlayerPrefs::GetInt(std::string_view key) { return engine::CurrentPrefs().GetInt(key); }
+int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
+  return engine::CurrentPrefs().GetInt(key, defaultValue);
+}
+void PlayerPrefs::SetInt(std::string_view key, int value) { engine::CurrentPrefs().SetInt(key, value); }
+std::string PlayerPrefs::GetString(std::string_view key) { return engine::CurrentPrefs().GetString(key); }
+std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
+  return engine::CurrentPrefs().GetString(key, defaultValue);
+}
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
+  engine::CurrentPrefs().SetString(key, value);
+}
+bool PlayerPrefs::HasKey(std::string_view key) { return engine::CurrentPrefs().HasKey(key); }
+void PlayerPrefs::DeleteKey(std::string_view key) { engine::CurrentPrefs().DeleteKey(key); }
+void PlayerPrefs::Save() { engine::CurrentPrefs().Flush(); }

@@ -1,0 +1,74 @@
+#pragma once
+// The key-value save store: integers and texts by key, kept in memory and committed to save.db in the
+// data directory. Each flush is one SQLite transaction, so a killed process leaves the previous save or
+// the new one, never a mix.
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "engine/Sqlite.h"
+
+namespace engine {
+
+class PrefsStore {
+ public:
+  using Value = std::variant<int, std::string>;
+  using Entry = std::pair<std::string, Value>;
+
+  // A store that lives in memory only (game-code tests, or no data directory).
+  PrefsStore() = default;
+  // Opens <dir>/save.db, moving a damaged file aside. When the file cannot be opened at all the store
+  // still works in memory and every flush tries the file again.
+  explicit PrefsStore(const std::filesystem::path& dir);
+  PrefsStore(const PrefsStore&) = delete;
+  PrefsStore& operator=(const PrefsStore&) = delete;
+
+  // Absent keys, or keys holding the other type, read as the fallback.
+  int GetInt(std::string_view key, int fallback = 0) const;
+  std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+  void SetInt(std::string_view key, int value);
+  void SetString(std::string_view key, std::string_view value);
+  bool HasKey(std::string_view key) const;
+  void DeleteKey(std::string_view key);
+
+  // Commits every pending write in one transaction. On failure the writes stay pending for the next flush
+  // and a warning is logged (once until a flush succeeds again). True when nothing is left pending.
+  bool Flush();
+  // Writes made since the last successful flush.
+  std::size_t PendingCount() const { return pending_.size(); }
+  // Every entry, sorted by key.
+  std::vector<Entry> Entries() const;
+  // The file behind the store; empty for a memory store.
+  const std::filesystem::path& File() const { return file_; }
+
+  // Reads the entries of <dir>/save.db without creating or changing it: an absent file gives none,
+  // an unreadable one gives nothing and sets `error`.
+  static std::optional<std::vector<Entry>> ReadFile(const std::filesystem::path& dir, std::string& error);
+
+ private:
+  bool EnsureOpen();
+  bool Commit();
+  void Load();
+  void Put(std::string_view key, std::optional<Value> value);
+
+  std::filesystem::path file_;
+  sqlite::Database db_;
+  std::map<std::string, Value, std::less<>> values_;
+  // nullopt marks a deleted key.
+  std::map<std::string, std::optional<Value>, std::less<>> pending_;
+  bool failing_ = false;
+};
+
+// Makes `store` the one PlayerPrefs works on and returns the previous one; nullptr goes back to the
+// built-in memory store. The engine installs the opened save at start-up and puts the previous one back
+// before destroying it.
+PrefsStore* SetCurrentPrefs(PrefsStore* store);
+PrefsStore& CurrentPrefs();
+
+}  // namespace engine

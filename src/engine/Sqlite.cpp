@@ -1,0 +1,209 @@
+#include "engine/Sqlite.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <ctime>
+#include <system_error>
+
+#include "platform/Log.h"
+
+namespace engine::sqlite {
+
+Database& Database::operator=(Database&& other) noexcept {
+  if (this != &other) {
+    Close();
+    db_ = other.db_;
+    other.db_ = nullptr;
+  }
+  return *this;
+}
+
+Database::~Database() { Close(); }
+
+void Database::Close() {
+  if (db_ != nullptr) sqlite3_close_v2(db_);
+  db_ = nullptr;
+}
+
+bool Database::Exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+std::string Database::Error() const { return db_ != nullptr ? sqlite3_errmsg(db_) : "no database"; }
+
+Statement::Statement(const Database& db, const char* sql) {
+  if (sqlite3_prepare_v2(db.Get(), sql, -1, &stmt_, nullptr) != SQLITE_OK) {
+    sqlite3_finalize(stmt_);
+    stmt_ = nullptr;
+  }
+}
+
+Statement::~Statement() { sqlite3_finalize(stmt_); }
+
+void Statement::Bind(int index, std::int64_t value) { sqlite3_bind_int64(stmt_, index, value); }
+
+void Statement::Bind(int index, std::string_view text) {
+  sqlite3_bind_text64(stmt_, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+bool Statement::Step() {
+  const int rc = sqlite3_step(stmt_);
+  done_ = rc == SQLITE_DONE;
+  return rc == SQLITE_ROW;
+}
+
+void Statement::Reset() {
+  sqlite3_reset(stmt_);
+  sqlite3_clear_bindings(stmt_);
+  done_ = false;
+}
+
+int Statement::Type(int column) const { return sqlite3_column_type(stmt_, column); }
+
+std::int64_t Statement::Int(int column) const { return sqlite3_column_int64(stmt_, column); }
+
+std::string Statement::Text(int column) const {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+  return text != nullptr ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column)))
+                         : std::string();
+}
+
+namespace {
+namespace fs = std::filesystem;
+
+// The files SQLite may keep beside a database; they belong to it and move with it.
+constexpr const char* kSidecars[] = {"-journal", "-wal", "-shm"};
+
+enum class Health { Sound, Broken, Unavailable };
+
+std::string UtcStamp() {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+  return text;
+}
+
+bool Exists(const fs::path& path) {
+  std::error_code ec;
+  return fs::exists(fs::symlink_status(path, ec));
+}
+
+fs::path FreeBrokenName(const fs::path& file) {
+  const std::string base = file.string() + ".broken-" + UtcStamp();
+  fs::path name = base;
+  for (int n = 1; Exists(name); ++n) name = base + "-" + std::to_string(n);
+  return name;
+}
+
+// Corruption is told apart from a merely unusable file (locked, unwritable) so that only a truly
+// damaged save is ever moved aside.
+Health Classify(const Database& db) {
+  const int code = sqlite3_errcode(db.Get()) & 0xff;
+  return code == SQLITE_NOTADB || code == SQLITE_CORRUPT ? Health::Broken : Health::Unavailable;
+}
+
+Health Check(Database& db, const char* schema, std::string_view table,
+             std::span<const std::string_view> columns) {
+  Statement check(db, "PRAGMA integrity_check");
+  if (!check.Ok()) return Classify(db);
+  if (!check.Step()) return check.Done() ? Health::Broken : Classify(db);
+  if (check.Text(0) != "ok") return Health::Broken;
+  if (!db.Exec("PRAGMA journal_mode=DELETE") || !db.Exec("PRAGMA synchronous=FULL") || !db.Exec(schema)) {
+    return Classify(db);
+  }
+  return HasColumns(db, table, columns) ? Health::Sound : Health::Broken;
+}
+
+Database OpenFile(const fs::path& file) {
+  // SQLite would create the file with the umask's permissions; creating it first keeps it owner-only,
+  // and SQLite gives its journal the same permissions as the database.
+  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) return Database();
+  ::close(fd);
+  sqlite3* raw = nullptr;
+  const int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+  Database db(raw);
+  if (rc != SQLITE_OK) return Database();
+  sqlite3_busy_timeout(raw, 1000);
+  return db;
+}
+
+bool MoveAside(const fs::path& file) {
+  const fs::path broken = FreeBrokenName(file);
+  std::error_code ec;
+  fs::rename(file, broken, ec);
+  if (ec) {
+    Log::Warning("Cannot move the broken database {0} aside to {1}: {2}", file.string(), broken.string(),
+                 ec.message());
+    return false;
+  }
+  for (const char* sidecar : kSidecars) {
+    const fs::path from = file.string() + sidecar;
+    if (Exists(from)) fs::rename(from, broken.string() + sidecar, ec);
+  }
+  Log::Warning("The database {0} is damaged; it was kept as {1} and a fresh one was made", file.string(),
+               broken.string());
+  return true;
+}
+}  // namespace
+
+Database OpenOrRecover(const fs::path& file, const char* schema, std::string_view table,
+                       std::span<const std::string_view> columns, std::string& error) {
+  error.clear();
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    Database db = OpenFile(file);
+    Health health = Health::Unavailable;
+    std::string reason = std::strerror(errno);
+    if (db) {
+      health = Check(db, schema, table, columns);
+      reason = db.Error();
+    } else if (Exists(file) && !fs::is_regular_file(file)) {
+      health = Health::Broken;
+    }
+    if (health == Health::Sound) return db;
+    db.Close();
+    if (health == Health::Unavailable) {
+      error = reason;
+      return Database();
+    }
+    if (!MoveAside(file)) {
+      error = "the damaged file could not be moved aside";
+      return Database();
+    }
+  }
+  error = "the fresh database is damaged too";
+  return Database();
+}
+
+Database OpenReadOnly(const fs::path& file, std::string& error) {
+  error.clear();
+  if (!Exists(file)) return Database();
+  sqlite3* raw = nullptr;
+  const int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+  Database db(raw);
+  if (rc != SQLITE_OK) {
+    error = db.Error();
+    return Database();
+  }
+  sqlite3_busy_timeout(raw, 1000);
+  return db;
+}
+
+bool HasColumns(const Database& db, std::string_view table, std::span<const std::string_view> columns) {
+  Statement info(db, "SELECT name FROM pragma_table_info(?1)");
+  if (!info.Ok()) return false;
+  info.Bind(1, table);
+  auto expected = columns.begin();
+  while (info.Step()) {
+    if (expected == columns.end() || info.Text(0) != *expected) return false;
+    ++expected;
+  }
+  return info.Done() && expected == columns.end();
+}
+
+}  // namespace engine::sqlite

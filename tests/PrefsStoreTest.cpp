@@ -1,0 +1,287 @@
+#include <signal.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "StorageTestSupport.h"
+#include "engine/DataDir.h"
+#include "engine/PrefsStore.h"
+#include "engine/StoreDump.h"
+#include "platform/PlayerPrefs.h"
+
+namespace {
+namespace fs = std::filesystem;
+using engine::PrefsStore;
+using storage_test::LogCapture;
+using storage_test::TempDir;
+
+std::vector<PrefsStore::Entry> OnDisk(const fs::path& dir) {
+  std::string error;
+  auto entries = PrefsStore::ReadFile(dir, error);
+  EXPECT_TRUE(entries.has_value()) << error;
+  return entries.value_or(std::vector<PrefsStore::Entry>{});
+}
+
+// Runs SQL straight against a save file, behind the store's back.
+void RawExec(const fs::path& file, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+TEST(PrefsStore, ValuesAndTypesSurviveReopen) {
+  TempDir dir;
+  {
+    PrefsStore store(dir.Path());
+    store.SetInt("coins", 15);
+    store.SetInt("level", -3);
+    store.SetString("digits", "5");  // text that looks like a number stays text
+    store.SetString("empty", "");
+    store.SetString("skins", R"({"Items":[0,3]})");
+    store.SetString("it's'); DROP TABLE prefs;--", "ключ ✓");
+    store.SetInt("gone", 1);
+    ASSERT_TRUE(store.Flush());
+    store.DeleteKey("gone");
+    store.SetInt("coins", 20);
+    ASSERT_TRUE(store.Flush());
+  }
+  PrefsStore reopened(dir.Path());
+  const std::vector<PrefsStore::Entry> expected = {
+      {"coins", 20}, {"digits", std::string("5")}, {"empty", std::string()},
+      {"it's'); DROP TABLE prefs;--", std::string("ключ ✓")}, {"level", -3},
+      {"skins", std::string(R"({"Items":[0,3]})")}};
+  EXPECT_EQ(reopened.Entries(), expected);
+  EXPECT_FALSE(reopened.HasKey("gone"));
+  EXPECT_EQ(reopened.GetInt("digits"), 0) << "a text never reads as an integer";
+  EXPECT_EQ(reopened.GetInt("digits", 7), 7);
+  EXPECT_EQ(reopened.GetString("coins", "none"), "none");
+  EXPECT_EQ(reopened.GetInt("absent"), 0);
+  EXPECT_EQ(reopened.GetString("absent"), "");
+}
+
+TEST(PrefsStore, FlushCommitsAllPendingWritesOrNone) {
+  TempDir dir;
+  PrefsStore store(dir.Path());
+  store.SetInt("a", 1);
+  store.SetInt("poison", 2);
+  store.SetInt("z", 3);
+  EXPECT_TRUE(OnDisk(dir.Path()).empty()) << "writes reach the file only with a flush";
+
+  // A trigger makes the second of the three writes fail inside the transaction.
+  RawExec(store.File(),
+          "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'poison'"
+          " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+  LogCapture log;
+  EXPECT_FALSE(store.Flush());
+  EXPECT_TRUE(OnDisk(dir.Path()).empty()) << "the write before the failing one was rolled back";
+  EXPECT_EQ(store.PendingCount(), 3u);
+  EXPECT_TRUE(log.Has(store.File().string()));
+  EXPECT_EQ(store.GetInt("z"), 3) << "memory keeps the values while the file refuses them";
+
+  RawExec(store.File(), "DROP TRIGGER refuse");
+  EXPECT_TRUE(store.Flush());
+  EXPECT_EQ(OnDisk(dir.Path()).size(), 3u);
+  EXPECT_EQ(store.PendingCount(), 0u);
+}
+
+TEST(PrefsStore, DamagedSaveIsKeptAsideAndReplaced) {
+  struct Case {
+    const char* what;
+    void (*damage)(const fs::path& file);
+  };
+  const Case cases[] = {
+      {"garbage bytes", [](const fs::path& file) { storage_test::WriteAll(file, std::string(3000, '\x5a')); }},
+      {"pages scribbled over behind an intact header",
+       [](const fs::path& file) {
+         {
+           PrefsStore store(file.parent_path());
+           for (int i = 0; i < 400; ++i) store.SetString("key" + std::to_string(i), std::string(60, 'v'));
+           store.Flush();
+         }
+         std::string bytes = storage_test::ReadAll(file);
+         for (std::size_t i = 4096; i < bytes.size(); i += 7) bytes[i] = '\x7f';
+         storage_test::WriteAll(file, bytes);
+       }},
+      {"a table of another shape",
+       [](const fs::path& file) { RawExec(file, "CREATE TABLE prefs (name TEXT, amount INTEGER)"); }},
+      {"a directory in the file's place", [](const fs::path& file) { fs::create_directory(file); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    const fs::path file = dir.Path() / "save.db";
+    c.damage(file);
+    const std::string damaged = fs::is_regular_file(file) ? storage_test::ReadAll(file) : std::string();
+
+    LogCapture log;
+    PrefsStore store(dir.Path());
+    const auto broken = storage_test::FilesStartingWith(dir.Path(), "save.db.broken-");
+    ASSERT_EQ(broken.size(), 1u);
+    if (!damaged.empty()) {
+      EXPECT_EQ(storage_test::ReadAll(broken[0]), damaged) << "the old file is kept as it was";
+    }
+    EXPECT_TRUE(log.Has(file.string()) && log.Has(broken[0].string())) << "one warning names both files";
+    EXPECT_TRUE(store.Entries().empty());
+    store.SetInt("coins", 1);
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(OnDisk(dir.Path()).size(), 1u);
+  }
+}
+
+TEST(PrefsStore, SecondDamagedSaveInTheSameSecondGetsItsOwnName) {
+  TempDir dir;
+  LogCapture log;
+  for (const char* garbage : {"first garbage", "second garbage"}) {
+    storage_test::WriteAll(dir.Path() / "save.db", std::string(2000, garbage[0]) + garbage);
+    PrefsStore store(dir.Path());
+  }
+  const auto broken = storage_test::FilesStartingWith(dir.Path(), "save.db.broken-");
+  ASSERT_EQ(broken.size(), 2u);
+  EXPECT_NE(storage_test::ReadAll(broken[0]), storage_test::ReadAll(broken[1]));
+}
+
+TEST(PrefsStore, UnwritableDirectoryKeepsProgressInMemory) {
+  TempDir scratch;
+  const fs::path dir = storage_test::UnwritableDir(scratch.Path());
+  LogCapture log;
+  PrefsStore store(dir);
+  EXPECT_TRUE(log.Has((dir / "save.db").string()));
+  store.SetInt("coins", 40);
+  EXPECT_FALSE(store.Flush());
+  EXPECT_FALSE(store.Flush());
+  EXPECT_EQ(log.lines.size(), 1u) << "one warning, not one per flush";
+  EXPECT_EQ(store.GetInt("coins"), 40);
+  EXPECT_EQ(store.PendingCount(), 1u);
+}
+
+// A full disk, made real with a file size limit: SQLite's writes fail the way they would on a full disk.
+TEST(PrefsStore, FullDiskKeepsWritesForTheNextFlush) {
+  TempDir dir;
+  PrefsStore store(dir.Path());
+  store.SetInt("coins", 5);
+  ASSERT_TRUE(store.Flush());
+
+  rlimit previous{};
+  ::getrlimit(RLIMIT_FSIZE, &previous);
+  const auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+  rlimit tight = previous;
+  tight.rlim_cur = fs::file_size(store.File()) + 512;
+  ::setrlimit(RLIMIT_FSIZE, &tight);
+  LogCapture log;
+  store.SetString("daily_tasks", std::string(200000, 'q'));
+  store.SetInt("coins", 6);
+  const bool flushedWhileFull = store.Flush();
+  ::setrlimit(RLIMIT_FSIZE, &previous);
+  ::signal(SIGXFSZ, oldHandler);
+
+  EXPECT_FALSE(flushedWhileFull);
+  EXPECT_TRUE(log.Has("Cannot save"));
+  EXPECT_EQ(store.PendingCount(), 2u);
+  EXPECT_EQ(PrefsStore(dir.Path()).GetInt("coins"), 5) << "the earlier save is intact";
+  EXPECT_TRUE(store.Flush());
+  PrefsStore reopened(dir.Path());
+  EXPECT_EQ(reopened.GetInt("coins"), 6);
+  EXPECT_EQ(reopened.GetString("daily_tasks").size(), 200000u);
+}
+
+TEST(PrefsStore, FilesAreOwnerOnly) {
+  TempDir scratch;
+  const fs::path dir = scratch.Path() / "share" / "rollway";
+  ASSERT_TRUE(engine::CreateDataDir(dir));
+  EXPECT_EQ(storage_test::Mode(scratch.Path() / "share"), 0700u);
+  EXPECT_EQ(storage_test::Mode(dir), 0700u);
+  PrefsStore store(dir);
+  store.SetInt("coins", 1);
+  ASSERT_TRUE(store.Flush());
+  EXPECT_EQ(storage_test::Mode(dir / "save.db"), 0600u);
+}
+
+TEST(PrefsStore, DataDirResolution) {
+  struct Case {
+    const char* what;
+    const char* overrideDir;
+    const char* xdg;
+    const char* home;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"the option wins", "/opt/saves", "/xdg", "/home/p", "/opt/saves"},
+      {"XDG data home", "", "/xdg", "/home/p", "/xdg/rollway"},
+      {"a relative XDG data home is ignored", "", "relative", "/home/p", "/home/p/.local/share/rollway"},
+      {"home only", "", nullptr, "/home/p", "/home/p/.local/share/rollway"},
+      {"nothing to go on", "", nullptr, nullptr, ""},
+  };
+  const char* savedXdg = std::getenv("XDG_DATA_HOME");
+  const char* savedHome = std::getenv("HOME");
+  const std::string xdgBefore = savedXdg ? savedXdg : "";
+  const std::string homeBefore = savedHome ? savedHome : "";
+  const auto set = [](const char* name, const char* value) {
+    value != nullptr ? ::setenv(name, value, 1) : ::unsetenv(name);
+  };
+  for (const Case& c : cases) {
+    set("XDG_DATA_HOME", c.xdg);
+    set("HOME", c.home);
+    EXPECT_EQ(engine::ResolveDataDir(c.overrideDir), fs::path(c.expected)) << c.what;
+  }
+  set("XDG_DATA_HOME", savedXdg ? xdgBefore.c_str() : nullptr);
+  set("HOME", savedHome ? homeBefore.c_str() : nullptr);
+}
+
+TEST(PrefsStore, PlayerPrefsUsesTheOpenedSaveElseMemory) {
+  PrefsStore memory;
+  engine::PrefsStore* previous = engine::SetCurrentPrefs(&memory);
+  PlayerPrefs::SetInt("coins", 3);
+  PlayerPrefs::SetString("skins", "x");
+  EXPECT_EQ(PlayerPrefs::GetInt("coins"), 3);
+  EXPECT_EQ(PlayerPrefs::GetInt("lifes", 5), 5);
+  EXPECT_EQ(PlayerPrefs::GetString("back", "none"), "none");
+  PlayerPrefs::DeleteKey("skins");
+  EXPECT_FALSE(PlayerPrefs::HasKey("skins"));
+  PlayerPrefs::Save();
+
+  TempDir dir;
+  {
+    PrefsStore save(dir.Path());
+    engine::SetCurrentPrefs(&save);
+    PlayerPrefs::SetInt("level", 4);
+    EXPECT_TRUE(OnDisk(dir.Path()).empty());
+    PlayerPrefs::Save();
+  }
+  engine::SetCurrentPrefs(previous);
+  EXPECT_EQ(PrefsStore(dir.Path()).GetInt("level"), 4);
+}
+
+TEST(PrefsStore, DumpPrintsOneSortedObjectAndTouchesNothing) {
+  TempDir dir;
+  {
+    PrefsStore store(dir.Path());
+    store.SetString("skins", R"({"Items":[0,3]})");
+    store.SetInt("coins", 15);
+    store.SetInt("back", 0);
+    ASSERT_TRUE(store.Flush());
+  }
+  const std::string before = storage_test::ReadAll(dir.Path() / "save.db");
+  std::ostringstream out;
+  EXPECT_EQ(engine::DumpPrefs(dir.Path(), out), 0);
+  EXPECT_EQ(out.str(), "{\"back\":0,\"coins\":15,\"skins\":\"{\\\"Items\\\":[0,3]}\"}\n");
+  EXPECT_EQ(storage_test::ReadAll(dir.Path() / "save.db"), before);
+  EXPECT_EQ(storage_test::FilesStartingWith(dir.Path(), "").size(), 1u) << "no journal or other file left";
+
+  std::ostringstream none;
+  EXPECT_EQ(engine::DumpPrefs(dir.Path() / "missing", none), 0);
+  EXPECT_EQ(none.str(), "{}\n");
+  EXPECT_FALSE(fs::exists(dir.Path() / "missing"));
+
+  storage_test::WriteAll(dir.Path() / "save.db", "not a database at all, just some text....");
+  LogCapture log;
+  std::ostringstream broken;
+  EXPECT_EQ(engine::DumpPrefs(dir.Path(), broken), 1);
+  EXPECT_EQ(storage_test::FilesStartingWith(dir.Path(), "save.db.broken").size(), 0u) << "a dump repairs nothing";
+}
+
+}  // namespace
