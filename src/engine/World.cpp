@@ -225,7 +225,7 @@ void World::RunPendingStarts() {
     Component* c = pendingStart_[i].Get();
     if (!c) continue;
     c->startQueued_ = false;
-    if (c->started_ || !c->active_ || c->destroying_) continue;
+    if (c->started_ || !c->active_ || c->destroying_ || c->owner_->destroying_) continue;
     c->started_ = true;
     c->Start();
   }
@@ -246,7 +246,7 @@ void World::LoadPendingScene() {
   if (pendingScene_ < 0) return;
   int index = pendingScene_;
   pendingScene_ = -1;
-  for (auto& s : systems_) s->SceneUnloading();
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->SceneUnloading();
   scheduler_->StopFree();
   for (size_t i = 0; i < objects_.size(); ++i) {
     GameObject& o = *objects_[i];
@@ -275,18 +275,18 @@ void World::AdvanceFrame(float dt) {
     ++steps;
     inFixedStep_ = true;
     StepComponents([](Component& c) { c.FixedUpdate(); });
-    for (auto& s : systems_) s->PhysicsStep(kFixedStep);
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->PhysicsStep(kFixedStep);
     inFixedStep_ = false;
   }
   // A frame far longer than the step budget drops the backlog instead of spiralling.
   if (steps == kMaxStepsPerFrame && accumulator_ > kFixedStep) accumulator_ = 0;
 
   RunPendingStarts();
-  for (auto& s : systems_) s->BeginFrame(deltaTime_, unscaledDeltaTime_);
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeginFrame(deltaTime_, unscaledDeltaTime_);
   StepComponents([](Component& c) { c.Update(); });
   scheduler_->ResumeTimed(time_, unscaledTime_, frameCount_);
   StepComponents([](Component& c) { c.LateUpdate(); });
-  for (auto& s : systems_) s->EndFrame(deltaTime_, unscaledDeltaTime_);
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->EndFrame(deltaTime_, unscaledDeltaTime_);
   scheduler_->ResumeEndOfFrame();
   FlushRemovals();
 }
@@ -300,7 +300,7 @@ void World::Quit() {
     if (!objects_[i]->transform_.parent_) Destroy(objects_[i].get());
   FlushRemovals();
   scheduler_->StopAll();
-  for (auto& s : systems_) s->Shutdown();
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Shutdown();
 }
 
 }  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+// The OpenAL device and its context. Speakers: the default output device, mixing in real time on its own.
+// Loopback: an OpenAL Soft loopback device that mixes only when asked, so headless runs hear exactly the
+// game time that passed. The context is made current when opened; one device is open at a time.
+
+#include <AL/alc.h>
+
+#include <cstdint>
+#include <memory>
+
+namespace engine {
+
+class AudioDevice {
+ public:
+  enum class Kind { Speakers, Loopback };
+  static constexpr int kLoopbackRate = 44100;
+  static constexpr int kLoopbackChannels = 2;
+
+  // None, after one warning line, when there is no sound card or OpenAL lacks the loopback extension.
+  static std::unique_ptr<AudioDevice> Open(Kind kind);
+  ~AudioDevice();
+  AudioDevice(const AudioDevice&) = delete;
+  AudioDevice& operator=(const AudioDevice&) = delete;
+
+  Kind kind() const { return kind_; }
+  int sampleRate() const { return rate_; }
+  // Loopback only: mixes the next `frames` stereo frames into `out` (interleaved 16-bit).
+  void Render(int16_t* out, int frames);
+
+ private:
+  using RenderFn = void (*)(ALCdevice*, void*, int);
+  AudioDevice(Kind kind, ALCdevice* device, ALCcontext* context, int rate, RenderFn render);
+
+  Kind kind_;
+  ALCdevice* device_;
+  ALCcontext* context_;
+  int rate_;
+  RenderFn render_;
+};
+
+}  // namespace engine
