@@ -1,1 +1,36 @@
-int main() { return 0; }
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/GameApp.h"
+#include "app/Options.h"
+#include "engine/DataDir.h"
+#include "engine/StoreDump.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  app::ParseResult parsed = app::ParseOptions(args);
+  if (!parsed.error.empty()) {
+    std::cerr << "rollway: " << parsed.error << "\n(see rollway --help)\n";
+    return 2;
+  }
+  const app::Options& o = parsed.options;
+  switch (o.command) {
+    case app::Command::Help:
+      std::cout << app::HelpText();
+      return 0;
+    case app::Command::Prefs:
+    case app::Command::Analytics: {
+      auto dir = engine::ResolveDataDir(o.dataDir);
+      if (dir.empty()) {
+        std::cerr << "rollway: no data directory (set --data-dir, XDG_DATA_HOME or HOME)\n";
+        return 1;
+      }
+      return o.command == app::Command::Prefs ? engine::DumpPrefs(dir, std::cout)
+                                              : engine::DumpAnalytics(dir, std::cout);
+    }
+    case app::Command::Play:
+      break;
+  }
+  return app::RunGame(o);
+}

@@ -1,0 +1,104 @@
+#include "app/GameApp.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <memory>
+#include <thread>
+
+#include "content/Scenes.h"
+#include "engine/AnalyticsStore.h"
+#include "engine/AudioMixer.h"
+#include "engine/DataDir.h"
+#include "engine/PrefsStore.h"
+#include "engine/World.h"
+#include "platform/AnalyticsService.h"
+#include "platform/Calendar.h"
+#include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/Random.h"
+
+namespace app {
+namespace {
+
+std::atomic<bool> interrupted{false};
+
+extern "C" void OnInterrupt(int) { interrupted = true; }
+
+constexpr float kHeadlessFrame = 1.0f / 60.0f;
+
+// Keeps the opened stores installed for the run and puts the previous ones back afterwards.
+class Stores {
+ public:
+  explicit Stores(const std::string& dataDir) {
+    if (auto dir = engine::PrepareDataDir(dataDir)) {
+      prefs_ = std::make_unique<engine::PrefsStore>(*dir);
+      analytics_ = std::make_unique<engine::AnalyticsStore>(*dir);
+      previousPrefs_ = engine::SetCurrentPrefs(prefs_.get());
+      previousAnalytics_ = engine::SetCurrentAnalytics(analytics_.get());
+    } else {
+      Log::Warning("No data directory: progress will not be saved in this run");
+    }
+  }
+  ~Stores() {
+    if (!prefs_) return;
+    engine::SetCurrentPrefs(previousPrefs_);
+    engine::SetCurrentAnalytics(previousAnalytics_);
+  }
+
+ private:
+  std::unique_ptr<engine::PrefsStore> prefs_;
+  std::unique_ptr<engine::AnalyticsStore> analytics_;
+  engine::PrefsStore* previousPrefs_ = nullptr;
+  engine::AnalyticsStore* previousAnalytics_ = nullptr;
+};
+
+bool Finished(const Options& o, const engine::World& world, long frames) {
+  if (o.frames && frames >= *o.frames) return true;
+  if (o.seconds && world.time() >= *o.seconds - 1e-9) return true;
+  return world.quitRequested() || interrupted;
+}
+
+}  // namespace
+
+int RunGame(const Options& o) {
+  if (!o.logFile.empty() && !Log::SetFile(o.logFile)) Log::Warning("Cannot write the log file {0}", o.logFile);
+  if (o.seed) Random::InitState(*o.seed);
+  else Random::InitFromClock();
+  Calendar::SetToday(o.today);
+  std::signal(SIGINT, OnInterrupt);
+  std::signal(SIGTERM, OnInterrupt);
+
+  bool realTime = !o.headless;
+  if (realTime) Log::Info("No window in this build yet: running the headless game in real time (Ctrl+C stops)");
+
+  int exitCode = 0;
+  {
+    Stores stores(o.dataDir);
+    engine::World world;
+    using Output = engine::AudioSettings::Output;
+    world.AddSystem<engine::AudioMixer>(
+        engine::AudioSettings{o.headless ? Output::Loopback : Output::Speakers, o.audioOut});
+    content::RegisterScenes(world);
+    if (!world.RequestLoad(o.scene)) return 1;
+
+    long frames = 0;
+    auto next = std::chrono::steady_clock::now();
+    while (!Finished(o, world, frames)) {
+      world.AdvanceFrame(kHeadlessFrame);
+      AnalyticsService::Pump();
+      ++frames;
+      if (realTime) {
+        next += std::chrono::microseconds(16667);
+        std::this_thread::sleep_until(next);
+      }
+    }
+    world.Quit();
+    PlayerPrefs::Save();
+    AnalyticsService::Shutdown();
+  }
+  Log::SetFile("");
+  return exitCode;
+}
+
+}  // namespace app

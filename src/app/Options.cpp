@@ -1,0 +1,106 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace app {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+  auto r = std::from_chars(text.data(), text.data() + text.size(), out);
+  return r.ec == std::errc() && r.ptr == text.data() + text.size();
+}
+
+// "2026-12-23" -> 20261223, or 0 when it is not a real calendar date.
+int ParseDate(const std::string& text) {
+  int y = 0, m = 0, d = 0;
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return 0;
+  if (!ParseNumber(text.substr(0, 4), y) || !ParseNumber(text.substr(5, 2), m) || !ParseNumber(text.substr(8, 2), d))
+    return 0;
+  static constexpr int days[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (y < 1970 || m < 1 || m > 12 || d < 1 || d > days[m - 1]) return 0;
+  bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+  if (m == 2 && d == 29 && !leap) return 0;
+  return y * 10000 + m * 100 + d;
+}
+
+}  // namespace
+
+std::string HelpText() {
+  return "Usage: rollway [options]\n"
+         "       rollway prefs [--data-dir DIR]       print the save as JSON\n"
+         "       rollway analytics [--data-dir DIR]   print the analytics events as JSON lines\n"
+         "Options:\n"
+         "  --headless          run without a window or sound card, at a fixed 1/60 s a frame\n"
+         "  --data-dir DIR      where the save lives (default $XDG_DATA_HOME/rollway)\n"
+         "  --seconds S         quit cleanly after S seconds of game time\n"
+         "  --frames N          quit cleanly after N frames\n"
+         "  --scene N           start at build index N instead of the start-up scene\n"
+         "  --seed N            make every random draw reproducible\n"
+         "  --today YYYY-MM-DD  take this date as today\n"
+         "  --log FILE          also write the log to FILE\n"
+         "  --audio-out FILE    (headless) write the sound mix to a WAV file\n"
+         "  --script FILE       (headless) run timed clicks, keys and joystick moves from FILE\n"
+         "  --help              show this text\n";
+}
+
+ParseResult ParseOptions(const std::vector<std::string>& args) {
+  ParseResult r;
+  Options& o = r.options;
+  size_t i = 0;
+  if (!args.empty() && (args[0] == "prefs" || args[0] == "analytics")) {
+    o.command = args[0] == "prefs" ? Command::Prefs : Command::Analytics;
+    i = 1;
+  }
+  auto value = [&](const std::string& name, std::string& out) {
+    if (i + 1 >= args.size()) {
+      r.error = name + " needs a value";
+      return false;
+    }
+    out = args[++i];
+    return true;
+  };
+  for (; i < args.size() && r.error.empty(); ++i) {
+    const std::string& a = args[i];
+    std::string v;
+    if (a == "--help" || a == "-h") {
+      o.command = Command::Help;
+    } else if (a == "--data-dir") {
+      if (value(a, v)) o.dataDir = v;
+      if (r.error.empty() && o.dataDir.empty()) r.error = "--data-dir needs a directory";
+    } else if (o.command != Command::Play) {
+      r.error = "unknown option for this command: " + a;
+    } else if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--seconds") {
+      double s = 0;
+      if (value(a, v) && (!ParseNumber(v, s) || !std::isfinite(s) || s < 0)) r.error = "--seconds needs a number >= 0";
+      else o.seconds = s;
+    } else if (a == "--frames") {
+      long n = 0;
+      if (value(a, v) && (!ParseNumber(v, n) || n < 0)) r.error = "--frames needs a whole number >= 0";
+      else o.frames = n;
+    } else if (a == "--scene") {
+      if (value(a, v) && (!ParseNumber(v, o.scene) || o.scene < 0)) r.error = "--scene needs a build index >= 0";
+    } else if (a == "--seed") {
+      uint64_t s = 0;
+      if (value(a, v) && !ParseNumber(v, s)) r.error = "--seed needs a whole number >= 0";
+      else o.seed = s;
+    } else if (a == "--today") {
+      if (value(a, v) && (o.today = ParseDate(v)) == 0) r.error = "--today needs a date as YYYY-MM-DD, got '" + v + "'";
+    } else if (a == "--log") {
+      if (value(a, v)) o.logFile = v;
+    } else if (a == "--audio-out") {
+      if (value(a, v)) o.audioOut = v;
+    } else if (a == "--script") {
+      if (value(a, v)) o.script = v;
+    } else {
+      r.error = "unknown option: " + a;
+    }
+  }
+  if (r.error.empty() && o.seconds && o.frames) r.error = "give --seconds or --frames, not both";
+  return r;
+}
+
+}  // namespace app

@@ -1,0 +1,37 @@
+#pragma once
+// The command line: `rollway [options]`, `rollway prefs|analytics [--data-dir DIR]`.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+enum class Command { Play, Prefs, Analytics, Help };
+
+struct Options {
+  Command command = Command::Play;
+  bool headless = false;
+  std::string dataDir;
+  std::optional<double> seconds;
+  std::optional<long> frames;
+  int scene = 0;
+  std::optional<uint64_t> seed;
+  // YYYYMMDD, 0 for the local clock.
+  int today = 0;
+  std::string logFile;
+  std::string audioOut;
+  std::string script;
+};
+
+struct ParseResult {
+  Options options;
+  // Empty when the command line is good.
+  std::string error;
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args);
+std::string HelpText();
+
+}  // namespace app

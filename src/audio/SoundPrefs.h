@@ -1,0 +1,16 @@
+#pragma once
+// The player's sound settings in the store: "sound" and "music" as 0/1, "volume" as a whole percentage.
+// An absent key reads as the given fallback, so a scene's own defaults hold until the player changes them.
+// Writes are not flushed: they go out with the next flush or at quit.
+
+class SoundPrefs {
+ public:
+  static bool Sound(bool fallback);
+  static bool Music(bool fallback);
+  // A stored percentage outside 0..100 is clamped, with a warning.
+  static float Volume(float fallback);
+
+  static void SaveSound(bool isOn);
+  static void SaveMusic(bool isOn);
+  static void SaveVolume(float volume);
+};

@@ -1,0 +1,18 @@
+#pragma once
+// The ball's physics. Read live by the ball, except the mass, which a ball takes once when it starts.
+
+#include <memory>
+
+#include "core/AddType.h"
+#include "core/ForceApplication.h"
+#include "platform/PhysicMaterial.h"
+
+struct BallSettings {
+  float ballMass = 1.0f;
+  // Steering strength.
+  float ballMoveSpeed = 50.0f;
+  float maxAngularVelocity = 20.0f;
+  AddType moveMode = AddType::Force;
+  ForceApplication forceMode = ForceApplication::Impulse;
+  std::shared_ptr<PhysicMaterial> ballMat;
+};

@@ -1,0 +1,31 @@
+#pragma once
+// The game state, the spine every screen, the camera, the input and the level timing follow.
+//
+// ChangeState(s), in order: OnBeforeStateChanged(s) (State still the old one); State := s; the state's own
+// handling (Start sets isPlay and requests Play at once, nesting a whole change; Finish plays "Victory");
+// OnAfterStateChanged(s); the log line "New state: s". Listeners may request a change themselves.
+// The state and the events are class-wide: they carry over scene loads.
+
+#include "core/GameState.h"
+#include "core/StaticInstance.h"
+#include "platform/Event.h"
+
+class GameStateManager : public StaticInstance<GameStateManager> {
+ public:
+  static inline Event<GameState> OnBeforeStateChanged;
+  static inline Event<GameState> OnAfterStateChanged;
+
+  static GameState State() { return state_; }
+
+  // Any state may follow any other; a value outside the enumeration throws std::out_of_range and changes
+  // nothing.
+  void ChangeState(GameState newState);
+
+  // Straight into play after a won level (isPlay still set), the menu otherwise.
+  void Start() override;
+
+ private:
+  void HandleStarting();
+
+  static inline GameState state_ = GameState::Wait;
+};

@@ -1,0 +1,24 @@
+#pragma once
+// The registered instance of a single-instance class: readable by everybody, set only by its owner.
+// It is a weak handle, so once the engine has removed the component it reads none.
+
+#include "platform/Ref.h"
+
+template <class T, class Owner>
+class InstanceRef {
+ public:
+  InstanceRef() = default;
+  InstanceRef(const InstanceRef&) = delete;
+  InstanceRef& operator=(const InstanceRef&) = delete;
+
+  T* Get() const { return ref_.Get(); }
+  T* operator->() const { return Get(); }
+  T& operator*() const { return *Get(); }
+  explicit operator bool() const { return Get() != nullptr; }
+  bool operator==(const T* p) const { return Get() == p; }
+
+ private:
+  friend Owner;
+  void Set(T* instance) { ref_ = Ref<T>(instance); }
+  Ref<T> ref_;
+};

@@ -1,0 +1,24 @@
+#pragma once
+// Base of the components that are looked up through a class-wide `Instance` (one per scene):
+// the newest one created wins.
+
+#include "core/InstanceRef.h"
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+
+template <class T>
+class StaticInstance : public Component {
+ public:
+  // The registered instance, or none (no such component in the scene, or the application quit).
+  static inline InstanceRef<T, StaticInstance<T>> Instance;
+
+  // Registers this component; derived hooks call this first.
+  void Awake() override { Instance.Set(static_cast<T*>(this)); }
+
+  void OnApplicationQuit() override {
+    Instance.Set(nullptr);
+    Log::Info("Destroy " + gameObject().name());
+    GameObject::Destroy(&gameObject());
+  }
+};

@@ -1,0 +1,16 @@
+#pragma once
+// Where the app hands raw input to the game: the window's events, or a headless script. Events are queued and
+// take effect at the next frame's input latch, in the order they were fed. Pointer positions are screen
+// pixels with the origin at the bottom-left (a window whose y grows downward flips it before feeding).
+
+#include "platform/Input.h"
+
+namespace engine::InputFeed {
+void KeyDown(KeyCode key);
+void KeyUp(KeyCode key);
+void PointerDown(float x, float y, int button = 0);
+void PointerMove(float x, float y);
+void PointerUp(float x, float y, int button = 0);
+// The picture's size in pixels; the canvases scale to it.
+void SetScreenSize(int width, int height);
+}  // namespace engine::InputFeed

@@ -1,0 +1,84 @@
+#include "engine/InputSystem.h"
+
+#include <cmath>
+
+namespace engine {
+
+InputSystem::InputSystem()
+    : axes_{{{"Horizontal", {KeyCode::D, KeyCode::RightArrow}, {KeyCode::A, KeyCode::LeftArrow}},
+             {"Vertical", {KeyCode::W, KeyCode::UpArrow}, {KeyCode::S, KeyCode::DownArrow}}}} {
+  // Room for a burst of events between two frames, so feeding input does not allocate as it arrives.
+  queue_.reserve(64);
+}
+
+void InputSystem::Push(const RawEvent& e) { queue_.push_back(e); }
+
+bool InputSystem::Change(Latch& l, bool down) {
+  if (l.down || l.up) return false;
+  if (l.held == down) return true;  // a repeat of the state it is already in (key repeat) changes nothing
+  l.held = down;
+  (down ? l.down : l.up) = true;
+  return true;
+}
+
+bool InputSystem::Apply(const RawEvent& e) {
+  using Kind = RawEvent::Kind;
+  switch (e.kind) {
+    case Kind::KeyDown:
+    case Kind::KeyUp:
+      if (e.key == KeyCode::None || e.key == KeyCode::Count) return true;
+      return Change(keys_[Index(e.key)], e.kind == Kind::KeyDown);
+    case Kind::PointerMove:
+      pointer_ = e.position;
+      router_.Move(e.position);
+      return true;
+    case Kind::PointerDown:
+    case Kind::PointerUp: {
+      if (!ValidButton(e.button)) return true;
+      bool down = e.kind == Kind::PointerDown;
+      Latch& l = buttons_[static_cast<size_t>(e.button)];
+      bool changes = l.held != down;
+      if (!Change(l, down)) return false;
+      pointer_ = e.position;
+      if (!changes) router_.Move(e.position);
+      else if (down) router_.Down(e.position, e.button);
+      else router_.Up(e.position, e.button);
+      return true;
+    }
+  }
+  return true;
+}
+
+void InputSystem::BeginFrame(float, float unscaledDt) {
+  for (Latch& l : keys_) l.down = l.up = false;
+  for (Latch& l : buttons_) l.down = l.up = false;
+  size_t applied = 0;
+  while (applied < queue_.size() && Apply(queue_[applied])) ++applied;
+  queue_.erase(queue_.begin(), queue_.begin() + static_cast<long>(applied));
+  for (AxisState& a : axes_) UpdateAxis(a, unscaledDt);
+}
+
+void InputSystem::UpdateAxis(AxisState& a, float dt) {
+  auto held = [this](const KeyCode (&keys)[2]) { return Key(keys[0]) || Key(keys[1]); };
+  a.raw = (held(a.positive) ? 1.0f : 0.0f) - (held(a.negative) ? 1.0f : 0.0f);
+  // Reversing jumps to 0 first, so steering the other way answers at once instead of unwinding.
+  if (a.raw != 0 && a.value != 0 && (a.raw > 0) != (a.value > 0)) a.value = 0;
+  a.value = Mathf::MoveTowards(a.value, a.raw, (a.raw != 0 ? kSensitivity : kGravity) * dt);
+}
+
+bool InputSystem::Axis(std::string_view name, bool raw, float& out) const {
+  for (const AxisState& a : axes_) {
+    if (a.name == name) {
+      out = raw ? a.raw : a.value;
+      return true;
+    }
+  }
+  return false;
+}
+
+InputSystem& InputOf(World& world) {
+  if (auto* s = world.GetSystem<InputSystem>()) return *s;
+  return world.AddSystem<InputSystem>();
+}
+
+}  // namespace engine

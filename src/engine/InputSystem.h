@@ -1,0 +1,73 @@
+#pragma once
+// Latches the queued raw input at the start of each frame's input phase and routes pointer events to the
+// user-interface widgets. A key or button changes at most once per frame: the queue is applied in order up to
+// the first event that would change a key or button a second time, and the rest waits for the next frame.
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "engine/World.h"
+#include "engine/ui/PointerRouter.h"
+#include "platform/Input.h"
+
+namespace engine {
+
+class InputSystem final : public WorldSystem {
+ public:
+  struct RawEvent {
+    enum class Kind { KeyDown, KeyUp, PointerDown, PointerMove, PointerUp } kind;
+    KeyCode key = KeyCode::None;
+    Vec2 position{};
+    int button = 0;
+  };
+  static constexpr int kButtons = 3;
+  // The smoothing of the keyboard axes, in units per second.
+  static constexpr float kSensitivity = 3;
+  static constexpr float kGravity = 3;
+
+  InputSystem();
+  void Push(const RawEvent& e);
+  void BeginFrame(float dt, float unscaledDt) override;
+  void SceneUnloading() override { router_.Reset(); }
+
+  bool Key(KeyCode k) const { return keys_[Index(k)].held; }
+  bool KeyDown(KeyCode k) const { return keys_[Index(k)].down; }
+  bool KeyUp(KeyCode k) const { return keys_[Index(k)].up; }
+  bool Button(int b) const { return ValidButton(b) && buttons_[static_cast<size_t>(b)].held; }
+  bool ButtonDown(int b) const { return ValidButton(b) && buttons_[static_cast<size_t>(b)].down; }
+  bool ButtonUp(int b) const { return ValidButton(b) && buttons_[static_cast<size_t>(b)].up; }
+  Vec2 pointer() const { return pointer_; }
+  // Smoothed and raw axis values; false for an unknown axis name.
+  bool Axis(std::string_view name, bool raw, float& out) const;
+
+ private:
+  struct Latch {
+    bool held = false, down = false, up = false;
+  };
+  struct AxisState {
+    std::string_view name;
+    KeyCode positive[2];
+    KeyCode negative[2];
+    float value = 0;
+    float raw = 0;
+  };
+  static size_t Index(KeyCode k) { return static_cast<size_t>(k); }
+  static bool ValidButton(int b) { return b >= 0 && b < kButtons; }
+  // Applies one event; false (leaving it queued) when its key or button already changed this frame.
+  bool Apply(const RawEvent& e);
+  bool Change(Latch& l, bool down);
+  void UpdateAxis(AxisState& a, float dt);
+
+  std::vector<RawEvent> queue_;
+  std::array<Latch, static_cast<size_t>(KeyCode::Count)> keys_{};
+  std::array<Latch, kButtons> buttons_{};
+  std::array<AxisState, 2> axes_;
+  Vec2 pointer_{};
+  ui::PointerRouter router_;
+};
+
+// The World's input system, made on first use.
+InputSystem& InputOf(World& world);
+
+}  // namespace engine

@@ -1,0 +1,221 @@
+#include "engine/ScriptRunner.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "engine/InputFeed.h"
+#include "engine/World.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Joystick.h"
+#include "platform/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+// A script's times are read back from a clock summed frame by frame; allow for its rounding.
+constexpr double kTimeSlack = 1e-6;
+
+struct Token {
+  std::string text;
+  size_t end = 0;  // position after it in the line
+};
+
+std::vector<Token> Split(const std::string& line) {
+  std::vector<Token> out;
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+    size_t start = i;
+    while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+    if (i > start) out.push_back({line.substr(start, i - start), i});
+  }
+  return out;
+}
+
+bool Number(const std::string& text, double& out) {
+  char* end = nullptr;
+  out = std::strtod(text.c_str(), &end);
+  return !text.empty() && end == text.c_str() + text.size() && std::isfinite(out);
+}
+
+std::string Trim(const std::string& s) {
+  size_t a = s.find_first_not_of(" \t\r\n");
+  if (a == std::string::npos) return {};
+  size_t b = s.find_last_not_of(" \t\r\n");
+  return s.substr(a, b - a + 1);
+}
+
+GameObject* FindByPath(const std::string& path, bool& inactive) {
+  inactive = false;
+  size_t slash = path.find('/');
+  std::string_view root = std::string_view(path).substr(0, slash);
+  GameObject* found = nullptr;
+  for (const auto& obj : World::Current().Objects()) {
+    if (obj->transform().parent() || obj->isBeingDestroyed() || obj->name() != root) continue;
+    GameObject* candidate = obj.get();
+    if (slash != std::string::npos) {
+      Transform* t = obj->transform().Find(std::string_view(path).substr(slash + 1));
+      candidate = t ? &t->gameObject() : nullptr;
+    }
+    if (!candidate || candidate->isBeingDestroyed()) continue;
+    // Two roots may share a name; the active match is the one a player could press.
+    if (candidate->activeInHierarchy()) return candidate;
+    found = candidate;
+  }
+  inactive = found != nullptr;
+  return found;
+}
+
+// Canvas pixels of the widget's canvas (or of the first active canvas) to screen pixels.
+Vec2 ToScreen(const Canvas* canvas, Vec2 canvasPoint) {
+  if (!canvas)
+    for (Canvas* c : Canvas::Active())
+      if (c->isActiveAndEnabled()) { canvas = c; break; }
+  return canvas ? canvas->CanvasToScreen(canvasPoint) : canvasPoint;
+}
+
+Joystick* FirstActiveJoystick() {
+  for (const auto& obj : World::Current().Objects()) {
+    if (!obj->activeInHierarchy() || obj->isBeingDestroyed()) continue;
+    if (auto* j = obj->GetComponent<Joystick>(); j && j->isActiveAndEnabled()) return j;
+  }
+  return nullptr;
+}
+}  // namespace
+
+bool ScriptRunner::Load(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) {
+    failed_ = true;
+    error_ = "cannot read script file '" + path + "'";
+    return false;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  return Parse(text.str(), path);
+}
+
+bool ScriptRunner::Parse(const std::string& text, const std::string& source) {
+  source_ = source;
+  commands_.clear();
+  next_ = 0;
+  failed_ = false;
+  error_.clear();
+  std::istringstream lines(text);
+  std::string line;
+  for (int number = 1; std::getline(lines, line); ++number) {
+    auto bad = [&](const std::string& why) {
+      failed_ = true;
+      error_ = source + ":" + std::to_string(number) + ": " + why + " in '" + Trim(line) + "'";
+      return false;
+    };
+    std::vector<Token> t = Split(line);
+    if (t.empty() || t[0].text[0] == '#') continue;
+    Command c;
+    c.line = number;
+    if (t[0].text != "at" || t.size() < 3) return bad("expected 'at <seconds> <command>'");
+    if (!Number(t[1].text, c.at) || c.at < 0) return bad("'" + t[1].text + "' is not a time in seconds");
+    const std::string& verb = t[2].text;
+    double x = 0, y = 0;
+    if (verb == "click") {
+      c.verb = Verb::Click;
+      c.path = t.size() > 3 ? Trim(line.substr(t[2].end)) : std::string();
+      if (c.path.empty()) return bad("click needs an object path");
+    } else if (verb == "key") {
+      if (t.size() != 5 || (t[3].text != "down" && t[3].text != "up")) return bad("expected 'key down|up <key>'");
+      c.verb = t[3].text == "down" ? Verb::KeyDown : Verb::KeyUp;
+      c.key = KeyFromName(t[4].text);
+      if (c.key == KeyCode::None) return bad("unknown key '" + t[4].text + "'");
+    } else if (verb == "joystick") {
+      if (t.size() != 5 || !Number(t[3].text, x) || !Number(t[4].text, y)) return bad("expected 'joystick <h> <v>'");
+      c.verb = Verb::Joystick;
+    } else if (verb == "pointer") {
+      if (t.size() != 6 || !Number(t[4].text, x) || !Number(t[5].text, y)) return bad("expected 'pointer down|move|up <x> <y>'");
+      const std::string& what = t[3].text;
+      if (what == "down") c.verb = Verb::PointerDown;
+      else if (what == "move") c.verb = Verb::PointerMove;
+      else if (what == "up") c.verb = Verb::PointerUp;
+      else return bad("expected 'pointer down|move|up <x> <y>'");
+    } else {
+      return bad("unknown command '" + verb + "'");
+    }
+    c.value = {static_cast<float>(x), static_cast<float>(y)};
+    commands_.push_back(std::move(c));
+  }
+  // Lines may be written out of order; equal times keep the order of the file.
+  std::stable_sort(commands_.begin(), commands_.end(), [](const Command& a, const Command& b) { return a.at < b.at; });
+  return true;
+}
+
+void ScriptRunner::Tick() {
+  if (failed_ || !World::Exists()) return;
+  double now = World::Current().time();
+  while (next_ < commands_.size() && commands_[next_].at <= now + kTimeSlack) {
+    if (!Run(commands_[next_++])) return;
+  }
+}
+
+bool ScriptRunner::Fail(const Command& c, const std::string& why) {
+  failed_ = true;
+  error_ = source_ + ":" + std::to_string(c.line) + ": " + why;
+  Log::Error("Script failed: {0}", error_);
+  return false;
+}
+
+bool ScriptRunner::Run(const Command& c) {
+  switch (c.verb) {
+    case Verb::Click: {
+      bool inactive = false;
+      GameObject* obj = FindByPath(c.path, inactive);
+      if (!obj) return Fail(c, "no object at path '" + c.path + "'");
+      if (inactive) return Fail(c, "object '" + c.path + "' is inactive");
+      auto* rt = obj->GetComponent<RectTransform>();
+      if (!rt) return Fail(c, "object '" + c.path + "' is not a widget (it has no rectangle)");
+      Vec2 at = ToScreen(rt->canvas(), rt->WorldCenter());
+      InputFeed::PointerDown(at.x, at.y);
+      InputFeed::PointerUp(at.x, at.y);
+      return true;
+    }
+    case Verb::KeyDown: InputFeed::KeyDown(c.key); return true;
+    case Verb::KeyUp: InputFeed::KeyUp(c.key); return true;
+    case Verb::Joystick: {
+      if (c.value == Vec2{}) {
+        if (joystickHeld_) InputFeed::PointerUp(joystickAt_.x, joystickAt_.y);
+        joystickHeld_ = false;
+        return true;
+      }
+      Joystick* joystick = FirstActiveJoystick();
+      if (!joystick) return Fail(c, "there is no active joystick to drag");
+      auto* area = joystick->gameObject().GetComponent<RectTransform>();
+      if (!area) return Fail(c, "joystick '" + joystick->name() + "' has no rectangle");
+      Canvas* canvas = area->canvas();
+      if (!joystickHeld_) {
+        joystickCentre_ = ToScreen(canvas, area->WorldCenter());
+        InputFeed::PointerDown(joystickCentre_.x, joystickCentre_.y);
+        joystickHeld_ = true;
+      }
+      // The radius is measured on the canvas; the drag is fed in screen pixels.
+      float scale = canvas ? canvas->scaleFactor() : 1.0f;
+      joystickAt_ = joystickCentre_ + c.value * (joystick->Radius() * scale);
+      InputFeed::PointerMove(joystickAt_.x, joystickAt_.y);
+      return true;
+    }
+    case Verb::PointerDown:
+    case Verb::PointerMove:
+    case Verb::PointerUp: {
+      Vec2 at = ToScreen(nullptr, c.value);
+      if (c.verb == Verb::PointerDown) InputFeed::PointerDown(at.x, at.y);
+      else if (c.verb == Verb::PointerMove) InputFeed::PointerMove(at.x, at.y);
+      else InputFeed::PointerUp(at.x, at.y);
+      return true;
+    }
+  }
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+// Timed input for headless runs: presses widgets by their object path, keys and the joystick, through the same
+// queue and pointer routing the window uses. One command a line:
+//   at <seconds> click <object path>          press and release at the centre of the widget, e.g. Canvas/Menu/Play
+//   at <seconds> key down|up <key>            a key by name (Space, Escape, LeftArrow, A, F3...)
+//   at <seconds> joystick <h> <v>             press the first active joystick's area at its centre and drag to
+//                                             (h, v) times its radius; "joystick 0 0" lets go
+//   at <seconds> pointer down|move|up <x> <y> the primary pointer, in canvas pixels of the first active canvas
+// Blank lines and lines starting with # are skipped. Seconds are game time (the game clock since start).
+
+#include <string>
+#include <vector>
+
+#include "platform/Input.h"
+#include "platform/Math.h"
+
+namespace engine {
+
+class ScriptRunner {
+ public:
+  // Reads and checks the whole file; false with Error() naming the file and line of the first bad line.
+  bool Load(const std::string& path);
+  // The same from text; `source` names it in error messages.
+  bool Parse(const std::string& text, const std::string& source);
+  // Runs every command whose time has come; call once per frame, before the frame runs.
+  void Tick();
+  // A command could not be carried out; Error() says which and why. Nothing more runs after a failure.
+  bool Failed() const { return failed_; }
+  const std::string& Error() const { return error_; }
+  // Every command has run.
+  bool Done() const { return next_ >= commands_.size(); }
+
+ private:
+  enum class Verb { Click, KeyDown, KeyUp, Joystick, PointerDown, PointerMove, PointerUp };
+  struct Command {
+    double at = 0;
+    Verb verb = Verb::Click;
+    std::string path;
+    KeyCode key = KeyCode::None;
+    Vec2 value{};
+    int line = 0;
+  };
+  bool Run(const Command& c);
+  bool Fail(const Command& c, const std::string& why);
+
+  std::string source_;
+  std::vector<Command> commands_;
+  size_t next_ = 0;
+  bool failed_ = false;
+  std::string error_;
+  // The joystick press the script is holding, in screen pixels: where it began and where it is now.
+  bool joystickHeld_ = false;
+  Vec2 joystickCentre_{};
+  Vec2 joystickAt_{};
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#include "platform/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Screen.h"
+
+namespace {
+std::vector<Canvas*>& ActiveList() {
+  static std::vector<Canvas*> list;
+  return list;
+}
+}  // namespace
+
+float Canvas::scaleFactor() const {
+  float rw = referenceResolution.x > 0 ? referenceResolution.x : 1080.0f;
+  float rh = referenceResolution.y > 0 ? referenceResolution.y : 1920.0f;
+  float logW = std::log2(static_cast<float>(Screen::width()) / rw);
+  float logH = std::log2(static_cast<float>(Screen::height()) / rh);
+  return std::exp2(Mathf::LerpUnclamped(logW, logH, Mathf::Clamp01(matchWidthOrHeight)));
+}
+
+Rect Canvas::rect() const {
+  float s = scaleFactor();
+  return {0, 0, static_cast<float>(Screen::width()) / s, static_cast<float>(Screen::height()) / s};
+}
+
+const std::vector<Canvas*>& Canvas::Active() { return ActiveList(); }
+
+void Canvas::OnEnable() { ActiveList().push_back(this); }
+
+void Canvas::OnDisable() {
+  auto& list = ActiveList();
+  list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}

@@ -1,0 +1,134 @@
+#include "engine/ui/PointerRouter.h"
+
+#include "platform/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+
+namespace engine::ui {
+namespace {
+bool IsHitBy(const GameObject& obj, Vec2 canvasPoint) {
+  auto* rt = obj.GetComponent<RectTransform>();
+  if (!rt) return false;
+  for (const auto& c : obj.components()) {
+    auto* g = dynamic_cast<const Graphic*>(c.get());
+    if (g && g->raycastTarget && g->isActiveAndEnabled()) return rt->Contains(canvasPoint);
+  }
+  return false;
+}
+
+// Later in this walk is drawn later, so on top; canvases nested inside are hit-tested on their own.
+void TopmostIn(GameObject& obj, Vec2 canvasPoint, bool isRoot, GameObject*& best) {
+  if (!obj.activeInHierarchy() || obj.isBeingDestroyed()) return;
+  if (!isRoot && obj.GetComponent<Canvas>()) return;
+  if (IsHitBy(obj, canvasPoint)) best = &obj;
+  for (Transform* child : obj.transform().children()) TopmostIn(child->gameObject(), canvasPoint, false, best);
+}
+
+// Layout and looks never take pointer events themselves; they pass them to the widget they belong to.
+bool TakesEvents(const GameObject& obj) {
+  for (const auto& c : obj.components()) {
+    const Component* p = c.get();
+    if (!dynamic_cast<const RectTransform*>(p) && !dynamic_cast<const Canvas*>(p) && !dynamic_cast<const Graphic*>(p))
+      return true;
+  }
+  return false;
+}
+
+Vec2 ToCanvasOf(const GameObject& obj, Vec2 screen) {
+  Canvas* canvas = obj.GetComponentInParent<Canvas>();
+  return canvas ? canvas->ScreenToCanvas(screen) : screen;
+}
+}  // namespace
+
+GameObject* PointerRouter::HitAt(Vec2 screen) {
+  GameObject* top = nullptr;
+  const Canvas* topCanvas = nullptr;
+  for (Canvas* canvas : Canvas::Active()) {
+    if (!canvas->isActiveAndEnabled()) continue;
+    // Equal orders: the canvas that became active later wins, as it is later in the list.
+    if (topCanvas && canvas->sortOrder < topCanvas->sortOrder) continue;
+    GameObject* hit = nullptr;
+    TopmostIn(canvas->gameObject(), canvas->ScreenToCanvas(screen), true, hit);
+    if (hit) {
+      top = hit;
+      topCanvas = canvas;
+    }
+  }
+  return top;
+}
+
+GameObject* PointerRouter::HandlerAt(Vec2 screen) {
+  for (GameObject* obj = HitAt(screen); obj;) {
+    if (TakesEvents(*obj)) return obj;
+    if (obj->GetComponent<Canvas>()) return nullptr;
+    Transform* parent = obj->transform().parent();
+    obj = parent ? &parent->gameObject() : nullptr;
+  }
+  return nullptr;
+}
+
+void PointerRouter::Send(GameObject* target, Hook hook, Vec2 screen) {
+  if (!target) return;
+  PointerEventData e;
+  e.position = ToCanvasOf(*target, screen);
+  e.delta = e.position - ToCanvasOf(*target, last_);
+  e.pressPosition = ToCanvasOf(*target, pressScreen_);
+  e.pointerPress = pressed_.Get();
+  Ref<GameObject> alive = target;
+  // By index and re-checked: a listener may add components, or remove the whole object.
+  for (size_t i = 0; alive && i < target->components().size(); ++i) {
+    Component& c = *target->components()[i];
+    if (!c.isActiveAndEnabled()) continue;
+    switch (hook) {
+      case Hook::Enter: c.OnPointerEnter(e); break;
+      case Hook::Exit: c.OnPointerExit(e); break;
+      case Hook::Down: c.OnPointerDown(e); break;
+      case Hook::Up: c.OnPointerUp(e); break;
+      case Hook::Click: c.OnPointerClick(e); break;
+      case Hook::Drag: c.OnDrag(e); break;
+    }
+  }
+}
+
+void PointerRouter::Hover(Vec2 screen) {
+  GameObject* now = HandlerAt(screen);
+  GameObject* before = hovered_.Get();
+  if (now == before) return;
+  hovered_ = now;
+  Send(before, Hook::Exit, screen);
+  Send(now, Hook::Enter, screen);
+}
+
+void PointerRouter::Move(Vec2 screen) {
+  Hover(screen);
+  if (down_ && screen != last_) Send(pressed_.Get(), Hook::Drag, screen);
+  last_ = screen;
+}
+
+void PointerRouter::Down(Vec2 screen, int button) {
+  if (button != 0) return;
+  Move(screen);
+  down_ = true;
+  pressScreen_ = screen;
+  pressed_ = HandlerAt(screen);
+  Send(pressed_.Get(), Hook::Down, screen);
+}
+
+void PointerRouter::Up(Vec2 screen, int button) {
+  if (button != 0 || !down_) return;
+  Move(screen);
+  GameObject* target = pressed_.Get();
+  Send(target, Hook::Up, screen);
+  down_ = false;
+  if (target && pressed_.Get() == target && HandlerAt(screen) == target) Send(target, Hook::Click, screen);
+  pressed_ = nullptr;
+}
+
+void PointerRouter::Reset() {
+  hovered_ = nullptr;
+  pressed_ = nullptr;
+  down_ = false;
+}
+
+}  // namespace engine::ui

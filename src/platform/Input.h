@@ -1,0 +1,50 @@
+#pragma once
+// The keyboard and the primary pointer as the game reads them. Everything here is latched once per frame
+// (before the frame's Update steps), so every component sees the same state during a frame, and a press and
+// release that both happened between two frames still give one frame of "went down" and then one of "went up".
+//
+// Axes: "Horizontal" (D and Right arrow positive, A and Left arrow negative) and "Vertical" (W and Up arrow
+// positive, S and Down arrow negative). GetAxis eases toward the keys at 3 units a second and back to 0 at
+// 3 units a second once they are let go, and jumps to 0 first when the direction reverses, the way arcade
+// players expect from keyboard steering; GetAxisRaw is the keys' plain -1, 0 or 1.
+//
+// Pointer positions are in SCREEN pixels with the origin at the bottom-left corner (y up).
+
+#include <string_view>
+
+#include "platform/Math.h"
+
+enum class KeyCode {
+  None,
+  Space, Return, Escape, Tab, Backspace,
+  LeftArrow, RightArrow, UpArrow, DownArrow,
+  LeftShift, RightShift, LeftControl, RightControl,
+  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+  Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
+  F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+  Count
+};
+
+// "Space", "LeftArrow", "A", "Alpha1", "F3"...
+std::string_view Name(KeyCode key);
+// The key with this name, ignoring case; None for an unknown name.
+KeyCode KeyFromName(std::string_view name);
+
+namespace Input {
+// Smoothed axis value in -1..1; 0 (with a warning the first time) for an axis that does not exist.
+float GetAxis(std::string_view axis);
+float GetAxisRaw(std::string_view axis);
+// Held this frame.
+bool GetKey(KeyCode key);
+// Went down, or up, this frame.
+bool GetKeyDown(KeyCode key);
+bool GetKeyUp(KeyCode key);
+// Button 0 is the primary button (the left mouse button, or a touch); 1 right, 2 middle.
+bool GetMouseButton(int button);
+bool GetMouseButtonDown(int button);
+bool GetMouseButtonUp(int button);
+// The pointer's latched position (x, y, 0) in screen pixels, origin bottom-left.
+Vec3 mousePosition();
+int screenWidth();
+int screenHeight();
+}  // namespace Input

@@ -1,0 +1,33 @@
+#pragma once
+// The root of a user-interface tree. Widgets under it are laid out in canvas pixels: the canvas is designed
+// for a reference portrait phone screen and scaled to the real screen, blending between matching the width
+// and matching the height as phone games do. The canvas rectangle covers the whole screen with its origin at
+// the bottom-left corner.
+
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/ui/Rect.h"
+
+class Canvas : public Component {
+ public:
+  Vec2 referenceResolution{1080, 1920};
+  // 0 keeps the reference width on screen, 1 the reference height; values between blend logarithmically.
+  float matchWidthOrHeight = 0.5f;
+  // Canvases with a higher order are drawn, and hit, on top.
+  int sortOrder = 0;
+
+  // Screen pixels per canvas pixel for the current screen size.
+  float scaleFactor() const;
+  // The screen in canvas pixels.
+  Rect rect() const;
+  Vec2 ScreenToCanvas(Vec2 screen) const { return screen / scaleFactor(); }
+  Vec2 CanvasToScreen(Vec2 canvas) const { return canvas * scaleFactor(); }
+
+  // Active canvases in the order they became active (the drawing and hit-testing order among equal sort orders).
+  static const std::vector<Canvas*>& Active();
+
+  void OnEnable() override;
+  void OnDisable() override;
+};

@@ -1,0 +1,247 @@
+#include "profile/Player.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/GameSettings.h"
+#include "core/GameStateManager.h"
+#include "core/stuff/JsonHelper.h"
+#include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
+#include "profile/Analytics.h"
+
+using Quorvane::Stuff::JsonHelper;
+
+namespace {
+constexpr Resource kResources[] = {Resource::Coin, Resource::Life, Resource::Shield, Resource::Magnet};
+constexpr PickType kPickTypes[] = {PickType::Coin,   PickType::Life,   PickType::Increase, PickType::Decrease,
+                                   PickType::Magnet, PickType::Shield, PickType::Level};
+
+// The store key of each owned resource.
+constexpr std::pair<Resource, const char*> kStashKeys[] = {
+    {Resource::Coin, "coins"}, {Resource::Life, "lifes"}, {Resource::Shield, "shields"}, {Resource::Magnet, "magnets"}};
+// The store key of each saved tally; the Level tally follows the stored level instead.
+constexpr std::pair<PickType, const char*> kPickKeys[] = {
+    {PickType::Coin, "pick_coins"},    {PickType::Life, "pick_lifes"},    {PickType::Increase, "pick_big"},
+    {PickType::Decrease, "pick_small"}, {PickType::Magnet, "pick_magnet"}, {PickType::Shield, "pick_shield"}};
+
+constexpr const char* kStarts = "starts";
+constexpr const char* kLevel = "level";
+constexpr const char* kSkins = "skins";
+constexpr const char* kSkin = "skin";
+constexpr const char* kBack = "back";
+constexpr const char* kSpendCoins = "spend_coins";
+constexpr const char* kBuyId = "buy_id";
+constexpr const char* kDays = "days";
+}  // namespace
+
+ResourceDict::ResourceDict() {
+  for (Resource r : kResources) emplace(r, 0);
+}
+
+PickupDict::PickupDict() {
+  for (PickType t : kPickTypes) emplace(t, 0);
+}
+
+void Player::NewEnter() {
+  IncreaseValue(kStarts, 1);
+  SetUp();
+  const int starts = GetInt(kStarts);
+  Log::Warning("Enter № {0}", starts);
+  Analytics::Custom("GameOpened", AnalyticParam("day", starts));
+}
+
+void Player::SetUp() {
+  if (GetInt(kStarts) == 1) SetUpFromZero();
+  else SetUpFromSaves();
+  isInit = true;
+  isPlay = false;
+}
+
+void Player::SetUpFromZero() {
+  Log::Warning("New player");
+  stash = ResourceDict();
+  stash[Resource::Life] = 5;
+  stash[Resource::Magnet] = 5;
+  spend = ResourceDict();
+  picks = PickupDict();
+  SetSkins({0});
+  SetSkin(0);
+  SetBack(0);
+  SavePlayerData();
+}
+
+void Player::SetUpFromSaves() {
+  stash = GetStash();
+  picks = GetPickUps();
+  spend = ResourceDict();
+  spend[Resource::Coin] = GetInt(kSpendCoins);
+  ChangeSkin(GetSkin());
+}
+
+void Player::NewDay() {
+  newDay = true;
+  IncreaseValue(kDays, 1);
+  dailyQuests.clear();
+  Log::Warning("New play day");
+}
+
+void Player::Sync() { PlayerPrefs::Save(); }
+
+void Player::SavePlayerData() {
+  SaveStash();
+  SavePickUps();
+  Sync();
+}
+
+std::map<Resource, int> Player::GetStash() {
+  std::map<Resource, int> read;
+  for (const auto& [type, key] : kStashKeys) read[type] = GetInt(key);
+  return read;
+}
+
+void Player::SaveStash() {
+  for (const auto& [type, key] : kStashKeys) SetValue(key, stash[type]);
+}
+
+std::map<PickType, int> Player::GetPickUps() {
+  std::map<PickType, int> read;
+  for (const auto& [type, key] : kPickKeys) read[type] = GetInt(key);
+  read[PickType::Level] = GetLevel();
+  return read;
+}
+
+void Player::SavePickUps() {
+  for (const auto& [type, key] : kPickKeys) SetValue(key, picks[type]);
+}
+
+int Player::GetLevel() { return std::max(GetInt(kLevel), 1); }
+void Player::SetLevel(int level) { SetValue(kLevel, level); }
+
+std::vector<int> Player::GetSkins() {
+  Log::Info("Get skins: <" + GetString(kSkins) + ">");
+  return GetJson(kSkins);
+}
+
+void Player::SetSkins(const std::vector<int>& skins) {
+  const std::string text = JsonHelper::ToJson(skins);
+  Log::Info("Set skins: " + text);
+  SetString(kSkins, text);
+  Sync();
+}
+
+int Player::GetSkin() { return GetInt(kSkin); }
+void Player::SetSkin(int id) { SetValue(kSkin, id); }
+
+void Player::ChangeSkin(int skinID) {
+  Log::Info("Change skin to {0}", skinID);
+  skin = skinID;
+  SetSkin(skinID);
+  Sync();
+  OnSkinChange.Invoke();
+}
+
+int Player::GetBack() { return GetInt(kBack); }
+void Player::SetBack(int id) { SetValue(kBack, id); }
+
+int Player::GetBuyID() {
+  IncreaseValue(kBuyId, 1);
+  return GetInt(kBuyId);
+}
+
+int Player::GetInt(std::string_view key) { return PlayerPrefs::GetInt(key); }
+void Player::SetValue(std::string_view key, int value) { PlayerPrefs::SetInt(key, value); }
+void Player::IncreaseValue(std::string_view key, int amount) { SetValue(key, GetInt(key) + amount); }
+std::string Player::GetString(std::string_view key) { return PlayerPrefs::GetString(key); }
+void Player::SetString(std::string_view key, std::string_view value) { PlayerPrefs::SetString(key, value); }
+
+// Skin 0 is owned from the first start, so it is the one safe answer when the list cannot be read. The stored
+// text is left as it is.
+std::vector<int> Player::GetJson(std::string_view key) {
+  const std::string text = GetString(key);
+  if (auto items = JsonHelper::FromJson<int>(text)) return std::move(*items);
+  Log::Warning(Text::Format("\"{0}\" holds no stored list (<{1}>): reading it as [0]", key, text));
+  return {0};
+}
+
+void Player::SetResource(Resource type, int amount) {
+  Log::Info("{0} change to {1}", type, amount);
+  stash[type] = amount;
+  OnResourceChange.Invoke(type);
+  SavePlayerData();
+}
+
+void Player::AddResource(Resource type, int amount) {
+  SetResource(type, stash[type] + amount);
+  OnAddResource.Invoke(type);
+}
+
+void Player::ConsumeResource(Resource type, int amount) {
+  SetResource(type, stash[type] - amount);
+  spend[type] += amount;
+  OnConsumeResource.Invoke(type);
+}
+
+void Player::AddCoins(int amount) { AddResource(Resource::Coin, amount); }
+void Player::ConsumeCoins(int amount) { ConsumeResource(Resource::Coin, amount); }
+void Player::ConsumeShield() { ConsumeResource(Resource::Shield, 1); }
+void Player::ConsumeMagnet() { ConsumeResource(Resource::Magnet, 1); }
+int Player::GetLifes() { return stash[Resource::Life]; }
+int Player::GetCoins() { return stash[Resource::Coin]; }
+
+void Player::GetHit() {
+  ConsumeResource(Resource::Life, 1);
+  if (stash[Resource::Life] <= 0) {
+    // Floored quietly: the listeners already heard about this life. Flushed so the save never keeps -1.
+    stash[Resource::Life] = 0;
+    SaveStash();
+    Sync();
+    if (GameStateManager::Instance) GameStateManager::Instance->ChangeState(GameState::Fail);
+    else Log::Warning("No GameStateManager in this scene: the last life is gone but the level cannot fail");
+  }
+  OnHit.Invoke();
+}
+
+void Player::PickUp(PickType type) {
+  if (type == PickType::Life) AddResource(Resource::Life, 1);
+  else if (type != PickType::Coin) Log::Info("Pick up {0}", type);
+  AddPickUp(type);
+  OnPickUp.Invoke(type);
+}
+
+void Player::AddPickUp(PickType type) { picks[type] += 1; }
+
+void Player::LevelEnd(int level) {
+  PickUp(PickType::Level);
+  SetLevel(level + 1);
+  SavePlayerData();
+}
+
+void Player::NewSkin(int skinID) {
+  Log::Info("Get skins");
+  std::vector<int> skins = GetSkins();
+  if (std::find(skins.begin(), skins.end(), skinID) != skins.end()) return;
+  Log::Info("New skin {0}", skinID);
+  skins.push_back(skinID);
+  SetSkins(skins);
+  ChangeSkin(skinID);
+}
+
+void Player::SetSkybox(int index) {
+  SetBack(index);
+  if (GameSettings::Instance) GameSettings::Instance->visualSettings.SetSkybox(index);
+  else Log::Warning("No GameSettings in this scene: background {0} is stored but not shown", index);
+}
+
+void Player::SetSkybox() { SetSkybox(GetBack()); }
+
+void Player::ResetForTests() {
+  isInit = false;
+  isPlay = false;
+  skin = 0;
+  stash.clear();
+  picks.clear();
+  spend.clear();
+  dailyQuests.clear();
+  newDay = false;
+}

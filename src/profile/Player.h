@@ -1,0 +1,120 @@
+#pragma once
+// The player's record, class-wide for the whole run: what the player owns, the pick-up tallies, the skins,
+// the sky, the level reached and the start and day counters, with the store keys behind them.
+//
+// Every change of an owned resource is saved and flushed at once; listeners of OnResourceChange run before
+// that flush and read the new value back from here. Everything but the store accessors needs the record set
+// up (NewEnter) first.
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Event.h"
+#include "profile/Resource.h"
+#include "rewards/Quest.h"
+
+// A count per resource, each kind present from the start at 0.
+struct ResourceDict : std::map<Resource, int> {
+  ResourceDict();
+};
+// A count per pick-up kind, each kind present from the start at 0.
+struct PickupDict : std::map<PickType, int> {
+  PickupDict();
+};
+
+class Player {
+ public:
+  Player() = delete;
+
+  // Set up in this run: the set-up happens once however many scenes ask.
+  static inline bool isInit = false;
+  // In a level run: the next level scene starts straight in play.
+  static inline bool isPlay = false;
+  // The ball skin in use.
+  static inline int skin = 0;
+  static inline std::map<Resource, int> stash;
+  // Lifetime tallies; Level follows the stored level.
+  static inline std::map<PickType, int> picks;
+  // Spent in this run; coins start from the stored "spend_coins".
+  static inline std::map<Resource, int> spend;
+  // The day's quests; empty until drawn or loaded, and again on a new play day.
+  static inline std::vector<Quest> dailyQuests;
+  // A play day has begun whose daily reward is not taken yet.
+  static inline bool newDay = false;
+
+  // Subscribers read `skin`.
+  static inline Event<> OnSkinChange;
+  static inline Event<Resource> OnResourceChange;
+  static inline Event<Resource> OnAddResource;
+  static inline Event<Resource> OnConsumeResource;
+  static inline Event<PickType> OnPickUp;
+  static inline Event<> OnHit;
+
+  // Counts the run, sets the record up, logs "Enter № n" and reports "GameOpened" with the count.
+  static void NewEnter();
+  static void SetUp();
+  static void SetUpFromZero();
+  static void SetUpFromSaves();
+  // Opens a play day: counts it and drops the day's quests so new ones are drawn.
+  static void NewDay();
+  // Flushes the store.
+  static void Sync();
+  static void SavePlayerData();
+
+  // The level to play next, never below 1.
+  static int GetLevel();
+  static void SetLevel(int level);
+  // Owned skins; a missing or unreadable list reads as skin 0 only, with a warning.
+  static std::vector<int> GetSkins();
+  // Writes and flushes.
+  static void SetSkins(const std::vector<int>& skins);
+  static int GetSkin();
+  static void SetSkin(int id);
+  // Puts a skin on (owned or not), saves and flushes, then fires OnSkinChange.
+  static void ChangeSkin(int skinID);
+  static int GetBack();
+  static void SetBack(int id);
+  // The next number of a running count kept in the store.
+  static int GetBuyID();
+  static int GetInt(std::string_view key);
+  static void SetValue(std::string_view key, int value);
+  static void IncreaseValue(std::string_view key, int amount);
+  static std::string GetString(std::string_view key);
+  static void SetString(std::string_view key, std::string_view value);
+
+  // Amounts are not checked: callers make sure enough is owned before spending.
+  static void AddResource(Resource type, int amount);
+  static void AddCoins(int amount);
+  static void ConsumeCoins(int amount);
+  static void ConsumeShield();
+  static void ConsumeMagnet();
+  static int GetLifes();
+  static int GetCoins();
+  // The ball was lost: a life less, never below 0; none left requests Fail.
+  static void GetHit();
+  // Tallies a pick-up (a life pick-up adds the life first) and fires OnPickUp.
+  static void PickUp(PickType type);
+  // The level just won: tallied, and the next one stored.
+  static void LevelEnd(int level);
+  // Owns and puts on a skin; an owned one changes nothing.
+  static void NewSkin(int skinID);
+  // Stores the background (not flushed) and shows it in this scene.
+  static void SetSkybox(int index);
+  // Shows the stored background.
+  static void SetSkybox();
+
+  // Back to the state before the first set-up of a run (the store is not touched).
+  static void ResetForTests();
+
+ private:
+  static std::map<Resource, int> GetStash();
+  static void SaveStash();
+  static std::map<PickType, int> GetPickUps();
+  static void SavePickUps();
+  static std::vector<int> GetJson(std::string_view key);
+  static void ConsumeResource(Resource type, int amount);
+  static void SetResource(Resource type, int amount);
+  static void AddPickUp(PickType type);
+};

@@ -1,0 +1,147 @@
+// The executable as a player and the later checks run it: a headless run on a data directory, then the
+// store and the events read back through `rollway prefs` and `rollway analytics`.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/Json.h"
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+namespace {
+
+struct RunResult {
+  int status = -1;
+  std::string out;
+};
+
+// Runs the game binary with `args` (stderr folded into the output).
+RunResult Rollway(const std::string& args) {
+  std::string cmd = std::string(ROLLWAY_BINARY) + " " + args + " 2>&1";
+  RunResult r;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return r;
+  char buf[4096];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+  int raw = pclose(p);
+  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return r;
+}
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+class App : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/rollway-app-XXXXXX";
+    dir = mkdtemp(tmpl);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  RunResult Play(const std::string& extra = "") {
+    return Rollway("--headless --frames 30 --data-dir " + dir.string() + " --log " + (dir / "log.txt").string() +
+                   " " + extra);
+  }
+  Json Prefs() {
+    RunResult r = Rollway("prefs --data-dir " + dir.string());
+    EXPECT_EQ(r.status, 0) << r.out;
+    return Json::parse(r.out);
+  }
+  std::vector<Json> Events() {
+    RunResult r = Rollway("analytics --data-dir " + dir.string());
+    EXPECT_EQ(r.status, 0) << r.out;
+    std::vector<Json> events;
+    std::istringstream lines(r.out);
+    for (std::string line; std::getline(lines, line);)
+      if (!line.empty()) events.push_back(Json::parse(line));
+    return events;
+  }
+
+  fs::path dir;
+};
+
+}  // namespace
+
+TEST_F(App, FirstRunSetsThePlayerUpFromDefaultsAndTheSecondCountsAnotherStart) {
+  RunResult first = Play("--today 2026-12-23");
+  ASSERT_EQ(first.status, 0) << first.out;
+  Json prefs = Prefs();
+  EXPECT_EQ(prefs["starts"], 1);
+  EXPECT_EQ(prefs["lifes"], 5);
+  EXPECT_EQ(prefs["magnets"], 5);
+  EXPECT_EQ(prefs["coins"], 0);
+  EXPECT_EQ(prefs["shields"], 0);
+  EXPECT_EQ(prefs["skins"], "{\"Items\":[0]}");
+  EXPECT_EQ(prefs["skin"], 0);
+  EXPECT_EQ(prefs["back"], 0);
+  EXPECT_EQ(prefs["days"], 1);
+  EXPECT_EQ(prefs["last_day"], 20261223);
+  std::string log = ReadFile(dir / "log.txt");
+  EXPECT_THAT(log, HasSubstr("New player"));
+  EXPECT_THAT(log, HasSubstr("Enter № 1"));
+
+  std::vector<Json> events = Events();
+  ASSERT_GE(events.size(), 2u);
+  EXPECT_EQ(events[0]["kind"], "design");
+  EXPECT_EQ(events[0]["event"], "Gameopened");
+  EXPECT_FALSE(events[0].contains("fields"));
+  EXPECT_EQ(events[1]["event"], "GameOpened");
+  EXPECT_EQ(events[1]["value"], 0);
+  EXPECT_EQ(events[1]["fields"], Json::parse(R"({"day":1})"));
+  EXPECT_EQ(events[0]["session"], events[1]["session"]);
+  EXPECT_LT(events[0]["seq"].get<int>(), events[1]["seq"].get<int>());
+
+  // Same day again: another start, no new play day.
+  RunResult second = Play("--today 2026-12-23");
+  ASSERT_EQ(second.status, 0) << second.out;
+  prefs = Prefs();
+  EXPECT_EQ(prefs["starts"], 2);
+  EXPECT_EQ(prefs["days"], 1);
+  EXPECT_THAT(ReadFile(dir / "log.txt"), HasSubstr("Enter № 2"));
+  // The next day begins a new play day.
+  ASSERT_EQ(Play("--today 2026-12-24").status, 0);
+  EXPECT_EQ(Prefs()["days"], 2);
+}
+
+TEST_F(App, GarbageSaveIsKeptAsideAndTheGameStartsFresh) {
+  {
+    std::ofstream garbage(dir / "save.db", std::ios::binary);
+    for (int i = 0; i < 4096; ++i) garbage.put(static_cast<char>((i * 131 + 7) % 256));
+  }
+  RunResult r = Play();
+  ASSERT_EQ(r.status, 0) << r.out;
+  bool keptAside = false;
+  for (const auto& entry : fs::directory_iterator(dir))
+    if (entry.path().filename().string().rfind("save.db.broken-", 0) == 0) keptAside = fs::file_size(entry.path()) == 4096;
+  EXPECT_TRUE(keptAside);
+  EXPECT_THAT(r.out, HasSubstr("[warning]"));
+  EXPECT_THAT(r.out, HasSubstr("save.db.broken-"));
+  EXPECT_EQ(Prefs()["starts"], 1);
+}
+
+TEST_F(App, BadCommandLineExitsWithStatusTwo) {
+  for (const char* args : {"--frames", "--bogus", "--today 2026-02-30", "--seconds -1", "prefs --headless"}) {
+    RunResult r = Rollway(args);
+    EXPECT_EQ(r.status, 2) << args;
+    EXPECT_THAT(r.out, HasSubstr("rollway:")) << args;
+  }
+  EXPECT_EQ(Rollway("--help").status, 0);
+}
+
+TEST_F(App, SaveFilesAreOwnerOnly) {
+  ASSERT_EQ(Play().status, 0);
+  auto perms = fs::status(dir / "save.db").permissions();
+  EXPECT_EQ(perms & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
+}

@@ -1,0 +1,88 @@
+#pragma once
+// A clean slate for the game-core tests: a fresh memory save store and analytics store, the player record
+// and the game state as at the start of a run, and every log line captured.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/GameStateManager.h"
+#include "engine/AnalyticsStore.h"
+#include "engine/AudioMixer.h"
+#include "engine/PrefsStore.h"
+#include "engine/World.h"
+#include "platform/Calendar.h"
+#include "platform/Log.h"
+#include "profile/Player.h"
+
+namespace gamecore_test {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+struct LogLine {
+  Log::Level level;
+  std::string text;
+};
+
+class GameCoreTest : public ::testing::Test {
+ protected:
+  GameCoreTest()
+      : previousPrefs_(engine::SetCurrentPrefs(&prefs)), previousAnalytics_(engine::SetCurrentAnalytics(&analytics)) {
+    Player::ResetForTests();
+    Calendar::SetToday(20260101);
+    Log::SetQuiet(true);
+    Log::SetSink([this](Log::Level level, std::string_view line) { lines.push_back({level, std::string(line)}); });
+  }
+  ~GameCoreTest() override {
+    world.reset();
+    Log::SetSink(nullptr);
+    Log::SetQuiet(false);
+    Calendar::SetToday(0);
+    Player::ResetForTests();
+    engine::SetCurrentAnalytics(previousAnalytics_);
+    engine::SetCurrentPrefs(previousPrefs_);
+  }
+
+  // Texts of the lines at `level`, in order.
+  std::vector<std::string> Lines(Log::Level level) const {
+    std::vector<std::string> out;
+    for (const LogLine& l : lines)
+      if (l.level == level) out.push_back(l.text);
+    return out;
+  }
+  bool Logged(std::string_view text) const {
+    for (const LogLine& l : lines)
+      if (l.text == text) return true;
+    return false;
+  }
+  // The game state goes back to its initial Wait through a throwaway manager.
+  void ResetState() {
+    world->Build([] { GameObject::Create("state").AddComponent<GameStateManager>(); });
+    GameStateManager::Instance->ChangeState(GameState::Wait);
+  }
+
+  engine::PrefsStore prefs;
+  engine::AnalyticsStore analytics;
+  std::vector<LogLine> lines;
+  // Channels keep their playing state on the game clock, without a sound device.
+  void SilentAudio() {
+    world->AddSystem<engine::AudioMixer>(engine::AudioSettings{engine::AudioSettings::Output::None, {}});
+  }
+  // A new application run: a fresh World and a player record not set up yet; the store stays.
+  engine::World& NewRun() {
+    world.reset();
+    Player::ResetForTests();
+    return world.emplace();
+  }
+
+  std::optional<engine::World> world{std::in_place};
+
+ private:
+  engine::PrefsStore* previousPrefs_;
+  engine::AnalyticsStore* previousAnalytics_;
+};
+
+}  // namespace gamecore_test
