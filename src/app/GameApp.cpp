@@ -4,13 +4,16 @@
 #include <chrono>
 #include <csignal>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "content/Scenes.h"
 #include "engine/AnalyticsStore.h"
 #include "engine/AudioMixer.h"
 #include "engine/DataDir.h"
+#include "engine/InputSystem.h"
 #include "engine/PrefsStore.h"
+#include "engine/ScriptRunner.h"
 #include "engine/World.h"
 #include "platform/AnalyticsService.h"
 #include "platform/Calendar.h"
@@ -79,12 +82,29 @@ int RunGame(const Options& o) {
     using Output = engine::AudioSettings::Output;
     world.AddSystem<engine::AudioMixer>(
         engine::AudioSettings{o.headless ? Output::Loopback : Output::Speakers, o.audioOut});
+    engine::InputOf(world);
     content::RegisterScenes(world);
     if (!world.RequestLoad(o.scene)) return 1;
+    std::optional<engine::ScriptRunner> script;
+    if (!o.script.empty()) {
+      script.emplace();
+      if (!script->Load(o.script)) {
+        Log::Error(script->Error());
+        return 2;
+      }
+    }
 
     long frames = 0;
     auto next = std::chrono::steady_clock::now();
     while (!Finished(o, world, frames)) {
+      if (script) {
+        script->Tick();
+        if (script->Failed()) {
+          Log::Error(script->Error());
+          exitCode = 1;
+          break;
+        }
+      }
       world.AdvanceFrame(kHeadlessFrame);
       AnalyticsService::Pump();
       ++frames;

@@ -1,0 +1,40 @@
+#include "boosters/Booster.h"
+
+#include "audio/AudioSystem.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+#include "profile/Player.h"
+
+namespace {
+constexpr float kSpinDegreesPerSecond = 55;
+}
+
+void Booster::Start() {
+  pickUp = false;
+  visual = gameObject().GetComponent<MeshRenderer>();
+  sphere = gameObject().GetComponent<SphereCollider>();
+}
+
+void Booster::FixedUpdate() {
+  transform().Rotate(Vec3::Up(), kSpinDegreesPerSecond * Time::fixedDeltaTime());
+  // A respawn replaces the ball, so a size booster it used up is laid out again for the next try.
+  bool sizeBooster = type == PickType::Increase || type == PickType::Decrease;
+  if (pickUp && sizeBooster && !player) SetBooster(true);
+}
+
+void Booster::OnTriggerEnter(Collider& other) {
+  if (!other.gameObject().CompareTag("Player")) return;
+  SetBooster(false);
+  if (AudioSystem::Instance) AudioSystem::Instance->PlaySound("Booster");
+  player = &other.gameObject();
+  Player::PickUp(type);
+}
+
+void Booster::SetBooster(bool show) {
+  Log::Info("Set booster {0} {1}", type, show);
+  pickUp = !show;
+  if (visual) visual->SetEnabled(show);
+  if (sphere) sphere->SetEnabled(show);
+  for (const Ref<GameObject>& v : visuals)
+    if (v) v->SetActive(show);
+}

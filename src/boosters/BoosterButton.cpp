@@ -1,0 +1,46 @@
+#include "boosters/BoosterButton.h"
+
+#include <string>
+
+#include "boosters/BoosterEffects.h"
+
+void BoosterButton::Awake() {
+  BoosterCounter::Awake();
+  button = gameObject().GetComponent<Button>();
+  if (button) button->onClick.Add(this, &BoosterButton::StartCount);
+  isCount = false;
+}
+
+void BoosterButton::OnDestroy() {
+  if (button) button->onClick.Remove(this, &BoosterButton::StartCount);
+}
+
+void BoosterButton::StartCount(float time) { Routines::StartFree(CountAndStop(time)); }
+
+Routine BoosterButton::CountAndStop(float time) {
+  Ref<BoosterButton> self = this;
+  isCount = true;
+  SetActive(false);
+  co_await CountTime(time);
+  if (self && isCount) StopCount();
+}
+
+void BoosterButton::StopCount() {
+  EndOfCount();
+  if (BoosterEffects::Instance) {
+    if (type == PickType::Magnet) BoosterEffects::Instance->SetMagnet(false);
+    if (type == PickType::Shield) BoosterEffects::Instance->SetShield(false);
+  }
+  isCount = false;
+  SetActive(amount > 0);
+}
+
+void BoosterButton::SetAmount(int value) {
+  amount = value;
+  if (counterText) counterText->text = "x" + std::to_string(value);
+  SetActive(value > 0);
+}
+
+void BoosterButton::SetActive(bool isActive) {
+  if (button) button->SetInteractable(isActive);
+}

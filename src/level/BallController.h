@@ -1,0 +1,59 @@
+#pragma once
+// Steers the player's ball: each physics step it reads the joystick (the keyboard when the joystick is idle),
+// turns the input to the camera's look angle and pushes the ball, bent along slopes. Each frame it keeps a
+// ground test and a small motion state. Input is ignored until the chase camera has settled behind the ball
+// and sets `canInput`.
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/Physics.h"
+#include "platform/Ref.h"
+
+#include "core/AddType.h"
+
+class CameraFollow;
+class Joystick;
+class Rigidbody;
+struct BallSettings;
+
+enum class BallState { Idle = 0, Move = 1, Slope = 2, InAir = 3 };
+
+class BallController : public Component {
+ public:
+  bool canInput = false;
+  AddType moveMode = AddType::Force;
+  BallState state = BallState::Idle;
+  // The scene's ball tuning, read at every push so the tuning page acts at once.
+  BallSettings* settings = nullptr;
+  Ref<Joystick> joystick;
+  // May be set by the scene; the ball's own body otherwise.
+  Ref<Rigidbody> body;
+  Ref<CameraFollow> cam;
+  float maxSlopeAngle = 5.0f;
+  // Set by jumper tracks.
+  float speedMulti = 1.0f;
+  // The last input direction, turned to the camera's look angle when it pushed.
+  Vec3 moveDir;
+
+  // Pushes the ball once along `direction` (bent along a slope under the ball) with strength `multiply`.
+  void MoveBall(Vec3 direction, float multiply);
+
+  bool IsGrounded() const { return grounded; }
+
+  void Start() override;
+  void Update() override;
+  void FixedUpdate() override;
+
+ private:
+  void InputHandler();
+  void StateHandler();
+  bool OnSlope();
+  // The collider's radius as read at start, grown or shrunk with the ball.
+  float CurrentRadius() const;
+
+  bool grounded = false;
+  float ballRadius = 0.5f;
+  RaycastHit slopeHit;
+  float hInput = 0;
+  float vInput = 0;
+};

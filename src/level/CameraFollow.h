@@ -1,0 +1,65 @@
+#pragma once
+// The chase camera on the main camera. A small state machine picks where the camera glides and what it looks
+// at; all motion is exponential smoothing toward a goal, run after every other per-frame step. The camera
+// owns the look angle, the heading the ball is seen from; the ball turns its input by it, so pushing up
+// always rolls the ball away from the camera.
+
+#include "core/GameState.h"
+#include "level/CameraState.h"
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/Ref.h"
+
+class GameObject;
+class Rigidbody;
+class Transform;
+struct CameraSettings;
+
+class CameraFollow : public Component {
+ public:
+  using CameraState = ::CameraState;
+
+  // In Follow the camera moves only while the ball is at least this fast.
+  float minBallSpeed = 0.1f;
+  // Easing rate of the look angle, per second.
+  float smoothChangeAngle = 2.0f;
+  // Factor on the follow rate while gliding after a change of view.
+  float changeViewSpeed = 1.5f;
+  CameraState state = CameraState::Wait;
+  // The current, eased look angle in degrees; the ball reads it every physics step.
+  float lookAngle = 0.0f;
+  bool isNewAngle = false;
+  float newAngle = 0.0f;
+  // May be set by the scene; the object tagged "Player" otherwise.
+  Ref<GameObject> target;
+  Ref<Rigidbody> targetBody;
+  CameraSettings* settings = nullptr;
+  // The settings' follow offset turned by the look angle.
+  Vec3 cameraOffset;
+  // Distance to the goal at the last arrival test.
+  float spacing = 0.0f;
+
+  void SetState(CameraState setState) { state = setState; }
+  void BallSelect() { state = CameraState::BallSelect; }
+  void BackSelect() { state = CameraState::BackSelect; }
+  // Follows a freshly spawned ball: looks along its heading and glides in behind it.
+  void SetNewTarget(Transform& newTarget);
+  // Starts easing the look angle toward `angle` (degrees; not wrapped).
+  void SetLookView(float angle);
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void Start() override;
+  void Update() override;
+  void LateUpdate() override;
+
+ private:
+  void OnStateChanged(GameState newState);
+  void SmoothMove(const Vec3& offset, float rate);
+  void SmoothRotate(const Vec3& lookAt, float rate);
+  void InstantMove(const Vec3& offset);
+  void InstantRotate(const Vec3& lookAt);
+  Quat WantedRotation(const Vec3& lookAt) const;
+  // Ends a glide: the ball may steer from now on.
+  void StartFollow();
+};

@@ -1,0 +1,30 @@
+#include "level/CheckPoint.h"
+
+#include "audio/AudioSystem.h"
+#include "level/CheckpointManager.h"
+#include "platform/Collider.h"
+
+void CheckPoint::Start() { canCheck = true; }
+
+void CheckPoint::OnTriggerEnter(Collider& other) {
+  if (canCheck && other.gameObject().CompareTag("Player")) PickUpCheckPoint();
+}
+
+void CheckPoint::PickUpCheckPoint() {
+  canCheck = false;
+  if (spawnPoint) spawnPoint->SetActive(false);
+  ActiveCheckpoint();
+  if (manager) manager->PlayerThrowCheckpoint(*this);
+}
+
+void CheckPoint::ActiveCheckpoint() {
+  if (AudioSystem::Instance) AudioSystem::Instance->PlaySound("Checkpoint");
+  if (pickUp) pickUp->SetActive(true);
+  if (active) active->SetActive(true);
+  StartCoroutine(WaitAfterPickUp());
+}
+
+Routine CheckPoint::WaitAfterPickUp() {
+  co_await Wait::Seconds(3);
+  if (pickUp) pickUp->SetActive(false);
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The level's checkpoints in track order (the order of this object's children) and the current spawn
+// point; creates the next ball there when the last one is lost.
+
+#include <vector>
+
+#include "core/StaticInstance.h"
+#include "platform/Event.h"
+#include "platform/GameObject.h"
+#include "platform/Math.h"
+#include "platform/Ref.h"
+
+class CheckPoint;
+
+class CheckpointManager : public StaticInstance<CheckpointManager> {
+ public:
+  // Fired after every respawn, once the new ball exists.
+  static inline Event<> OnPlayerSpawn;
+
+  // What a respawn creates.
+  const Template* ballTemplate = nullptr;
+  // Parent of the spawned balls.
+  Ref<GameObject> player;
+  std::vector<Ref<CheckPoint>> checkPoints;
+  Vec3 spawnPosition;
+  Quat spawnRotation;
+  // Index in checkPoints of the checkpoint taken last; -1 before any.
+  int lastIndex = -1;
+
+  // Moves the spawn point to this checkpoint and grants a life.
+  void PlayerThrowCheckpoint(CheckPoint& checkPoint);
+  // Creates a new ball at the spawn point and points the camera at it; the caller removes the old ball.
+  void SpawnPlayer();
+  // Skips to the checkpoint after the last one taken and spawns a ball there; the current ball stays.
+  void NextPoint();
+
+  void Start() override;
+};

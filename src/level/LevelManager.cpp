@@ -1,0 +1,96 @@
+#include "level/LevelManager.h"
+
+#include <algorithm>
+
+#include "audio/AudioSystem.h"
+#include "core/GameStateManager.h"
+#include "core/stuff/Loader.h"
+#include "level/BallController.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+#include "profile/Analytics.h"
+
+using Quorvane::Stuff::Loader;
+
+void LevelManager::OnEnable() {
+  Player::OnPickUp.Add(this, &LevelManager::OnPlayerPickUp);
+  Player::OnConsumeResource.Add(this, &LevelManager::OnPlayerConsume);
+  GameStateManager::OnAfterStateChanged.Add(this, &LevelManager::OnStateChanged);
+}
+
+void LevelManager::OnDisable() {
+  Player::OnPickUp.Remove(this, &LevelManager::OnPlayerPickUp);
+  Player::OnConsumeResource.Remove(this, &LevelManager::OnPlayerConsume);
+  GameStateManager::OnAfterStateChanged.Remove(this, &LevelManager::OnStateChanged);
+}
+
+void LevelManager::Start() {
+  if (level == 0) level = Loader::GetScene();
+  player = GameObject::FindWithTag("Player");
+  finish = GameObject::FindWithTag("Finish");
+  if (!player || !finish) {
+    Log::Warning("Level {0} has no ball or no finish: progress stays 0", level);
+  } else {
+    levelDistance = Vec3::Distance(player->transform().position(), finish->transform().position());
+    currentDistance = levelDistance;
+  }
+  Log::Info("Level distance {0}", levelDistance);
+  levelProgress = 0;
+  levelCoins = 0;
+  consumed = ResourceDict();
+}
+
+void LevelManager::LateUpdate() {
+  // A respawn replaces the ball object; the new one carries the same tag.
+  if (!player) player = GameObject::FindWithTag("Player");
+  if (player && finish)
+    currentDistance = Vec3::Distance(player->transform().position(), finish->transform().position());
+  currentProgress = std::clamp(levelDistance - currentDistance, 0.0f, levelDistance);
+  // A ball placed on the finish has nowhere to go: report no progress rather than divide by zero.
+  levelProgress = levelDistance > 0 ? currentProgress / levelDistance : 0.0f;
+}
+
+void LevelManager::OnPlayerPickUp(PickType type) {
+  if (type == PickType::Coin) levelCoins += 1;
+}
+
+void LevelManager::OnPlayerConsume(Resource resource) { consumed[resource] += 1; }
+
+void LevelManager::OnStateChanged(GameState state) {
+  switch (state) {
+    case GameState::Start:
+      Analytics::LevelStart(level);
+      startTime = Time::time();
+      break;
+    case GameState::Finish: {
+      if (player) {
+        if (auto* ball = player->GetComponent<BallController>()) ball->canInput = false;
+      }
+      const int seconds = SecondsSinceStart();
+      Log::Info("Finish level in {0} sec", seconds);
+      Analytics::LevelFinish(level, seconds);
+      break;
+    }
+    case GameState::Fail:
+      Log::Info("Level fail in {0} sec", SecondsSinceStart());
+      break;
+    default:
+      break;
+  }
+}
+
+int LevelManager::SecondsSinceStart() const { return static_cast<int>(Time::time() - startTime); }
+
+void LevelManager::Restart() {
+  Analytics::LevelFail(level, SecondsSinceStart());
+  Loader::Reload();
+}
+
+void LevelManager::NewGame() { Loader::Load(1); }
+
+void LevelManager::NextLevel() {
+  Player::LevelEnd(level);
+  if (AudioSystem::Instance) AudioSystem::Instance->StopSound("Victory");
+  if (nextLevel != 0) Loader::Load(nextLevel);
+  else Loader::NextScene();
+}

@@ -1,0 +1,49 @@
+#pragma once
+// One per level scene: which level this is, how close the ball has come to the finish, the coins taken in
+// this run and how long the run took, and the way on (restart, new game, next level).
+
+#include "core/GameState.h"
+#include "core/StaticInstance.h"
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+#include "profile/Player.h"
+#include "profile/Resource.h"
+
+class LevelManager : public StaticInstance<LevelManager> {
+ public:
+  // 0: the active scene's build index.
+  int level = 0;
+  // Build index loaded after a win; 0: the next build index.
+  int nextLevel = 0;
+  // 0 at the start, 1 at the finish (air-line distance, not along the track).
+  float levelProgress = 0;
+  // Coin objects picked up in this run, whatever each is worth elsewhere.
+  int levelCoins = 0;
+  // Game time at which the run began; only the Start state sets it.
+  float startTime = 0;
+
+  // Reports the level as failed and reloads the scene.
+  void Restart();
+  // Loads the first level.
+  void NewGame();
+  // Records the won level, stops the victory tune and loads the next scene.
+  void NextLevel();
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void Start() override;
+  void LateUpdate() override;
+
+ private:
+  void OnPlayerPickUp(PickType type);
+  void OnPlayerConsume(Resource resource);
+  void OnStateChanged(GameState state);
+  int SecondsSinceStart() const;
+
+  Ref<GameObject> player;
+  Ref<GameObject> finish;
+  float levelDistance = 0;
+  float currentDistance = 0;
+  float currentProgress = 0;
+  ResourceDict consumed;
+};

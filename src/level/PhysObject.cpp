@@ -1,0 +1,7 @@
+#include "level/PhysObject.h"
+
+#include "platform/GameObject.h"
+
+void PhysObject::Update() {
+  if (transform().position().y < kLostHeight) GameObject::Destroy(&gameObject());
+}
