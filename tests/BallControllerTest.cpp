@@ -73,7 +73,7 @@ TEST_F(BallControllerTest, FullJoystickPushAcceleratesAlongTheLookDirection) {
 
 TEST_F(BallControllerTest, KeyboardTakesOverWhenTheJoystickIsIdleAndDiagonalsAreNotClamped) {
   Floating f = BuildFloating();
-  f.body()->gameObject().GetComponent<BallController>()->speedMulti = 2;
+  f.ball->speedMulti = 2;
   engine::InputFeed::KeyDown(KeyCode::W);
   engine::InputFeed::KeyDown(KeyCode::D);
   RunFor(1);  // long enough for the smoothed axes to reach 1
@@ -200,4 +200,20 @@ TEST_F(BallControllerTest, TorqueModeRollsTheBallTowardTheInput) {
   EXPECT_NEAR(w.z, 0, 1e-3f);
   EXPECT_LE(w.Magnitude(), GameSettings::Instance->ballSettings.maxAngularVelocity + 1e-3f);
   EXPECT_EQ(f.ball->moveMode, AddType::Torque);
+}
+
+TEST_F(BallControllerTest, ABallStartedBeforeTheInputPanelStillSteersByItsJoystick) {
+  BallController* ball = nullptr;
+  world->Build([&] {
+    MakeSettings();
+    MakeCamera().state = CameraState::End;
+    ball = &MakeBall({0, 10, 0});
+    ball->gameObject().GetComponent<Rigidbody>()->SetUseGravity(false);
+    MakeInputCanvas();
+  });
+  world->AdvanceFrame(kFrame);
+  ball->canInput = true;
+  PushJoystick({1, 0});
+  RunFor(0.2f);
+  EXPECT_GT(ball->gameObject().GetComponent<Rigidbody>()->velocity().x, 1.0f);
 }

@@ -155,14 +155,13 @@ void World::RefreshActive(GameObject& obj, bool parentActive) {
 
 void World::Destroy(GameObject* obj) {
   if (!obj || obj->destroying_) return;
-  std::vector<Transform*> stack{&obj->transform_};
-  while (!stack.empty()) {
-    Transform* t = stack.back();
-    stack.pop_back();
-    t->gameObject().destroying_ = true;
-    for (Transform* child : t->children_) stack.push_back(child);
-  }
+  MarkDestroying(*obj);
   removeObjects_.push_back(obj);
+}
+
+void World::MarkDestroying(GameObject& obj) {
+  obj.destroying_ = true;
+  for (Transform* child : obj.transform_.children_) MarkDestroying(child->gameObject());
 }
 
 void World::Destroy(Component* c) {
@@ -186,19 +185,17 @@ void World::RemoveComponentNow(Component& c) {
 void World::RemoveNow(GameObject& obj) {
   if (obj.removed_) return;
   RefreshActive(obj, false);
-  std::vector<Transform*> stack{&obj.transform_};
-  while (!stack.empty()) {
-    Transform* t = stack.back();
-    stack.pop_back();
-    GameObject& o = t->gameObject();
-    o.removed_ = true;
-    o.destroying_ = true;
-    scheduler_->StopOwnedBy(o.Id());
-    for (auto& c : o.components_)
-      if (c->awake_) c->OnDestroy();
-    for (Transform* child : t->children_) stack.push_back(child);
-  }
+  MarkRemoved(obj);
   obj.transform_.DetachFromParent();
+}
+
+void World::MarkRemoved(GameObject& obj) {
+  obj.removed_ = true;
+  obj.destroying_ = true;
+  scheduler_->StopOwnedBy(obj.Id());
+  for (auto& c : obj.components_)
+    if (c->awake_) c->OnDestroy();
+  for (size_t i = 0; i < obj.transform_.children_.size(); ++i) MarkRemoved(obj.transform_.children_[i]->gameObject());
 }
 
 void World::FlushRemovals() {

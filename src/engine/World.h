@@ -136,6 +136,8 @@ class World {
   void LoadPendingScene();
   void FlushRemovals();
   void RemoveNow(GameObject& obj);
+  void MarkDestroying(GameObject& obj);
+  void MarkRemoved(GameObject& obj);
   void RemoveComponentNow(Component& c);
 
   std::vector<SceneEntry> scenes_;

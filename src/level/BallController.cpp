@@ -71,7 +71,7 @@ void BallController::FixedUpdate() {
 
 void BallController::InputHandler() {
   // The input panel may start after a ball placed in the scene; pick its joystick up once it is there.
-  if (!joystick && settings)
+  if (!joystick)
     if (GameSettings* gs = GameSettings::Instance.Get()) joystick = gs->joystickSettings.joystick;
   float h = joystick ? joystick->Horizontal() : 0.0f;
   float v = joystick ? joystick->Vertical() : 0.0f;

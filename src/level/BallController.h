@@ -4,12 +4,11 @@
 // ground test and a small motion state. Input is ignored until the chase camera has settled behind the ball
 // and sets `canInput`.
 
+#include "core/AddType.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Physics.h"
 #include "platform/Ref.h"
-
-#include "core/AddType.h"
 
 class CameraFollow;
 class Joystick;

@@ -9,6 +9,7 @@
 // owner) or `co_await handle;`.
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
@@ -42,6 +43,10 @@ class Routine {
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() noexcept {}
     void unhandled_exception() noexcept { std::terminate(); }
+    // Routine frames come from a pool, so starting a routine during play (a coin's pick-up, a countdown)
+    // allocates nothing once the pool has warmed up.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
   };
   using Handle = std::coroutine_handle<promise_type>;
 
