@@ -32,7 +32,7 @@ namespace track_test {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-struct CheckpointSpec {
+struct CheckpointPlace {
   Vec3 position;
   float spawnAngle;
 };
@@ -40,7 +40,7 @@ struct CheckpointSpec {
 struct TrackOptions {
   Vec3 ballStart{0, 0.5f, 0};
   Vec3 finish{0, 1, 100};
-  std::vector<CheckpointSpec> checkpoints{{{0, 1, 20}, 90}, {{0, 1, 40}, 180}};
+  std::vector<CheckpointPlace> checkpoints{{{0, 1, 20}, 90}, {{0, 1, 40}, 180}};
   // Builds extra pieces inside the scene.
   std::function<void()> extra;
 };
@@ -147,13 +147,13 @@ class TrackScene {
   std::vector<std::string> log;
 
  private:
-  void AddCheckpoint(GameObject& managerObject, size_t i, const CheckpointSpec& spec) {
+  void AddCheckpoint(GameObject& managerObject, size_t i, const CheckpointPlace& place) {
     const std::string n = std::to_string(i);
-    GameObject& cp = Box("Checkpoint " + n, spec.position, {10, 2, 1}, true, &managerObject.transform());
+    GameObject& cp = Box("Checkpoint " + n, place.position, {10, 2, 1}, true, &managerObject.transform());
     CheckPoint& point = cp.AddComponent<CheckPoint>();
-    point.spawnAngle = spec.spawnAngle;
+    point.spawnAngle = place.spawnAngle;
     point.spawnPoint = &GameObject::Create("Spawn " + n, &cp.transform());
-    point.spawnPoint->transform().SetPosition(spec.position + Vec3{0, -0.5f, 1});
+    point.spawnPoint->transform().SetPosition(place.position + Vec3{0, -0.5f, 1});
     point.pickUp = &GameObject::Create("Flash " + n, &cp.transform());
     point.pickUp->SetActive(false);
     point.active = &GameObject::Create("Lit " + n, &cp.transform());
