@@ -1,0 +1,25 @@
+#pragma once
+// The settings screen's sound block: a sound toggle, a music toggle and a music volume slider, working
+// through the scene's music settings (which pass each change on to the AudioSystem and the store).
+
+#include "core/MusicSettings.h"
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
+
+class MusicPlate : public Component {
+ public:
+  Ref<Toggle> sound;
+  Ref<Toggle> music;
+  Ref<Slider> slider;
+  MusicSettings* settings = nullptr;
+
+  void ToggleSound(bool isOn);
+  void ToggleMusic(bool isOn);
+
+  void Start() override;
+  // The slider is polled here rather than subscribed to.
+  void FixedUpdate() override;
+  void OnDestroy() override;
+};

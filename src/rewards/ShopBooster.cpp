@@ -1,0 +1,11 @@
+#include "rewards/ShopBooster.h"
+
+#include "platform/PlayerPrefs.h"
+#include "profile/Player.h"
+
+void ShopBooster::BuyItem() {
+  if (!CanPay()) return;
+  Player::AddResource(booster, amount);
+  Player::ConsumeCoins(cost);
+  PlayerPrefs::Save();
+}

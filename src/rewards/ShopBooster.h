@@ -1,0 +1,16 @@
+#pragma once
+// A buy button that sells a number of booster charges; it can be used as often as the coins last.
+
+#include "profile/Resource.h"
+#include "rewards/ShopButton.h"
+
+class ShopBooster : public ShopButton {
+ public:
+  // Shield or Magnet in practice.
+  Resource booster = Resource::Shield;
+  // The charges one purchase gives.
+  int amount = 1;
+
+  // Adds the charges first, then takes the coins, so listeners hear the booster's kind before Coin.
+  void BuyItem() override;
+};

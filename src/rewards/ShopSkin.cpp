@@ -1,0 +1,37 @@
+#include "rewards/ShopSkin.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
+#include "profile/Analytics.h"
+#include "profile/Player.h"
+
+void ShopSkin::CheckUsability(Resource type) {
+  ShopButton::CheckUsability(type);
+  CheckSkinInPlayer();
+  if (isHave && button) button->SetInteractable(false);
+}
+
+void ShopSkin::BuyItem() {
+  // Owning the skin already would charge the player for nothing.
+  CheckSkinInPlayer();
+  if (isHave) {
+    Log::Warning("Skin {0} is owned already: not sold again", skin);
+    return;
+  }
+  if (!CanPay()) return;
+  isHave = true;
+  Log::Info("PlayerNewSkin");
+  Player::NewSkin(skin);
+  Player::ConsumeCoins(cost);
+  Analytics::ConsumeResource(Resource::Coin, cost, "shop");
+  Analytics::GetResource("Skin", 1, "shop");
+  PlayerPrefs::Save();
+}
+
+void ShopSkin::CheckSkinInPlayer() {
+  const std::vector<int> skins = Player::GetSkins();
+  if (std::find(skins.begin(), skins.end(), skin) != skins.end()) isHave = true;
+}

@@ -1,0 +1,8 @@
+#include "rewards/ShopUI.h"
+
+#include "profile/Analytics.h"
+
+void ShopUI::Open() {
+  ScreenUI::Open();
+  Analytics::Custom("GoToShop");
+}
