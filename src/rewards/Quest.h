@@ -20,4 +20,14 @@ struct Quest {
   // The reward has been taken.
   bool isGet = false;
   int current = 0;
+
+  // Below the target, counts one matching pick-up: a coin is worth 10, anything else 1.
+  void Progress();
+  // Done once the count reaches or passes the target, so a coin target off the steps of 10 still finishes.
+  void CheckQuest();
+  // Pays the reward of a done quest, once; anything else pays nothing.
+  void GetReward();
+
+  // Log lines show the task line.
+  std::string ToString() const { return discription; }
 };

@@ -1,0 +1,3 @@
+#include "rewards/GetLives.h"
+
+void GetLives::BuyLife() { Sell("menuGetLife"); }

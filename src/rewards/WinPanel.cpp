@@ -1,0 +1,72 @@
+#include "rewards/WinPanel.h"
+
+#include <string>
+
+#include "level/LevelManager.h"
+#include "platform/Log.h"
+#include "profile/Player.h"
+#include "profile/Resource.h"
+
+void WinPanel::Start() {
+  if (nextLevel) nextLevel->onClick.Add(this, &WinPanel::NextLevel);
+  if (adReward) adReward->onClick.Add(this, &WinPanel::GetBonus);
+  if (LevelManager::Instance) coins = LevelManager::Instance->levelCoins * 10;
+  else Log::Warning("Win panel without a level manager: the reward is 0");
+  ShowReward();
+  if (roulette) roulette->SubscribeSpinStop(this, &WinPanel::ChangeReward);
+}
+
+void WinPanel::OnDestroy() {
+  if (nextLevel) nextLevel->onClick.Remove(this, &WinPanel::NextLevel);
+  if (adReward) adReward->onClick.Remove(this, &WinPanel::GetBonus);
+  if (roulette) roulette->LeaveSpinStop(this, &WinPanel::ChangeReward);
+}
+
+void WinPanel::ChangeReward(int number) {
+  coins *= number;
+  ShowReward();
+  NextLevel();
+}
+
+void WinPanel::GetBonus() {
+  if (isChosen) return;
+  isChosen = true;
+  LockButtons();
+  if (roulette) roulette->AdsBonus();
+  // A wheel that chose nothing (no slots) must not strand the player: pay the plain reward.
+  if (!isPaying) NextLevel();
+}
+
+void WinPanel::NextLevel() {
+  if (isPaying) return;
+  isChosen = true;
+  isPaying = true;
+  LockButtons();
+  CoinBlast();
+  StartCoroutine(WaitAndEnd());
+  if (roulette) roulette->StopSpin();
+}
+
+void WinPanel::LockButtons() {
+  if (nextLevel) nextLevel->SetInteractable(false);
+  if (adReward) adReward->SetInteractable(false);
+}
+
+void WinPanel::ShowReward() {
+  if (coinRewardText) coinRewardText->text = "+" + std::to_string(coins);
+}
+
+void WinPanel::CoinBlast() {
+  for (const Ref<CoinToBar>& coin : smallCoins) {
+    if (!coin) continue;
+    coin->gameObject().SetActive(true);
+    coin->SetCoin(coinSpawnPoint, coinEndPoint);
+  }
+}
+
+Routine WinPanel::WaitAndEnd() {
+  co_await Wait::Seconds(1);
+  Player::AddResource(Resource::Coin, coins);
+  co_await Wait::Seconds(0.5);
+  if (LevelManager::Instance) LevelManager::Instance->NextLevel();
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The won-level panel: offers levelCoins x 10 coins, taken as they are or multiplied by the roulette, then
+// pays them out with a blast of small coins and loads the next level.
+//
+// One won level pays once: the first press of either button locks both, so the reward and the level change
+// happen exactly once whatever is pressed after.
+
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "rewards/CoinToBar.h"
+#include "rewards/WinRoulette.h"
+
+class WinPanel : public Component {
+ public:
+  Ref<Button> nextLevel;
+  Ref<Button> adReward;
+  Ref<Label> coinRewardText;
+  Ref<WinRoulette> roulette;
+  std::vector<Ref<CoinToBar>> smallCoins;
+  Ref<GameObject> coinSpawnPoint;
+  Ref<GameObject> coinEndPoint;
+
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  void ChangeReward(int number);
+  void NextLevel();
+  void GetBonus();
+  void CoinBlast();
+  void LockButtons();
+  void ShowReward();
+  Routine WaitAndEnd();
+
+  int coins = 0;
+  // Set by the first press of either button.
+  bool isChosen = false;
+  // Set once the payout has begun.
+  bool isPaying = false;
+};
