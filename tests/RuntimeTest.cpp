@@ -303,8 +303,10 @@ TEST_F(Runtime, UnknownSceneLogsAnErrorAndKeepsTheCurrentOne) {
     if (level == Log::Level::Error) errors.emplace_back(line);
   });
   world.AddScene({"only", [] { GameObject::Create("here"); }});
+  world.SetScene(3, {"three", [] {}});
   world.RequestLoad(0);
   world.AdvanceFrame(kFrame);
+  SceneManager::LoadScene(2);  // a gap in the list
   SceneManager::LoadScene(7);
   SceneManager::LoadScene("../../etc/passwd");
   SceneManager::LoadScene(-1);
@@ -313,8 +315,8 @@ TEST_F(Runtime, UnknownSceneLogsAnErrorAndKeepsTheCurrentOne) {
   Log::SetQuiet(false);
   EXPECT_EQ(SceneManager::ActiveSceneIndex(), 0);
   EXPECT_NE(GameObject::Find("here"), nullptr);
-  ASSERT_EQ(errors.size(), 3u);
-  EXPECT_THAT(errors[1], HasSubstr("'../../etc/passwd' is not in the scene list"));
+  ASSERT_EQ(errors.size(), 4u);
+  EXPECT_THAT(errors[2], HasSubstr("'../../etc/passwd' is not in the scene list"));
 }
 
 TEST_F(Runtime, QuitRunsTheQuitStepsThenRemovesEverything) {

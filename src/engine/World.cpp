@@ -31,8 +31,14 @@ bool World::Exists() { return current != nullptr; }
 
 void World::AddScene(SceneEntry entry) { scenes_.push_back(std::move(entry)); }
 
+void World::SetScene(int buildIndex, SceneEntry entry) {
+  if (buildIndex < 0) return;
+  if (buildIndex >= SceneCount()) scenes_.resize(static_cast<size_t>(buildIndex) + 1);
+  scenes_[static_cast<size_t>(buildIndex)] = std::move(entry);
+}
+
 bool World::RequestLoad(int buildIndex) {
-  if (buildIndex < 0 || buildIndex >= SceneCount()) {
+  if (buildIndex < 0 || buildIndex >= SceneCount() || !scenes_[static_cast<size_t>(buildIndex)].build) {
     Log::Error("Scene with build index {0} is not in the scene list; staying in the current scene", buildIndex);
     return false;
   }
@@ -42,7 +48,7 @@ bool World::RequestLoad(int buildIndex) {
 
 bool World::RequestLoad(std::string_view name) {
   for (int i = 0; i < SceneCount(); ++i)
-    if (scenes_[static_cast<size_t>(i)].name == name) return RequestLoad(i);
+    if (scenes_[static_cast<size_t>(i)].build && scenes_[static_cast<size_t>(i)].name == name) return RequestLoad(i);
   Log::Error("Scene '{0}' is not in the scene list; staying in the current scene", name);
   return false;
 }

@@ -46,7 +46,7 @@ class WorldSystem {
 
 struct SceneEntry {
   std::string name;
-  // Builds the scene's objects; their components wake when it returns.
+  // Builds the scene's objects; their components wake when it returns. Empty for a gap in the list.
   std::function<void()> build;
 };
 
@@ -65,6 +65,8 @@ class World {
   static bool Exists();
 
   void AddScene(SceneEntry entry);
+  // Puts a scene at a given build index; indexes skipped on the way stay empty (not loadable).
+  void SetScene(int buildIndex, SceneEntry entry);
   void ClearScenes() { scenes_.clear(); }
   int SceneCount() const { return static_cast<int>(scenes_.size()); }
   const std::vector<SceneEntry>& Scenes() const { return scenes_; }
