@@ -36,8 +36,8 @@ Routine PopUpsUI::WaitAndTutor() {
 }
 
 void PopUpsUI::Update() {
-  // A respawn replaces the ball, so the body is looked up again once the old one is gone.
   if (!isWaiting) return;
+  // A respawn replaces the ball, so the body is looked up again once the old one is gone.
   if (!body) {
     GameObject* ball = GameObject::FindWithTag("Player");
     body = ball ? ball->GetComponent<Rigidbody>() : nullptr;

@@ -1,0 +1,63 @@
+#include "rewards/ChestReward.h"
+
+#include "audio/AudioSystem.h"
+#include "core/GlobalHelpers.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+
+namespace {
+void Play(std::string_view sound) {
+  if (AudioSystem::Instance) AudioSystem::Instance->PlaySound(sound);
+}
+}  // namespace
+
+ChestItems ChestReward::KindForRoll(int roll) {
+  if (roll <= 9) return ChestItems::Shield;
+  if (roll <= 19) return ChestItems::Magnet;
+  return ChestItems::Coin;
+}
+
+void ChestReward::OnEnable() { GlobalHelpers::DeactiveChildren(transform()); }
+
+void ChestReward::ShowReward() {
+  reward = ChooseReward();
+  isShown = false;
+  if (!reward) {
+    Log::Warning("Chest has no item for the drawn reward");
+    return;
+  }
+  StartCoroutine(WaitAndShow(&reward->gameObject()));
+}
+
+ChestItem* ChestReward::ChooseReward() {
+  const int roll = Random::Range(1, 100);
+  Log::Info("Chest random {0}", roll);
+  switch (KindForRoll(roll)) {
+    case ChestItems::Shield: return shield.Get();
+    case ChestItems::Magnet: return magnet.Get();
+    default: return coins.Get();
+  }
+}
+
+Routine ChestReward::WaitAndShow(Ref<GameObject> item) {
+  co_await Wait::Seconds(0.3);
+  if (!item) co_return;
+  item->SetActive(true);
+  Play("Reward");
+  isShown = true;
+  OnRewardShown.Invoke();
+  co_await Wait::Seconds(0.2);
+  if (rotateFX) rotateFX->SetActive(true);
+}
+
+void ChestReward::GetReward() {
+  // A second press, or a press before the reward is on screen, must not pay anything.
+  if (!reward || !isShown) {
+    Log::Warning("No chest reward on screen (not shown yet or already taken): nothing is granted");
+    return;
+  }
+  ChestItem* item = reward.Get();
+  reward = nullptr;
+  isShown = false;
+  item->GetReward();
+}
