@@ -46,6 +46,8 @@ class ShopTest : public GameCoreTest {
       magnet->booster = Resource::Magnet;
       magnet->amount = 1;
     });
+    // Screens start hidden; the player opens the shop.
+    shop->Open();
     world->AdvanceFrame(kFrame);
     analytics.ClearHeld();
     lines.clear();

@@ -5,8 +5,6 @@
 #include "level/LevelManager.h"
 #include "platform/Log.h"
 
-void ChestUI::Awake() { Close(); }
-
 void ChestUI::Start() {
   const int level = LevelManager::Instance ? LevelManager::Instance->level : 0;
   // The chest comes every fifth level whatever the progress bar's own period is set to.

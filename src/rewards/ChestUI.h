@@ -14,7 +14,6 @@ class ChestUI : public ScreenUI {
   Ref<GameObject> textToOpen;
   Ref<GameObject> getButton;
 
-  void Awake() override;
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;

@@ -5,8 +5,6 @@
 #include "platform/Log.h"
 #include "platform/Time.h"
 
-void LevelEndUI::Awake() { Close(); }
-
 void LevelEndUI::Start() { level = LevelManager::Instance ? LevelManager::Instance->level : 0; }
 
 void LevelEndUI::OnEnable() { GameStateManager::OnAfterStateChanged.Add(this, &LevelEndUI::OnStateChanged); }

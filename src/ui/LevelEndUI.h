@@ -13,7 +13,6 @@ class LevelEndUI : public ScreenUI {
   Ref<GameObject> losePanel;
   int lastLevel = 30;
 
-  void Awake() override;
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;

@@ -5,8 +5,6 @@
 #include "profile/Analytics.h"
 #include "profile/Player.h"
 
-void PauseMenu::Awake() { ScreenUI::Close(); }
-
 void PauseMenu::Open() {
   Time::SetTimeScale(0);
   ScreenUI::Open();

@@ -6,7 +6,6 @@
 
 class PauseMenu : public ScreenUI {
  public:
-  void Awake() override;
   // Stops time, then shows the menu.
   void Open() override;
   // Starts time, then hides the menu.

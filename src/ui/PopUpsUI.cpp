@@ -5,8 +5,6 @@
 #include "platform/Log.h"
 #include "profile/Analytics.h"
 
-void PopUpsUI::Awake() { Close(); }
-
 void PopUpsUI::Start() {
   level = LevelManager::Instance ? LevelManager::Instance->level : 0;
   if (level != 1) return;

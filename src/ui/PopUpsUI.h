@@ -19,7 +19,6 @@ class PopUpsUI : public ScreenUI {
   Ref<GameObject> tutorMobile;
   int lastLevel = 30;
 
-  void Awake() override;
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;

@@ -6,6 +6,8 @@
 
 class ScreenUI : public Component {
  public:
+  // Every screen starts hidden, whatever the scene stored.
+  void Awake() override;
   virtual void Open();
   // A second entry point for buttons; plays no sound.
   virtual void OpenSound();
