@@ -1,0 +1,110 @@
+// Draws a fixture level in a real window with vsync off: 120 track pieces, 150 coins, 20 spiked walls, arches
+// and a rolling ball, the sky, shadows and a HUD canvas. Reports the frame's drawing time (median and 99th
+// percentile) at phone and tablet sizes. Needs a display: run it under `xvfb-run -a -s "-screen 0 1080x1920x24"`.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "engine/World.h"
+#include "frontend/Window.h"
+#include "platform/Camera.h"
+#include "platform/Collider.h"
+#include "platform/GameObject.h"
+#include "platform/Material.h"
+#include "platform/MeshRenderer.h"
+#include "platform/Rigidbody.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+
+namespace {
+
+std::shared_ptr<Material> Paint(Color c, const std::string& texture = "") {
+  auto m = std::make_shared<Material>();
+  m->color = c;
+  m->texture = texture;
+  m->secondary = Color::Black();
+  return m;
+}
+
+void Piece(MeshKind kind, const Vec3& at, const Vec3& scale, const std::shared_ptr<Material>& m, bool collider) {
+  GameObject& o = GameObject::Create("Piece");
+  o.transform().SetPosition(at);
+  o.transform().SetLocalScale(scale);
+  auto& mr = o.AddComponent<MeshRenderer>();
+  mr.mesh = kind;
+  mr.material = m;
+  if (collider) o.AddComponent<BoxCollider>();
+}
+
+void BuildLevel() {
+  auto track = Paint({0.8f, 0.82f, 0.86f, 1}), coin = Paint({1, 0.8f, 0.1f, 1}), spikes = Paint({0.6f, 0.6f, 0.65f, 1});
+  for (int i = 0; i < 120; ++i) Piece(MeshKind::RoundedBox, {0, -0.25f, i * 2.0f}, {4, 0.5f, 2}, track, true);
+  for (int i = 0; i < 150; ++i) Piece(MeshKind::Torus, {(i % 3 - 1) * 1.2f, 0.8f, 3.0f + i * 1.5f}, {0.6f, 0.6f, 0.6f}, coin, false);
+  for (int i = 0; i < 20; ++i) Piece(MeshKind::Spikes, {i % 2 ? 1.0f : -1.0f, 0.5f, 10.0f + i * 11}, {1.5f, 1, 0.5f}, spikes, false);
+  for (int i = 0; i < 4; ++i) Piece(MeshKind::Arch, {0, 1.5f, 40.0f + i * 50}, {4.5f, 3, 1}, Paint({0.2f, 0.8f, 0.3f, 1}), false);
+  GameObject& ball = GameObject::Create("Ball");
+  ball.transform().SetPosition({0, 0.5f, 0});
+  auto& mr = ball.AddComponent<MeshRenderer>();
+  mr.mesh = MeshKind::Sphere;
+  mr.material = Paint({1, 1, 1, 1}, "skin/soccer");
+  ball.AddComponent<SphereCollider>();
+  ball.AddComponent<Rigidbody>().SetVelocity({0, 0, 6});
+  GameObject& cam = GameObject::Create("Camera");
+  cam.SetTag("MainCamera");
+  cam.AddComponent<Camera>();
+  cam.transform().SetPosition({0, 3, -5});
+  cam.transform().LookAt({0, 0.5f, 2});
+  GameObject& canvas = GameObject::Create("Canvas");
+  canvas.AddComponent<Canvas>();
+  canvas.AddComponent<RectTransform>();
+  for (int i = 0; i < 6; ++i) {
+    GameObject& w = GameObject::Create("Widget", &canvas.transform());
+    w.AddComponent<RectTransform>().Place({0.15f + 0.14f * i, 0.95f}, {130, 130});
+    w.AddComponent<Image>().sprite = i % 2 ? "coin" : "panel";
+  }
+  GameObject& text = GameObject::Create("Coins", &canvas.transform());
+  text.AddComponent<RectTransform>().Place({0.5f, 0.88f}, {600, 100});
+  text.AddComponent<Label>().text = "Level 7   123 coins";
+}
+
+void DrawFrames(benchmark::State& state) {
+  engine::World world;
+  world.Build(BuildLevel);
+  frontend::Window window;
+  if (!window.Open({.width = static_cast<int>(state.range(0)), .height = static_cast<int>(state.range(1)),
+                    .vsync = false, .resizable = false})) {
+    state.SkipWithError("no window (run under xvfb-run)");
+    return;
+  }
+  std::vector<double> drawMs, simMs;
+  using Clock = std::chrono::steady_clock;
+  for (auto _ : state) {
+    window.PumpEvents();
+    auto t0 = Clock::now();
+    world.AdvanceFrame(1.0f / 60);
+    auto t1 = Clock::now();
+    window.Draw(world);
+    window.Present();
+    auto t2 = Clock::now();
+    simMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+    drawMs.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+  }
+  auto pct = [](std::vector<double> v, double q) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[static_cast<size_t>(q * static_cast<double>(v.size() - 1))];
+  };
+  state.counters["draw_median_ms"] = pct(drawMs, 0.5);
+  state.counters["draw_p99_ms"] = pct(drawMs, 0.99);
+  state.counters["sim_median_ms"] = pct(simMs, 0.5);
+  state.counters["sim_p99_ms"] = pct(simMs, 0.99);
+}
+
+}  // namespace
+
+BENCHMARK(DrawFrames)->Args({540, 960})->Args({720, 1280})->Args({1080, 1920})->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

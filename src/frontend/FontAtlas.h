@@ -1,0 +1,46 @@
+#pragma once
+// Glyphs of the DejaVu fonts rendered by FreeType at the exact pixel size they are shown at (so text stays
+// crisp at any window size) into one texture. A glyph is rendered the first time it is asked for and kept.
+
+#include <cstdint>
+#include <string_view>
+#include <unordered_map>
+
+namespace frontend {
+
+struct Glyph {
+  // Where the glyph's box lies from the pen position (y up), its size in pixels, and its place in the atlas.
+  float left = 0, top = 0, width = 0, height = 0;
+  float advance = 0;
+  float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+};
+
+class FontAtlas {
+ public:
+  static constexpr int kSize = 1024;
+
+  FontAtlas() = default;
+  FontAtlas(const FontAtlas&) = delete;
+  FontAtlas& operator=(const FontAtlas&) = delete;
+  ~FontAtlas();
+
+  // Opens the regular and bold faces and makes the texture; false (logged) when the fonts are missing.
+  bool Init();
+  // The glyph of `codepoint` at `pixelSize`; a character the font lacks gives its missing-glyph box.
+  const Glyph& Get(uint32_t codepoint, int pixelSize, bool bold);
+  // Distance between two baselines, and from the baseline up to the top of capitals, for a pixel size.
+  float LineHeight(int pixelSize) const { return static_cast<float>(pixelSize) * 1.17f; }
+  float Ascent(int pixelSize) const { return static_cast<float>(pixelSize) * 0.76f; }
+  unsigned texture() const { return texture_; }
+
+ private:
+  void Clear();
+
+  void* library_ = nullptr;
+  void* faces_[2] = {nullptr, nullptr};
+  unsigned texture_ = 0;
+  int penX_ = 1, penY_ = 1, rowHeight_ = 0;
+  std::unordered_map<uint64_t, Glyph> glyphs_;
+};
+
+}  // namespace frontend

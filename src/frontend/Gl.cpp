@@ -1,0 +1,26 @@
+#include "frontend/Gl.h"
+
+#include <SDL2/SDL.h>
+
+#include "platform/Log.h"
+
+namespace frontend::gl {
+
+#define ROLLWAY_GL_DEFINE(type, name) type name = nullptr;
+ROLLWAY_GL_FUNCTIONS(ROLLWAY_GL_DEFINE)
+#undef ROLLWAY_GL_DEFINE
+
+bool Load() {
+  bool ok = true;
+#define ROLLWAY_GL_LOAD(type, name)                                                 \
+  name = reinterpret_cast<type>(SDL_GL_GetProcAddress("gl" #name));                 \
+  if (!name) {                                                                      \
+    Log::Error("OpenGL function gl{0} is missing", #name);                          \
+    ok = false;                                                                     \
+  }
+  ROLLWAY_GL_FUNCTIONS(ROLLWAY_GL_LOAD)
+#undef ROLLWAY_GL_LOAD
+  return ok;
+}
+
+}  // namespace frontend::gl

@@ -1,0 +1,75 @@
+#pragma once
+// The OpenGL 3.3 core entry points the renderer uses, loaded once from the window's context. Only what
+// OpenGL ES 3.0 shares is listed here, so the same drawing code can run in a browser later.
+
+#include <GL/glcorearb.h>
+
+namespace frontend::gl {
+
+#define ROLLWAY_GL_FUNCTIONS(X)                                                         \
+  X(PFNGLGETSTRINGPROC, GetString)                                                      \
+  X(PFNGLVIEWPORTPROC, Viewport)                                                        \
+  X(PFNGLCLEARPROC, Clear)                                                              \
+  X(PFNGLCLEARCOLORPROC, ClearColor)                                                    \
+  X(PFNGLENABLEPROC, Enable)                                                            \
+  X(PFNGLDISABLEPROC, Disable)                                                          \
+  X(PFNGLBLENDFUNCPROC, BlendFunc)                                                      \
+  X(PFNGLDEPTHMASKPROC, DepthMask)                                                      \
+  X(PFNGLDEPTHFUNCPROC, DepthFunc)                                                      \
+  X(PFNGLCULLFACEPROC, CullFace)                                                        \
+  X(PFNGLSCISSORPROC, Scissor)                                                          \
+  X(PFNGLREADPIXELSPROC, ReadPixels)                                                    \
+  X(PFNGLPIXELSTOREIPROC, PixelStorei)                                                  \
+  X(PFNGLFINISHPROC, Finish)                                                            \
+  X(PFNGLGETERRORPROC, GetError)                                                        \
+  X(PFNGLCREATESHADERPROC, CreateShader)                                                \
+  X(PFNGLSHADERSOURCEPROC, ShaderSource)                                                \
+  X(PFNGLCOMPILESHADERPROC, CompileShader)                                              \
+  X(PFNGLGETSHADERIVPROC, GetShaderiv)                                                  \
+  X(PFNGLGETSHADERINFOLOGPROC, GetShaderInfoLog)                                        \
+  X(PFNGLDELETESHADERPROC, DeleteShader)                                                \
+  X(PFNGLCREATEPROGRAMPROC, CreateProgram)                                              \
+  X(PFNGLATTACHSHADERPROC, AttachShader)                                                \
+  X(PFNGLBINDATTRIBLOCATIONPROC, BindAttribLocation)                                    \
+  X(PFNGLLINKPROGRAMPROC, LinkProgram)                                                  \
+  X(PFNGLGETPROGRAMIVPROC, GetProgramiv)                                                \
+  X(PFNGLGETPROGRAMINFOLOGPROC, GetProgramInfoLog)                                      \
+  X(PFNGLDELETEPROGRAMPROC, DeleteProgram)                                              \
+  X(PFNGLUSEPROGRAMPROC, UseProgram)                                                    \
+  X(PFNGLGETUNIFORMLOCATIONPROC, GetUniformLocation)                                    \
+  X(PFNGLUNIFORM1IPROC, Uniform1i)                                                      \
+  X(PFNGLUNIFORM1FPROC, Uniform1f)                                                      \
+  X(PFNGLUNIFORM2FPROC, Uniform2f)                                                      \
+  X(PFNGLUNIFORM3FPROC, Uniform3f)                                                      \
+  X(PFNGLUNIFORM4FPROC, Uniform4f)                                                      \
+  X(PFNGLUNIFORMMATRIX4FVPROC, UniformMatrix4fv)                                        \
+  X(PFNGLGENVERTEXARRAYSPROC, GenVertexArrays)                                          \
+  X(PFNGLDELETEVERTEXARRAYSPROC, DeleteVertexArrays)                                    \
+  X(PFNGLBINDVERTEXARRAYPROC, BindVertexArray)                                          \
+  X(PFNGLGENBUFFERSPROC, GenBuffers)                                                    \
+  X(PFNGLDELETEBUFFERSPROC, DeleteBuffers)                                              \
+  X(PFNGLBINDBUFFERPROC, BindBuffer)                                                    \
+  X(PFNGLBUFFERDATAPROC, BufferData)                                                    \
+  X(PFNGLBUFFERSUBDATAPROC, BufferSubData)                                              \
+  X(PFNGLENABLEVERTEXATTRIBARRAYPROC, EnableVertexAttribArray)                          \
+  X(PFNGLVERTEXATTRIBPOINTERPROC, VertexAttribPointer)                                  \
+  X(PFNGLDRAWARRAYSPROC, DrawArrays)                                                    \
+  X(PFNGLDRAWELEMENTSPROC, DrawElements)                                                \
+  X(PFNGLGENTEXTURESPROC, GenTextures)                                                  \
+  X(PFNGLDELETETEXTURESPROC, DeleteTextures)                                            \
+  X(PFNGLBINDTEXTUREPROC, BindTexture)                                                  \
+  X(PFNGLACTIVETEXTUREPROC, ActiveTexture)                                              \
+  X(PFNGLTEXIMAGE2DPROC, TexImage2D)                                                    \
+  X(PFNGLTEXSUBIMAGE2DPROC, TexSubImage2D)                                              \
+  X(PFNGLTEXPARAMETERIPROC, TexParameteri)                                              \
+  X(PFNGLGENERATEMIPMAPPROC, GenerateMipmap)
+
+#define ROLLWAY_GL_DECLARE(type, name) extern type name;
+ROLLWAY_GL_FUNCTIONS(ROLLWAY_GL_DECLARE)
+#undef ROLLWAY_GL_DECLARE
+
+// Loads every entry point through SDL from the current context; false (with the missing name logged) when one
+// is absent, which means the driver cannot run the game.
+bool Load();
+
+}  // namespace frontend::gl

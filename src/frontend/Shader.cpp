@@ -1,0 +1,69 @@
+#include "frontend/Shader.h"
+
+#include <string>
+
+#include "frontend/Gl.h"
+#include "platform/Log.h"
+
+namespace frontend {
+namespace {
+
+constexpr std::string_view kDesktopHeader = "#version 330 core\n";
+
+GLuint Compile(std::string_view name, GLenum stage, std::string_view source) {
+  GLuint s = gl::CreateShader(stage);
+  const GLchar* parts[2] = {kDesktopHeader.data(), source.data()};
+  const GLint lengths[2] = {static_cast<GLint>(kDesktopHeader.size()), static_cast<GLint>(source.size())};
+  gl::ShaderSource(s, 2, parts, lengths);
+  gl::CompileShader(s);
+  GLint ok = 0;
+  gl::GetShaderiv(s, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char message[1024] = {};
+    gl::GetShaderInfoLog(s, sizeof message, nullptr, message);
+    Log::Error("Shader {0} ({1}) does not compile: {2}", name, stage == GL_VERTEX_SHADER ? "vertex" : "fragment",
+               std::string(message));
+    gl::DeleteShader(s);
+    return 0;
+  }
+  return s;
+}
+
+}  // namespace
+
+Shader::~Shader() {
+  if (program_) gl::DeleteProgram(program_);
+}
+
+bool Shader::Build(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource) {
+  GLuint vs = Compile(name, GL_VERTEX_SHADER, vertexSource);
+  GLuint fs = Compile(name, GL_FRAGMENT_SHADER, fragmentSource);
+  if (!vs || !fs) {
+    if (vs) gl::DeleteShader(vs);
+    if (fs) gl::DeleteShader(fs);
+    return false;
+  }
+  program_ = gl::CreateProgram();
+  gl::AttachShader(program_, vs);
+  gl::AttachShader(program_, fs);
+  gl::LinkProgram(program_);
+  gl::DeleteShader(vs);
+  gl::DeleteShader(fs);
+  GLint ok = 0;
+  gl::GetProgramiv(program_, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    char message[1024] = {};
+    gl::GetProgramInfoLog(program_, sizeof message, nullptr, message);
+    Log::Error("Shader {0} does not link: {1}", name, std::string(message));
+    gl::DeleteProgram(program_);
+    program_ = 0;
+    return false;
+  }
+  return true;
+}
+
+void Shader::Use() const { gl::UseProgram(program_); }
+
+int Shader::Uniform(const char* name) const { return gl::GetUniformLocation(program_, name); }
+
+}  // namespace frontend

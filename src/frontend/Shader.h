@@ -1,0 +1,27 @@
+#pragma once
+// A linked GLSL program built from one vertex and one fragment source written for both GLSL 3.30 and
+// GLSL ES 3.00: the sources carry no version line, the right one is put in front when compiling.
+
+#include <string_view>
+
+namespace frontend {
+
+class Shader {
+ public:
+  Shader() = default;
+  Shader(const Shader&) = delete;
+  Shader& operator=(const Shader&) = delete;
+  ~Shader();
+
+  // Compiles and links; false (with the compiler's message logged under `name`) on failure.
+  bool Build(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource);
+  void Use() const;
+  // -1 for a uniform the program does not have (the driver removed it as unused).
+  int Uniform(const char* name) const;
+  unsigned id() const { return program_; }
+
+ private:
+  unsigned program_ = 0;
+};
+
+}  // namespace frontend

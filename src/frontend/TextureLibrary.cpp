@@ -1,0 +1,128 @@
+#include "frontend/TextureLibrary.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "frontend/Gl.h"
+#include "platform/Log.h"
+#include "platform/Math.h"
+
+namespace frontend {
+namespace {
+
+constexpr std::string_view kSkins[] = {"skin/soccer", "skin/red", "skin/basketball", "skin/tennis", "skin/bowling"};
+constexpr int kWidth = 512, kHeight = 256;
+
+// Soft edge of width `w` around the border of a region where `d` < 0.
+float Inside(float d, float w) { return Mathf::Clamp01(0.5f - d / w); }
+
+// The 32 face centres of a truncated icosahedron: the 12 icosahedron vertices (pentagons), then the 20 face
+// centres (hexagons).
+std::vector<Vec3> FootballFaces() {
+  const float p = (1 + std::sqrt(5.0f)) / 2;
+  std::vector<Vec3> v;
+  for (float a : {-1.0f, 1.0f})
+    for (float b : {-p, p}) {
+      v.push_back(Vec3{0, a, b}.Normalized());
+      v.push_back(Vec3{a, b, 0}.Normalized());
+      v.push_back(Vec3{b, 0, a}.Normalized());
+    }
+  std::vector<Vec3> faces = v;
+  // Three mutually adjacent vertices (edge length 2 before normalising) make a face.
+  const float edge = Vec3::Distance(Vec3{0, 1, p}.Normalized(), Vec3{0, -1, p}.Normalized()) + 1e-3f;
+  for (size_t i = 0; i < v.size(); ++i)
+    for (size_t j = i + 1; j < v.size(); ++j)
+      for (size_t k = j + 1; k < v.size(); ++k)
+        if (Vec3::Distance(v[i], v[j]) < edge && Vec3::Distance(v[j], v[k]) < edge &&
+            Vec3::Distance(v[i], v[k]) < edge)
+          faces.push_back((v[i] + v[j] + v[k]).Normalized());
+  return faces;
+}
+
+float Soccer(const Vec3& d) {
+  static const std::vector<Vec3> faces = FootballFaces();
+  float best = -2, second = -2;
+  size_t bestIndex = 0;
+  for (size_t i = 0; i < faces.size(); ++i) {
+    float c = Vec3::Dot(d, faces[i]);
+    if (c > best) { second = best; best = c; bestIndex = i; }
+    else if (c > second) second = c;
+  }
+  // Seams run where two faces are equally near; pentagons (the first 12) are black.
+  float seam = Inside(best - second - 0.012f, 0.008f);
+  return std::max(bestIndex < 12 ? 1.0f : 0.0f, seam * 0.85f);
+}
+
+float Line(float distance, float halfWidth) { return Inside(std::fabs(distance) - halfWidth, 0.006f); }
+
+}  // namespace
+
+float TextureLibrary::SkinMask(std::string_view name, float x, float y, float z) {
+  const Vec3 d{x, y, z};
+  if (name == "skin/soccer") return Soccer(d);
+  if (name == "skin/red") return Line(y, 0.06f);
+  if (name == "skin/basketball")
+    return std::max({Line(y, 0.012f), Line(x, 0.012f), Line(std::fabs(z) - 0.72f, 0.012f)});
+  if (name == "skin/tennis") return Line(z - 1.6f * (x * x - y * y), 0.05f);
+  if (name == "skin/bowling") {
+    const Vec3 holes[] = {Vec3{0.16f, 1, 0.12f}.Normalized(), Vec3{-0.16f, 1, 0.12f}.Normalized(),
+                          Vec3{0, 1, -0.2f}.Normalized()};
+    float m = 0;
+    for (const Vec3& h : holes) m = std::max(m, Inside(Vec3::Angle(d, h) * Mathf::Deg2Rad - 0.075f, 0.01f));
+    return m;
+  }
+  return 0;
+}
+
+TextureLibrary::~TextureLibrary() {
+  for (const Entry& e : entries_)
+    if (e.id) gl::DeleteTextures(1, &e.id);
+}
+
+void TextureLibrary::Init() {
+  std::vector<uint8_t> pixels(static_cast<size_t>(kWidth) * kHeight * 4);
+  for (size_t s = 0; s < entries_.size(); ++s) {
+    std::string_view name = kSkins[s];
+    for (int row = 0; row < kHeight; ++row) {
+      // Texel centres mapped exactly as the sphere mesh maps u (longitude) and v (south to north).
+      float lat = ((static_cast<float>(row) + 0.5f) / kHeight - 0.5f) * Mathf::PI;
+      for (int col = 0; col < kWidth; ++col) {
+        float lon = (static_cast<float>(col) + 0.5f) / kWidth * 2 * Mathf::PI;
+        float m = SkinMask(name, std::cos(lat) * std::sin(lon), std::sin(lat), std::cos(lat) * std::cos(lon));
+        auto value = static_cast<uint8_t>(std::lround(Mathf::Clamp01(m) * 255));
+        std::memset(&pixels[(static_cast<size_t>(row) * kWidth + static_cast<size_t>(col)) * 4], value, 4);
+      }
+    }
+    Entry& e = entries_[s];
+    e.name = name;
+    gl::GenTextures(1, &e.id);
+    gl::BindTexture(GL_TEXTURE_2D, e.id);
+    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kWidth, kHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    gl::GenerateMipmap(GL_TEXTURE_2D);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  }
+}
+
+unsigned TextureLibrary::Find(std::string_view name) {
+  if (name.empty()) return 0;
+  for (const Entry& e : entries_)
+    if (e.name == name) return e.id;
+  // Said once per name in a row, not once a frame.
+  std::string_view last(lastUnknown_.data());
+  if (last != name.substr(0, lastUnknown_.size() - 1)) {
+    size_t n = std::min(name.size(), lastUnknown_.size() - 1);
+    std::memcpy(lastUnknown_.data(), name.data(), n);
+    lastUnknown_[n] = '\0';
+    Log::Warning("No texture named {0}: drawn in its plain colour", std::string(name));
+  }
+  return 0;
+}
+
+}  // namespace frontend

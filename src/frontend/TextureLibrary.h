@@ -1,0 +1,42 @@
+#pragma once
+// Textures made by code at start-up, found by the name a material gives. A texture is a pattern mask: the
+// surface shows the material's colour where the mask is 0 and its secondary colour where it is 1, so a skin's
+// colours stay in the material and the pattern in the texture.
+//
+// Ball skins, painted for the sphere mesh's latitude-longitude mapping:
+//   "skin/soccer"      black pentagon patches and seams of a football
+//   "skin/red"         a thin band round the equator
+//   "skin/basketball"  the eight-panel lines
+//   "skin/tennis"      the curved seam
+//   "skin/bowling"     three finger holes
+
+#include <array>
+#include <string_view>
+
+namespace frontend {
+
+class TextureLibrary {
+ public:
+  TextureLibrary() = default;
+  TextureLibrary(const TextureLibrary&) = delete;
+  TextureLibrary& operator=(const TextureLibrary&) = delete;
+  ~TextureLibrary();
+
+  // Paints and uploads every texture; needs the context current.
+  void Init();
+  // The texture's GL name, or 0 for an empty or unknown name (a plain colour; an unknown one is logged once).
+  unsigned Find(std::string_view name);
+
+  // The mask value of a named pattern at a point of the unit sphere (for tests and for painting).
+  static float SkinMask(std::string_view name, float x, float y, float z);
+
+ private:
+  struct Entry {
+    std::string_view name;
+    unsigned id = 0;
+  };
+  std::array<Entry, 5> entries_{};
+  std::array<char, 64> lastUnknown_{};
+};
+
+}  // namespace frontend

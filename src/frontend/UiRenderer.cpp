@@ -1,0 +1,412 @@
+#include "frontend/UiRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "frontend/Gl.h"
+#include "frontend/Mat4.h"
+#include "frontend/Window.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Selectable.h"
+
+namespace frontend {
+namespace {
+
+constexpr const char* kVertex = R"(
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aLocal;
+layout(location = 2) in vec2 aHalf;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec4 aShape;
+uniform mat4 uProjection;
+out vec2 vLocal;
+out vec2 vHalf;
+out vec4 vColor;
+out vec4 vShape;
+void main() {
+  vLocal = aLocal;
+  vHalf = aHalf;
+  vColor = aColor;
+  vShape = aShape;
+  gl_Position = uProjection * vec4(aPos, 0.0, 1.0);
+}
+)";
+
+// Every shape is a signed distance (negative inside) turned into coverage over one pixel, so edges stay smooth
+// at any size. Icons are laid out on a square from -1 to 1; `shade` darkens or lightens their details.
+constexpr const char* kFragment = R"(
+precision mediump float;
+in vec2 vLocal;
+in vec2 vHalf;
+in vec4 vColor;
+in vec4 vShape;
+uniform sampler2D uAtlas;
+out vec4 fragColor;
+float box(vec2 p, vec2 b) { vec2 d = abs(p) - b; return length(max(d, 0.0)) + min(max(d.x, d.y), 0.0); }
+float seg(vec2 p, vec2 a, vec2 b) {
+  vec2 pa = p - a, ba = b - a;
+  return length(pa - ba * clamp(dot(pa, ba) / dot(ba, ba), 0.0, 1.0));
+}
+float heart(vec2 p) {
+  p.x = abs(p.x);
+  if (p.y + p.x > 1.0) return length(p - vec2(0.25, 0.75)) - 0.3535534;
+  vec2 a = p - vec2(0.0, 1.0);
+  vec2 b = p - 0.5 * max(p.x + p.y, 0.0);
+  return sqrt(min(dot(a, a), dot(b, b))) * sign(p.x - p.y);
+}
+float icon(int s, vec2 q, out float shade) {
+  shade = 1.0;
+  if (s == 10) {
+    if (abs(length(q) - 0.68) < 0.07) shade = 0.78;
+    if (box(q, vec2(0.1, 0.38)) < 0.0) shade = 0.85;
+    return length(q) - 0.92;
+  }
+  if (s == 11) return heart(q * 0.62 + vec2(0.0, 0.55)) / 0.62;
+  if (s == 12) {
+    vec2 a = vec2(abs(q.x) + 0.55, q.y - 0.35);
+    float side = length(a) - 1.25;
+    if (side > -0.2 || q.y > 0.62) shade = 0.8;
+    return max(q.y - 0.82, side);
+  }
+  if (s == 13) {
+    vec2 c = q - vec2(0.0, 0.15);
+    float arc = max(abs(length(c) - 0.55) - 0.25, c.y);
+    float legs = box(vec2(abs(q.x) - 0.55, q.y - 0.5), vec2(0.25, 0.35));
+    if (legs < 0.0 && q.y > 0.55) shade = 1.6;
+    return min(arc, legs);
+  }
+  if (s == 14) {
+    float body = box(q - vec2(0.0, -0.25), vec2(0.9, 0.5)) - 0.05;
+    float lid = box(q - vec2(0.0, 0.45), vec2(0.9, 0.22)) - 0.08;
+    if (abs(q.y - 0.2) < 0.06) shade = 0.6;
+    if (box(q - vec2(0.0, 0.12), vec2(0.1, 0.14)) < 0.0) shade = 1.5;
+    return min(body, lid);
+  }
+  if (s == 15) {
+    float body = box(q - vec2(0.0, -0.3), vec2(0.75, 0.55));
+    float lid = box(q - vec2(0.0, 0.35), vec2(0.85, 0.15));
+    float bow = min(length(q - vec2(-0.28, 0.68)) - 0.2, length(q - vec2(0.28, 0.68)) - 0.2);
+    if (abs(q.x) < 0.11) shade = 0.65;
+    return min(min(body, lid), bow);
+  }
+  if (s == 16) {
+    float r = 0.7 + 0.17 * clamp(cos(atan(q.y, q.x) * 8.0) * 3.0, -1.0, 1.0);
+    return max(length(q) - r, 0.28 - length(q));
+  }
+  if (s == 17) return min(box(q - vec2(-0.36, 0.0), vec2(0.17, 0.7)), box(q - vec2(0.36, 0.0), vec2(0.17, 0.7)));
+  if (s >= 18 && s <= 21) {
+    if (s == 19) q.x = -q.x;
+    if (s == 20) q = vec2(q.y, -q.x);
+    if (s == 21) q = vec2(-q.y, q.x);
+    return min(seg(q, vec2(-0.3, 0.65), vec2(0.35, 0.0)), seg(q, vec2(0.35, 0.0), vec2(-0.3, -0.65))) - 0.16;
+  }
+  if (s == 22) {
+    float body = box(q - vec2(0.0, -0.3), vec2(0.7, 0.5)) - 0.06;
+    float shackle = max(abs(length(q - vec2(0.0, 0.22)) - 0.42) - 0.12, 0.22 - q.y);
+    if (length(q - vec2(0.0, -0.25)) < 0.13) shade = 0.5;
+    return min(body, shackle);
+  }
+  if (s == 23) return min(seg(q, vec2(-0.65, 0.0), vec2(-0.2, -0.5)), seg(q, vec2(-0.2, -0.5), vec2(0.7, 0.55))) - 0.15;
+  return box(q, vec2(0.9));
+}
+void main() {
+  int s = int(vShape.x + 0.5);
+  if (s == 0) {
+    fragColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vLocal).r);
+    return;
+  }
+  float fill = vShape.y;
+  int mode = int(vShape.z + 0.5);
+  if (mode == 1 && vLocal.x + vHalf.x > fill * 2.0 * vHalf.x) discard;
+  if (mode == 2 && vLocal.y + vHalf.y > fill * 2.0 * vHalf.y) discard;
+  if (mode >= 3) {
+    float a = atan(vLocal.x, vLocal.y) / 6.2831853;
+    if (a < 0.0) a += 1.0;
+    if (mode == 4) a = 1.0 - a;
+    if (a > fill) discard;
+  }
+  float shade = 1.0;
+  float d;
+  float k = min(vHalf.x, vHalf.y);
+  if (s == 1) d = box(vLocal, vHalf);
+  else if (s == 2) { float r = min(vShape.w, k); d = box(vLocal, vHalf - vec2(r)) - r; }
+  else if (s == 3) d = box(vLocal, vHalf - vec2(k)) - k;
+  else if (s == 4) d = (length(vLocal / vHalf) - 1.0) * k;
+  else if (s == 5) {
+    float t = clamp(1.0 - length(vLocal / vHalf), 0.0, 1.0);
+    fragColor = vec4(vColor.rgb, vColor.a * t * t);
+    return;
+  } else d = icon(s, vLocal / k, shade) * k;
+  float coverage = clamp(0.5 - d / max(fwidth(d), 1e-4), 0.0, 1.0);
+  fragColor = vec4(min(vColor.rgb * shade, vec3(1.0)), vColor.a * coverage);
+}
+)";
+
+struct NamedShape {
+  const char* name;
+  int shape;
+};
+constexpr int kText = 0, kRect = 1, kPanel = 2;
+constexpr NamedShape kShapes[] = {
+    {"", kRect},          {"panel", kPanel},   {"pill", 3},         {"circle", 4},       {"glow", 5},
+    {"coin", 10},         {"heart", 11},       {"shield", 12},      {"magnet", 13},      {"chest", 14},
+    {"gift", 15},         {"gear", 16},        {"pause", 17},       {"arrow_right", 18}, {"arrow_left", 19},
+    {"arrow_up", 20},     {"arrow_down", 21},  {"lock", 22},        {"check", 23},
+};
+// Corner radius of panels, in canvas pixels.
+constexpr float kPanelRadius = 28;
+constexpr size_t kMaxLines = 32;
+
+// Decodes one UTF-8 character at text[i], moving i past it; a broken byte reads as U+FFFD.
+uint32_t NextCodepoint(const char* text, size_t length, size_t& i) {
+  auto byte = [&](size_t k) { return static_cast<uint8_t>(text[k]); };
+  uint8_t c = byte(i++);
+  if (c < 0x80) return c;
+  int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : -1;
+  if (extra < 0 || i + static_cast<size_t>(extra) > length) return 0xFFFD;
+  uint32_t cp = c & (0x3F >> extra);
+  for (int k = 0; k < extra; ++k) {
+    if ((byte(i) & 0xC0) != 0x80) return 0xFFFD;
+    cp = (cp << 6) | (byte(i++) & 0x3F);
+  }
+  return cp;
+}
+
+Color Tinted(const Graphic& g) {
+  Color c = g.color;
+  const GameObject& obj = g.gameObject();
+  const Transform* parent = obj.transform().parent();
+  const GameObject* owners[2] = {&obj, parent ? &parent->gameObject() : nullptr};
+  for (const GameObject* o : owners) {
+    if (!o) continue;
+    if (auto* sel = o->GetComponent<Selectable>(); sel && sel->targetGraphic.Get() == &g) {
+      Color t = sel->CurrentTint();
+      return {c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a};
+    }
+  }
+  return c;
+}
+
+}  // namespace
+
+int UiRenderer::ShapeOf(const std::string& sprite) {
+  for (const NamedShape& s : kShapes)
+    if (sprite == s.name) return s.shape;
+  return kPanel;
+}
+
+UiRenderer::~UiRenderer() {
+  if (vbo_) gl::DeleteBuffers(1, &vbo_);
+  if (vao_) gl::DeleteVertexArrays(1, &vao_);
+}
+
+bool UiRenderer::Init() {
+  if (!shader_.Build("ui", kVertex, kFragment) || !font_.Init()) return false;
+  uProjection_ = shader_.Uniform("uProjection");
+  uAtlas_ = shader_.Uniform("uAtlas");
+  gl::GenVertexArrays(1, &vao_);
+  gl::BindVertexArray(vao_);
+  gl::GenBuffers(1, &vbo_);
+  gl::BindBuffer(GL_ARRAY_BUFFER, vbo_);
+  const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+  const int sizes[] = {2, 2, 2, 4, 4};
+  size_t offset = 0;
+  for (GLuint i = 0; i < 5; ++i) {
+    gl::EnableVertexAttribArray(i);
+    gl::VertexAttribPointer(i, sizes[i], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
+    offset += static_cast<size_t>(sizes[i]) * sizeof(float);
+  }
+  gl::BindVertexArray(0);
+  vertices_.reserve(60000);
+  canvases_.reserve(32);
+  return true;
+}
+
+void UiRenderer::Quad(const Vec2 (&corners)[4], const Vec2 (&local)[4], Vec2 half, const Color& c, float shape,
+                      float fill, float fillMode, float radius) {
+  auto v = [&](int i) {
+    return Vertex{corners[i].x, corners[i].y, local[i].x, local[i].y, half.x, half.y, c.r, c.g, c.b, c.a,
+                  shape, fill, fillMode, radius};
+  };
+  for (int i : {0, 1, 2, 0, 2, 3}) vertices_.push_back(v(i));
+}
+
+void UiRenderer::DrawImage(const Image& image, const RectTransform::Frame& f, float scale) {
+  Color c = Tinted(image);
+  if (c.a <= 0) return;
+  const Rect& r = f.rect;
+  Vec2 corners[4] = {f.ToCanvas({r.x, r.y}) * scale, f.ToCanvas({r.x, r.y + r.height}) * scale,
+                     f.ToCanvas({r.x + r.width, r.y + r.height}) * scale, f.ToCanvas({r.x + r.width, r.y}) * scale};
+  const float s = scale * f.axisX.Magnitude();
+  const Vec2 half = r.size() * (0.5f * s);
+  Vec2 local[4] = {{-half.x, -half.y}, {-half.x, half.y}, {half.x, half.y}, {half.x, -half.y}};
+  float mode = 0;
+  if (image.type == Image::Type::Filled) {
+    if (image.fillAmount() <= 0) return;
+    mode = image.fillMethod == Image::FillMethod::Horizontal ? 1.0f
+           : image.fillMethod == Image::FillMethod::Vertical ? 2.0f
+           : image.fillClockwise                             ? 3.0f
+                                                             : 4.0f;
+  }
+  int shape = ShapeOf(image.sprite);
+  if (shape == kPanel && !image.sprite.empty() && image.sprite != "panel" && lastUnknownSprite_ != image.sprite) {
+    lastUnknownSprite_ = image.sprite;
+    Log::Warning("No sprite named {0}: drawn as a panel", image.sprite);
+  }
+  Quad(corners, local, half, c, static_cast<float>(shape), image.fillAmount(), mode, kPanelRadius * s);
+}
+
+void UiRenderer::Text(const char* text, size_t length, Vec2 origin, Vec2 axisX, Vec2 axisY, const Rect& box,
+                      int pixelSize, float unitsPerPixel, int alignment, bool bold, const Color& c) {
+  if (length == 0 || pixelSize <= 0) return;
+  // Lines: explicit breaks, and word wrap at the box's width.
+  struct Line {
+    size_t begin, end;
+    float width;
+  };
+  std::array<Line, kMaxLines> lines{};
+  size_t count = 0;
+  const float maxWidth = box.width / unitsPerPixel;
+  size_t lineBegin = 0, lastSpace = std::string::npos, i = 0;
+  float width = 0, widthAtSpace = 0;
+  while (i < length && count < kMaxLines) {
+    size_t at = i;
+    uint32_t cp = NextCodepoint(text, length, i);
+    if (cp == '\n') {
+      lines[count++] = {lineBegin, at, width};
+      lineBegin = i;
+      width = 0;
+      lastSpace = std::string::npos;
+      continue;
+    }
+    float advance = font_.Get(cp, pixelSize, bold).advance;
+    if (cp == ' ') {
+      lastSpace = at;
+      widthAtSpace = width;
+    } else if (width + advance > maxWidth && lastSpace != std::string::npos && maxWidth > 0) {
+      lines[count++] = {lineBegin, lastSpace, widthAtSpace};
+      lineBegin = lastSpace + 1;
+      width -= widthAtSpace + font_.Get(' ', pixelSize, bold).advance;
+      lastSpace = std::string::npos;
+    }
+    width += advance;
+  }
+  if (count < kMaxLines && lineBegin <= length) lines[count++] = {lineBegin, length, width};
+
+  const float px = static_cast<float>(pixelSize);
+  const float lineHeight = font_.LineHeight(pixelSize);
+  const float blockHeight = static_cast<float>(count - 1) * lineHeight + px;
+  const int column = alignment % 3, row = alignment / 3;
+  const float top = (row == 0   ? box.y + box.height
+                     : row == 1 ? box.y + box.height * 0.5f + blockHeight * unitsPerPixel * 0.5f
+                                : box.y + blockHeight * unitsPerPixel);
+  const bool upright = std::fabs(axisX.y) < 1e-4f && std::fabs(axisY.x) < 1e-4f;
+  for (size_t l = 0; l < count; ++l) {
+    const Line& line = lines[l];
+    float x = column == 0   ? box.x
+              : column == 1 ? box.x + (box.width - line.width * unitsPerPixel) * 0.5f
+                            : box.x + box.width - line.width * unitsPerPixel;
+    float baseline = top - (font_.Ascent(pixelSize) + static_cast<float>(l) * lineHeight) * unitsPerPixel;
+    Vec2 pen = origin + axisX * x + axisY * baseline;
+    // Glyphs on whole pixels stay sharp; turned text cannot be, and need not be.
+    if (upright) pen = {std::round(pen.x), std::round(pen.y)};
+    const Vec2 stepX = axisX * unitsPerPixel, stepY = axisY * unitsPerPixel;
+    size_t k = line.begin;
+    while (k < line.end) {
+      uint32_t cp = NextCodepoint(text, length, k);
+      const Glyph& g = font_.Get(cp, pixelSize, bold);
+      if (g.width > 0) {
+        Vec2 bl = pen + stepX * g.left + stepY * (g.top - g.height);
+        Vec2 corners[4] = {bl, bl + stepY * g.height, bl + stepX * g.width + stepY * g.height, bl + stepX * g.width};
+        Vec2 uv[4] = {{g.u0, g.v1}, {g.u0, g.v0}, {g.u1, g.v0}, {g.u1, g.v1}};
+        Quad(corners, uv, {}, c, kText, 1, 0, 0);
+      }
+      pen += stepX * g.advance;
+    }
+  }
+}
+
+void UiRenderer::DrawLabel(const Label& label, const RectTransform::Frame& f, float scale) {
+  Color c = Tinted(label);
+  if (c.a <= 0 || label.text.empty()) return;
+  const float s = scale * f.axisX.Magnitude();
+  const int pixelSize = static_cast<int>(std::lround(static_cast<float>(label.fontSize) * s));
+  const float len = f.axisX.Magnitude();
+  Text(label.text.data(), label.text.size(), f.origin * scale, f.axisX * (scale / std::max(len, 1e-6f)),
+       f.axisY * (scale / std::max(f.axisY.Magnitude(), 1e-6f)),
+       {f.rect.x * len, f.rect.y * f.axisY.Magnitude(), f.rect.width * len, f.rect.height * f.axisY.Magnitude()},
+       pixelSize, 1.0f / scale, static_cast<int>(label.alignment), label.bold, c);
+}
+
+void UiRenderer::DrawTree(const GameObject& obj, float scale) {
+  if (!obj.activeInHierarchy() || obj.isBeingDestroyed()) return;
+  if (auto* rt = obj.GetComponent<RectTransform>()) {
+    const auto* image = obj.GetComponent<Image>();
+    const auto* label = obj.GetComponent<Label>();
+    if ((image && image->isActiveAndEnabled()) || (label && label->isActiveAndEnabled())) {
+      RectTransform::Frame f = rt->ComputeFrame();
+      if (image && image->isActiveAndEnabled()) DrawImage(*image, f, scale);
+      if (label && label->isActiveAndEnabled()) DrawLabel(*label, f, scale);
+    }
+  }
+  for (const Transform* child : obj.transform().children()) DrawTree(child->gameObject(), scale);
+}
+
+void UiRenderer::DrawOverlay(const FrameStats& stats, int width, int height) {
+  char line[160];
+  int n = std::snprintf(line, sizeof line, "%.0f fps   sim %.2f ms   draw %.2f ms   %d meshes", stats.fps,
+                        stats.simulationMs, stats.drawMs, stats.meshes);
+  if (n <= 0) return;
+  const float px = std::max(14.0f, static_cast<float>(height) / 48.0f);
+  const float pad = px * 0.5f;
+  Rect band{0, static_cast<float>(height) - px * 2, static_cast<float>(width), px * 2};
+  Vec2 corners[4] = {band.min(), {band.x, band.y + band.height}, band.max(), {band.x + band.width, band.y}};
+  Vec2 half = band.size() * 0.5f;
+  Vec2 local[4] = {{-half.x, -half.y}, {-half.x, half.y}, {half.x, half.y}, {half.x, -half.y}};
+  Quad(corners, local, half, {0, 0, 0, 0.6f}, kRect, 1, 0, 0);
+  Text(line, static_cast<size_t>(std::min(n, static_cast<int>(sizeof line) - 1)), {}, {1, 0}, {0, 1},
+       {pad, band.y, band.width - 2 * pad, band.height}, static_cast<int>(px), 1, static_cast<int>(TextAnchor::MiddleLeft),
+       false, {1, 1, 1, 1});
+}
+
+void UiRenderer::Draw(int width, int height, const FrameStats* overlay) {
+  vertices_.clear();
+  canvases_.assign(Canvas::Active().begin(), Canvas::Active().end());
+  std::stable_sort(canvases_.begin(), canvases_.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+  for (const Canvas* c : canvases_) DrawTree(c->gameObject(), c->scaleFactor());
+  if (overlay) DrawOverlay(*overlay, width, height);
+  if (vertices_.empty()) return;
+
+  gl::Disable(GL_DEPTH_TEST);
+  gl::Enable(GL_BLEND);
+  gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  shader_.Use();
+  Mat4 projection = Mat4::Ortho(0, static_cast<float>(width), 0, static_cast<float>(height));
+  gl::UniformMatrix4fv(uProjection_, 1, GL_FALSE, projection.m);
+  gl::Uniform1i(uAtlas_, 0);
+  gl::ActiveTexture(GL_TEXTURE0);
+  gl::BindTexture(GL_TEXTURE_2D, font_.texture());
+  gl::BindVertexArray(vao_);
+  gl::BindBuffer(GL_ARRAY_BUFFER, vbo_);
+  const size_t bytes = vertices_.size() * sizeof(Vertex);
+  // The buffer only grows, so a steady frame re-uses it without reallocating.
+  if (bytes > vboCapacity_) {
+    vboCapacity_ = std::max(bytes, vertices_.capacity() * sizeof(Vertex));
+    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vboCapacity_), nullptr, GL_STREAM_DRAW);
+  }
+  gl::BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
+  gl::DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+  gl::BindVertexArray(0);
+  gl::Disable(GL_BLEND);
+  gl::Enable(GL_DEPTH_TEST);
+}
+
+}  // namespace frontend

@@ -1,0 +1,77 @@
+#pragma once
+// Draws every active canvas over the 3D scene: its images and labels in hierarchy order (later siblings on
+// top), canvases by sort order. Widgets are made of images and labels, so buttons, toggles, sliders,
+// drop-downs, scroll bars and the joystick are drawn through them; an operated widget's look (pressed,
+// disabled...) tints its target graphic. Shapes and icons are drawn by code in one shader, text comes from
+// the font atlas, and everything goes out in one batch a frame.
+//
+// Image sprite names:
+//   ""                    a plain rectangle          "panel"   a rounded panel or button
+//   "pill"                fully rounded ends         "circle"  a disc filling the rectangle
+//   "glow"                a soft round glow
+//   icons, kept square and centred: "coin", "heart", "shield", "magnet", "chest", "gift", "gear", "pause",
+//   "arrow_left", "arrow_right", "arrow_up", "arrow_down", "lock", "check"
+// An unknown name is drawn as a panel (and logged once).
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "frontend/FontAtlas.h"
+#include "frontend/Shader.h"
+#include "platform/Material.h"
+#include "platform/Math.h"
+#include "platform/ui/RectTransform.h"
+
+class Canvas;
+class GameObject;
+class Image;
+class Label;
+
+namespace frontend {
+
+struct FrameStats;
+
+class UiRenderer {
+ public:
+  UiRenderer() = default;
+  UiRenderer(const UiRenderer&) = delete;
+  UiRenderer& operator=(const UiRenderer&) = delete;
+  ~UiRenderer();
+
+  bool Init();
+  // Draws the canvases, then the overlay when `overlay` is given, over a `width` × `height` picture.
+  void Draw(int width, int height, const FrameStats* overlay);
+
+  // The shape number the shader draws for a sprite name (exposed for tests); unknown names give the panel's.
+  static int ShapeOf(const std::string& sprite);
+
+ private:
+  struct Vertex {
+    float x, y;        // screen pixels
+    float lx, ly;      // shape space (pixels from the centre) or atlas coordinates
+    float hx, hy;      // half size of the shape in pixels
+    float r, g, b, a;
+    float shape, fill, fillMode, radius;
+  };
+  void DrawTree(const GameObject& obj, float scale);
+  void DrawImage(const Image& image, const RectTransform::Frame& f, float scale);
+  void DrawLabel(const Label& label, const RectTransform::Frame& f, float scale);
+  // Adds one quad given its four corners in screen pixels (bottom-left, top-left, top-right, bottom-right).
+  void Quad(const Vec2 (&corners)[4], const Vec2 (&local)[4], Vec2 half, const Color& c, float shape, float fill,
+            float fillMode, float radius);
+  void Text(const char* text, size_t length, Vec2 origin, Vec2 axisX, Vec2 axisY, const Rect& box, int pixelSize,
+            float unitsPerPixel, int alignment, bool bold, const Color& c);
+  void DrawOverlay(const FrameStats& stats, int width, int height);
+
+  Shader shader_;
+  int uProjection_ = -1, uAtlas_ = -1;
+  FontAtlas font_;
+  unsigned vao_ = 0, vbo_ = 0;
+  size_t vboCapacity_ = 0;
+  std::vector<Vertex> vertices_;
+  std::vector<Canvas*> canvases_;
+  std::string lastUnknownSprite_;
+};
+
+}  // namespace frontend

@@ -1,0 +1,272 @@
+#include "frontend/Window.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <utility>
+
+#include "engine/InputFeed.h"
+#include "engine/World.h"
+#include "frontend/Gl.h"
+#include "frontend/PngWriter.h"
+#include "frontend/SceneRenderer.h"
+#include "frontend/UiRenderer.h"
+#include "platform/Log.h"
+#include "platform/Screen.h"
+
+namespace frontend {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+float MsSince(Clock::time_point t) {
+  return std::chrono::duration<float, std::milli>(Clock::now() - t).count();
+}
+
+// Eases a shown figure toward the newest sample so the overlay is readable.
+void Smooth(float& shown, float sample) { shown = shown == 0 ? sample : shown + (sample - shown) * 0.1f; }
+
+KeyCode ToKey(SDL_Scancode sc) {
+  if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z)
+    return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (sc - SDL_SCANCODE_A));
+  if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_9)
+    return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha1) + (sc - SDL_SCANCODE_1));
+  if (sc >= SDL_SCANCODE_F1 && sc <= SDL_SCANCODE_F12)
+    return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (sc - SDL_SCANCODE_F1));
+  switch (sc) {
+    case SDL_SCANCODE_0: return KeyCode::Alpha0;
+    case SDL_SCANCODE_SPACE: return KeyCode::Space;
+    case SDL_SCANCODE_RETURN: return KeyCode::Return;
+    case SDL_SCANCODE_ESCAPE: return KeyCode::Escape;
+    case SDL_SCANCODE_TAB: return KeyCode::Tab;
+    case SDL_SCANCODE_BACKSPACE: return KeyCode::Backspace;
+    case SDL_SCANCODE_LEFT: return KeyCode::LeftArrow;
+    case SDL_SCANCODE_RIGHT: return KeyCode::RightArrow;
+    case SDL_SCANCODE_UP: return KeyCode::UpArrow;
+    case SDL_SCANCODE_DOWN: return KeyCode::DownArrow;
+    case SDL_SCANCODE_LSHIFT: return KeyCode::LeftShift;
+    case SDL_SCANCODE_RSHIFT: return KeyCode::RightShift;
+    case SDL_SCANCODE_LCTRL: return KeyCode::LeftControl;
+    case SDL_SCANCODE_RCTRL: return KeyCode::RightControl;
+    default: return KeyCode::None;
+  }
+}
+
+}  // namespace
+
+struct Window::State {
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  bool sdlStarted = false;
+  std::unique_ptr<SceneRenderer> scene;
+  std::unique_ptr<UiRenderer> ui;
+  int width = 0, height = 0;
+  bool pauseRequest = false, escape = false, overlay = false, fullscreen = false;
+  FrameStats stats;
+  Clock::time_point drawStart, lastPresent;
+  bool presentedOnce = false;
+  float lastSimulationMs = 0;
+
+  void Resized() {
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    Screen::SetSize(width, height);
+    engine::InputFeed::SetScreenSize(width, height);
+  }
+  // SDL's window coordinates (top-left origin, window units) to the game's pixels (bottom-left origin).
+  void Pointer(float wx, float wy, float& x, float& y) const {
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window, &ww, &wh);
+    x = wx * static_cast<float>(width) / static_cast<float>(ww);
+    y = static_cast<float>(height) - wy * static_cast<float>(height) / static_cast<float>(wh);
+  }
+  void Close() {
+    ui.reset();
+    scene.reset();
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    if (sdlStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    context = nullptr;
+    window = nullptr;
+    sdlStarted = false;
+  }
+};
+
+Window::Window() : s_(std::make_unique<State>()) {}
+
+Window::~Window() { s_->Close(); }
+
+bool Window::isOpen() const { return s_->window != nullptr; }
+
+bool Window::Open(const WindowOptions& o) {
+  s_->Close();
+  // Mouse presses and touches both drive the one pointer, so neither may echo as the other.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    Log::Error("Cannot open a window: {0}", std::string(SDL_GetError()));
+    return false;
+  }
+  s_->sdlStarted = true;
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  if (o.hidden) flags |= SDL_WINDOW_HIDDEN;
+  if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  s_->window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
+                                flags);
+  if (!s_->window) {
+    Log::Error("Cannot open a window: {0}", std::string(SDL_GetError()));
+    s_->Close();
+    return false;
+  }
+  s_->context = SDL_GL_CreateContext(s_->window);
+  if (!s_->context || !gl::Load()) {
+    Log::Error("No OpenGL 3.3 core context: {0}", std::string(SDL_GetError()));
+    s_->Close();
+    return false;
+  }
+  if (SDL_GL_SetSwapInterval(o.vsync ? 1 : 0) != 0 && o.vsync) Log::Warning("This display cannot wait for vsync");
+  s_->scene = std::make_unique<SceneRenderer>();
+  s_->ui = std::make_unique<UiRenderer>();
+  if (!s_->scene->Init() || !s_->ui->Init()) {
+    s_->Close();
+    return false;
+  }
+  s_->fullscreen = o.fullscreen;
+  s_->Resized();
+  Log::Info("Window {0}x{1}, OpenGL {2} on {3}", s_->width, s_->height,
+            std::string(reinterpret_cast<const char*>(gl::GetString(GL_VERSION))),
+            std::string(reinterpret_cast<const char*>(gl::GetString(GL_RENDERER))));
+  return true;
+}
+
+bool Window::PumpEvents() {
+  if (!s_->window) return false;
+  bool running = true;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT: running = false; break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) s_->Resized();
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+          s_->pauseRequest = true;
+        break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP: {
+        if (e.key.repeat) break;
+        KeyCode k = ToKey(e.key.keysym.scancode);
+        bool down = e.type == SDL_KEYDOWN;
+        if (down && k == KeyCode::F3) s_->overlay = !s_->overlay;
+        if (down && k == KeyCode::F11) SetFullscreen(!s_->fullscreen);
+        if (down && k == KeyCode::Escape) s_->escape = true;
+        if (k == KeyCode::None) break;
+        if (down) engine::InputFeed::KeyDown(k);
+        else engine::InputFeed::KeyUp(k);
+        break;
+      }
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        // SDL numbers left 1, middle 2, right 3; the game numbers left 0, right 1, middle 2.
+        int button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
+        float x, y;
+        s_->Pointer(static_cast<float>(e.button.x), static_cast<float>(e.button.y), x, y);
+        if (e.type == SDL_MOUSEBUTTONDOWN) engine::InputFeed::PointerDown(x, y, button);
+        else engine::InputFeed::PointerUp(x, y, button);
+        break;
+      }
+      case SDL_MOUSEMOTION: {
+        float x, y;
+        s_->Pointer(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), x, y);
+        engine::InputFeed::PointerMove(x, y);
+        break;
+      }
+      case SDL_FINGERDOWN:
+      case SDL_FINGERUP:
+      case SDL_FINGERMOTION: {
+        // Touch positions come as fractions of the window.
+        float x = e.tfinger.x * static_cast<float>(s_->width);
+        float y = (1 - e.tfinger.y) * static_cast<float>(s_->height);
+        if (e.type == SDL_FINGERDOWN) engine::InputFeed::PointerDown(x, y, 0);
+        else if (e.type == SDL_FINGERUP) engine::InputFeed::PointerUp(x, y, 0);
+        else engine::InputFeed::PointerMove(x, y);
+        break;
+      }
+      default: break;
+    }
+  }
+  return running;
+}
+
+bool Window::TakePauseRequest() { return std::exchange(s_->pauseRequest, false); }
+bool Window::TakeEscape() { return std::exchange(s_->escape, false); }
+
+void Window::Draw(const engine::World& world) {
+  if (!s_->window) return;
+  s_->drawStart = Clock::now();
+  s_->scene->Draw(world, s_->width, s_->height);
+  s_->stats.meshes = s_->scene->drawnMeshes();
+  s_->ui->Draw(s_->width, s_->height, s_->overlay ? &s_->stats : nullptr);
+}
+
+void Window::Present() {
+  if (!s_->window) return;
+  SDL_GL_SwapWindow(s_->window);
+  Smooth(s_->stats.drawMs, MsSince(s_->drawStart));
+  Smooth(s_->stats.simulationMs, s_->lastSimulationMs);
+  Clock::time_point now = Clock::now();
+  if (s_->presentedOnce) {
+    float frameMs = std::chrono::duration<float, std::milli>(now - s_->lastPresent).count();
+    if (frameMs > 0) Smooth(s_->stats.fps, 1000.0f / frameMs);
+  }
+  s_->lastPresent = now;
+  s_->presentedOnce = true;
+}
+
+Picture Window::ReadPixels() {
+  Picture p;
+  if (!s_->window) return p;
+  p.width = s_->width;
+  p.height = s_->height;
+  std::vector<uint8_t> bottomUp(static_cast<size_t>(p.width) * static_cast<size_t>(p.height) * 3);
+  gl::PixelStorei(GL_PACK_ALIGNMENT, 1);
+  gl::ReadPixels(0, 0, p.width, p.height, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
+  const size_t row = static_cast<size_t>(p.width) * 3;
+  p.rgb.resize(bottomUp.size());
+  for (int y = 0; y < p.height; ++y)
+    std::copy_n(bottomUp.begin() + static_cast<long>(static_cast<size_t>(p.height - 1 - y) * row), row,
+                p.rgb.begin() + static_cast<long>(static_cast<size_t>(y) * row));
+  return p;
+}
+
+bool Window::SaveScreenshot(const std::string& path) {
+  Picture p = ReadPixels();
+  if (p.rgb.empty()) {
+    Log::Warning("Screenshot {0} not written: no window", path);
+    return false;
+  }
+  if (!WritePng(path, p.width, p.height, p.rgb, false)) return false;
+  Log::Info("Screenshot written to {0}", path);
+  return true;
+}
+
+void Window::SetSimulationMs(float ms) { s_->lastSimulationMs = ms; }
+const FrameStats& Window::stats() const { return s_->stats; }
+void Window::SetOverlay(bool on) { s_->overlay = on; }
+bool Window::overlay() const { return s_->overlay; }
+
+void Window::SetFullscreen(bool on) {
+  if (!s_->window) return;
+  if (SDL_SetWindowFullscreen(s_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) s_->fullscreen = on;
+  s_->Resized();
+}
+
+int Window::width() const { return s_->width; }
+int Window::height() const { return s_->height; }
+
+}  // namespace frontend

@@ -1,0 +1,269 @@
+// The window draws what a player would see: pictures are read back from a real window on a private X server
+// and checked by the colours of measured regions.
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "XvfbDisplay.h"
+#include "engine/PhysicsSystem.h"
+#include "engine/World.h"
+#include "frontend/FrameCapture.h"
+#include "frontend/PngWriter.h"
+#include "frontend/TextureLibrary.h"
+#include "frontend/WindowArgs.h"
+#include "platform/Camera.h"
+#include "platform/Collider.h"
+#include "platform/GameObject.h"
+#include "platform/Material.h"
+#include "platform/MeshRenderer.h"
+#include "platform/Screen.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+
+namespace {
+
+using frontend::MeanColor;
+using frontend::Picture;
+
+std::shared_ptr<Material> Paint(Color c) {
+  auto m = std::make_shared<Material>();
+  m->color = c;
+  return m;
+}
+
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!XvfbDisplay::Get().ok()) GTEST_SKIP() << "Xvfb is not installed";
+    auto sky = std::make_shared<Material>();
+    sky->color = {0.1f, 0.3f, 0.9f, 1};
+    sky->secondary = {0.9f, 0.95f, 1.0f, 1};
+    RenderSettings::SetSkybox(sky);
+  }
+  void TearDown() override { RenderSettings::SetSkybox(nullptr); }
+
+  // A ball resting on a strip of track, seen from behind and above as the chase camera does.
+  void BuildTrack(bool ballShadow, const std::string& skin = "") {
+    world_.Build([&] {
+      GameObject& cam = GameObject::Create("Camera");
+      cam.SetTag("MainCamera");
+      cam.AddComponent<Camera>();
+      cam.transform().SetPosition({0, 3, -5});
+      cam.transform().LookAt({0, 0.5f, 1.5f});
+
+      GameObject& track = GameObject::Create("Track");
+      track.transform().SetPosition({0, -0.25f, 10});
+      track.transform().SetLocalScale({5, 0.5f, 30});
+      track.AddComponent<MeshRenderer>().material = Paint({0.85f, 0.85f, 0.8f, 1});
+      track.AddComponent<BoxCollider>();
+
+      GameObject& ball = GameObject::Create("Ball");
+      ball.transform().SetPosition({0, 0.5f, 0});
+      auto& mr = ball.AddComponent<MeshRenderer>();
+      mr.mesh = MeshKind::Sphere;
+      mr.castShadows = ballShadow;
+      mr.material = Paint({0.9f, 0.1f, 0.1f, 1});
+      mr.material->secondary = {1, 1, 1, 1};
+      mr.material->texture = skin;
+      ball.AddComponent<SphereCollider>();
+    });
+  }
+
+  Picture Capture(int frames = 3) {
+    auto p = frontend::CaptureFrames(world_, {.width = 270, .height = 480, .vsync = false}, frames, 1.0f / 60);
+    EXPECT_TRUE(p.has_value()) << "no window";
+    return p.value_or(Picture{});
+  }
+
+  // Where a world point shows in the picture, as fractions from the top-left corner.
+  std::pair<float, float> Project(const Vec3& world) const {
+    Vec3 s = Camera::main()->WorldToScreenPoint(world);
+    return {s.x / static_cast<float>(Screen::width()), 1 - s.y / static_cast<float>(Screen::height())};
+  }
+
+  engine::World world_;
+};
+
+float Brightness(MeanColor c) { return (c.r + c.g + c.b) / 3; }
+
+TEST_F(WindowTest, TrackSceneShowsSkyAboveAndTheBallInTheLowerMiddle) {
+  BuildTrack(true);
+  Picture p = Capture();
+  ASSERT_EQ(p.width, 270);
+  ASSERT_EQ(p.height, 480);
+
+  MeanColor top = frontend::Mean(p, 0.3f, 0.0f, 0.4f, 0.05f);
+  EXPECT_GT(top.b, top.r + 0.3f) << "the top of the picture is the sky's upper colour";
+
+  auto [bx, by] = Project({0, 0.5f, 0});
+  EXPECT_NEAR(bx, 0.5f, 0.05f);
+  EXPECT_GT(by, 0.5f) << "the fixture puts the ball in the lower half";
+  MeanColor ball = frontend::Mean(p, bx - 0.02f, by - 0.01f, 0.04f, 0.02f);
+  EXPECT_GT(ball.r, 0.45f);
+  EXPECT_LT(ball.g, ball.r * 0.5f);
+  EXPECT_LT(ball.b, ball.r * 0.5f);
+
+  auto [tx, ty] = Project({1.8f, 0, 3});
+  MeanColor track = frontend::Mean(p, tx - 0.02f, ty - 0.01f, 0.04f, 0.02f);
+  EXPECT_GT(Brightness(track), 0.5f) << "the lit track beside the ball";
+  EXPECT_LT(std::fabs(track.r - track.g), 0.15f);
+}
+
+TEST_F(WindowTest, BallCastsAContactShadowOnlyWhenAsked) {
+  // The blob spreads beyond the ball's outline, so the track just in front of the ball's foot darkens.
+  auto footRing = [&](const Picture& p) {
+    auto [x, y] = Project({0, 0, -0.62f});
+    return Brightness(frontend::Mean(p, x - 0.01f, y - 0.005f, 0.02f, 0.01f));
+  };
+  BuildTrack(false);
+  float plain = footRing(Capture());
+  for (const auto& o : world_.Objects())
+    if (auto* mr = o->GetComponent<MeshRenderer>(); mr && mr->mesh == MeshKind::Sphere) mr->castShadows = true;
+  float shadowed = footRing(Capture());
+  EXPECT_LT(shadowed, plain - 0.05f);
+}
+
+TEST_F(WindowTest, SkinTextureChangesTheBallsLook) {
+  // Seen from behind and above, the soccer skin shows black patches and seams where the plain ball is red.
+  auto ballLook = [&](const Picture& p) {
+    auto [x, y] = Project({0, 0.5f, 0});
+    return frontend::Mean(p, x - 0.04f, y - 0.025f, 0.08f, 0.05f);
+  };
+  BuildTrack(false);
+  MeanColor plain = ballLook(Capture());
+  for (const auto& o : world_.Objects())
+    if (auto* mr = o->GetComponent<MeshRenderer>(); mr && mr->mesh == MeshKind::Sphere) {
+      mr->material->texture = "skin/soccer";
+      mr->material->secondary = {0.05f, 0.05f, 0.05f, 1};
+    }
+  MeanColor skinned = ballLook(Capture());
+  EXPECT_LT(skinned.r, plain.r - 0.05f);
+}
+
+TEST_F(WindowTest, CanvasImagesAndLabelsAreDrawnWhereTheLayoutPutsThem) {
+  world_.Build([&] {
+    GameObject& root = GameObject::Create("Canvas");
+    root.AddComponent<Canvas>();
+    root.AddComponent<RectTransform>();
+    GameObject& panel = GameObject::Create("Panel", &root.transform());
+    panel.AddComponent<RectTransform>().Place({0.25f, 0.75f}, {400, 400});
+    auto& img = panel.AddComponent<Image>();
+    img.sprite = "panel";
+    img.color = {0.1f, 0.8f, 0.2f, 1};
+    // Drains from the right: a quarter left shows only the left quarter.
+    GameObject& bar = GameObject::Create("Bar", &root.transform());
+    bar.AddComponent<RectTransform>().Place({0.5f, 0.25f}, {800, 200});
+    auto& fill = bar.AddComponent<Image>();
+    fill.color = {0.9f, 0.8f, 0.1f, 1};
+    fill.type = Image::Type::Filled;
+    fill.fillMethod = Image::FillMethod::Horizontal;
+    fill.SetFillAmount(0.25f);
+    GameObject& text = GameObject::Create("Text", &root.transform());
+    text.AddComponent<RectTransform>().Place({0.75f, 0.75f}, {400, 200});
+    auto& label = text.AddComponent<Label>();
+    label.text = "PLAY";
+    label.fontSize = 120;
+    label.color = Color::Black();
+  });
+  Picture p = Capture();
+  MeanColor panel = frontend::Mean(p, 0.2f, 0.22f, 0.1f, 0.06f);
+  EXPECT_GT(panel.g, 0.6f);
+  EXPECT_LT(panel.r, 0.3f);
+  // The bar spans 0.13..0.87 of the width; its left quarter ends near 0.31.
+  MeanColor filled = frontend::Mean(p, 0.15f, 0.74f, 0.12f, 0.02f);
+  MeanColor drained = frontend::Mean(p, 0.5f, 0.74f, 0.3f, 0.02f);
+  EXPECT_GT(filled.r, 0.7f);
+  EXPECT_LT(filled.b, 0.3f);
+  EXPECT_GT(drained.b, 0.5f) << "the drained part shows the sky through";
+  // Dark glyph strokes over the bright sky where the label sits.
+  MeanColor label = frontend::Mean(p, 0.65f, 0.22f, 0.2f, 0.06f);
+  MeanColor besideLabel = frontend::Mean(p, 0.65f, 0.4f, 0.2f, 0.06f);
+  EXPECT_LT(Brightness(label), Brightness(besideLabel) - 0.1f);
+}
+
+TEST(WindowPng, WritesAPictureThatDecodesToTheSamePixels) {
+  const int w = 7, h = 3;
+  std::vector<uint8_t> rgb(w * h * 3);
+  for (size_t i = 0; i < rgb.size(); ++i) rgb[i] = static_cast<uint8_t>(i * 37);
+  auto path = std::filesystem::temp_directory_path() / "rollway-window-png-test.png";
+  ASSERT_TRUE(frontend::WritePng(path.string(), w, h, rgb, true));
+  std::ifstream f(path, std::ios::binary);
+  std::vector<uint8_t> file((std::istreambuf_iterator<char>(f)), {});
+  std::filesystem::remove(path);
+  ASSERT_GT(file.size(), 33u);
+  EXPECT_EQ(std::vector<uint8_t>(file.begin(), file.begin() + 8),
+            (std::vector<uint8_t>{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'}));
+  auto u32 = [&](size_t at) {
+    return static_cast<uint32_t>(file[at] << 24 | file[at + 1] << 16 | file[at + 2] << 8 | file[at + 3]);
+  };
+  EXPECT_EQ(u32(16), static_cast<uint32_t>(w));
+  EXPECT_EQ(u32(20), static_cast<uint32_t>(h));
+  size_t idat = 33;
+  ASSERT_EQ(std::string(file.begin() + idat + 4, file.begin() + idat + 8), "IDAT");
+  uint32_t len = u32(idat);
+  std::vector<uint8_t> raw((w * 3 + 1) * h);
+  uLongf rawLen = raw.size();
+  ASSERT_EQ(uncompress(raw.data(), &rawLen, file.data() + idat + 8, len), Z_OK);
+  ASSERT_EQ(rawLen, raw.size());
+  // Rows were given bottom-up, so the file's first row is the last one given.
+  for (int y = 0; y < h; ++y) {
+    EXPECT_EQ(raw[static_cast<size_t>(y) * (w * 3 + 1)], 0) << "filter byte";
+    for (int x = 0; x < w * 3; ++x)
+      EXPECT_EQ(raw[static_cast<size_t>(y) * (w * 3 + 1) + 1 + x], rgb[static_cast<size_t>(h - 1 - y) * w * 3 + x]);
+  }
+  EXPECT_FALSE(frontend::WritePng("/nonexistent-dir/x.png", w, h, rgb, true));
+  EXPECT_FALSE(frontend::WritePng(path.string(), 0, h, rgb, true));
+}
+
+TEST(WindowArgs, SizeAndScreenshotValues) {
+  EXPECT_EQ(frontend::ParseSize("540x960"), (std::pair{540, 960}));
+  for (const char* bad : {"540", "540x", "x960", "10x10", "540x960x2", "-5x960", "99999x960", "540 x960"})
+    EXPECT_FALSE(frontend::ParseSize(bad)) << bad;
+  auto shot = frontend::ParseScreenshot("2.5:out/shot.png");
+  ASSERT_TRUE(shot);
+  EXPECT_DOUBLE_EQ(shot->seconds, 2.5);
+  EXPECT_EQ(shot->path, "out/shot.png");
+  for (const char* bad : {"2.5", ":a.png", "x:a.png", "-1:a.png", "1:.png", "1:a.jpg", "nan:a.png", "1s:a.png"})
+    EXPECT_FALSE(frontend::ParseScreenshot(bad)) << bad;
+}
+
+TEST(WindowSkins, EachSkinHasItsOwnPattern) {
+  // Sample every skin on a grid of directions: each one marks a share of the ball that fits its look.
+  struct Row {
+    const char* name;
+    float minShare, maxShare;
+  };
+  const Row rows[] = {
+      {"skin/soccer", 0.15f, 0.45f},     // twelve black pentagons and the seams
+      {"skin/red", 0.02f, 0.12f},        // one thin band
+      {"skin/basketball", 0.02f, 0.15f}, // thin lines only
+      {"skin/tennis", 0.02f, 0.12f},     // one seam
+      {"skin/bowling", 0.001f, 0.03f},   // three small holes
+  };
+  for (const Row& r : rows) {
+    int marked = 0, total = 0;
+    for (int i = 0; i < 60; ++i)
+      for (int j = 0; j < 120; ++j) {
+        float lat = (static_cast<float>(i) + 0.5f) / 60 * Mathf::PI - Mathf::PI / 2;
+        float lon = static_cast<float>(j) / 120 * 2 * Mathf::PI;
+        float weight = std::cos(lat);
+        float m = frontend::TextureLibrary::SkinMask(r.name, std::cos(lat) * std::sin(lon), std::sin(lat),
+                                                     std::cos(lat) * std::cos(lon));
+        marked += m > 0.5f ? static_cast<int>(weight * 100) : 0;
+        total += static_cast<int>(weight * 100);
+      }
+    float share = static_cast<float>(marked) / static_cast<float>(total);
+    EXPECT_GT(share, r.minShare) << r.name;
+    EXPECT_LT(share, r.maxShare) << r.name;
+  }
+  EXPECT_EQ(frontend::TextureLibrary::SkinMask("skin/none", 0, 1, 0), 0);
+}
+
+}  // namespace
