@@ -1,5 +1,7 @@
 #include "app/GameApp.h"
 
+#include <algorithm>
+
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -7,6 +9,7 @@
 #include <optional>
 #include <thread>
 
+#include "app/ScreenKeys.h"
 #include "content/Scenes.h"
 #include "engine/AnalyticsStore.h"
 #include "engine/AudioMixer.h"
@@ -15,6 +18,7 @@
 #include "engine/PrefsStore.h"
 #include "engine/ScriptRunner.h"
 #include "engine/World.h"
+#include "frontend/Window.h"
 #include "platform/AnalyticsService.h"
 #include "platform/Calendar.h"
 #include "platform/Log.h"
@@ -72,8 +76,20 @@ int RunGame(const Options& o) {
   std::signal(SIGINT, OnInterrupt);
   std::signal(SIGTERM, OnInterrupt);
 
-  bool realTime = !o.headless;
-  if (realTime) Log::Info("No window in this build yet: running the headless game in real time (Ctrl+C stops)");
+  std::unique_ptr<frontend::Window> window;
+  if (!o.headless) {
+    window = std::make_unique<frontend::Window>();
+    if (!window->Open({.width = o.width, .height = o.height, .vsync = o.vsync})) {
+      Log::Warning("No window could be opened: running the game headless in real time (Ctrl+C stops)");
+      window.reset();
+    }
+  }
+  // Without a window of its own a non-headless run still keeps to the clock, so it sounds right.
+  const bool paced = !o.headless && !window;
+  std::vector<std::pair<double, std::string>> shots = o.screenshots;
+  std::sort(shots.begin(), shots.end());
+  size_t nextShot = 0;
+  if (!window && !shots.empty()) Log::Warning("Screenshots need the window; none will be saved");
 
   int exitCode = 0;
   {
@@ -96,7 +112,18 @@ int RunGame(const Options& o) {
 
     long frames = 0;
     auto next = std::chrono::steady_clock::now();
+    auto last = next;
     while (!Finished(o, world, frames)) {
+      float dt = kHeadlessFrame;
+      if (window) {
+        if (!window->PumpEvents()) break;
+        if (window->TakePauseRequest()) PauseForBackground();
+        if (window->TakeEscape()) HandleEscape();
+        auto now = std::chrono::steady_clock::now();
+        // A stall (a dragged window, a debugger) must not turn into a leap of game time.
+        dt = std::clamp(std::chrono::duration<float>(now - last).count(), 0.0005f, 0.1f);
+        last = now;
+      }
       if (script) {
         script->Tick();
         if (script->Failed()) {
@@ -105,10 +132,18 @@ int RunGame(const Options& o) {
           break;
         }
       }
-      world.AdvanceFrame(kHeadlessFrame);
+      auto simStart = std::chrono::steady_clock::now();
+      world.AdvanceFrame(dt);
       AnalyticsService::Pump();
       ++frames;
-      if (realTime) {
+      if (window) {
+        window->SetSimulationMs(
+            std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - simStart).count());
+        window->Draw(world);
+        for (; nextShot < shots.size() && world.time() >= shots[nextShot].first - 1e-6; ++nextShot)
+          window->SaveScreenshot(shots[nextShot].second);
+        window->Present();
+      } else if (paced) {
         next += std::chrono::microseconds(16667);
         std::this_thread::sleep_until(next);
       }

@@ -1,7 +1,10 @@
 #include "app/Options.h"
 
+#include "frontend/WindowArgs.h"
+
 #include <charconv>
 #include <cmath>
+#include <tuple>
 
 namespace app {
 namespace {
@@ -42,6 +45,9 @@ std::string HelpText() {
          "  --log FILE          also write the log to FILE\n"
          "  --audio-out FILE    (headless) write the sound mix to a WAV file\n"
          "  --script FILE       (headless) run timed clicks, keys and joystick moves from FILE\n"
+         "  --size WxH          the window's size in pixels (default 540x960)\n"
+         "  --no-vsync          draw as fast as possible (for measuring)\n"
+         "  --screenshot S:FILE.png  save what the window shows at S seconds of game time (repeatable)\n"
          "  --help              show this text\n";
 }
 
@@ -93,6 +99,18 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       if (value(a, v)) o.logFile = v;
     } else if (a == "--audio-out") {
       if (value(a, v)) o.audioOut = v;
+    } else if (a == "--size") {
+      if (value(a, v)) {
+        if (auto size = frontend::ParseSize(v)) std::tie(o.width, o.height) = *size;
+        else r.error = "--size needs WxH in pixels, got '" + v + "'";
+      }
+    } else if (a == "--no-vsync") {
+      o.vsync = false;
+    } else if (a == "--screenshot") {
+      if (value(a, v)) {
+        if (auto shot = frontend::ParseScreenshot(v)) o.screenshots.emplace_back(shot->seconds, shot->path);
+        else r.error = "--screenshot needs SECONDS:FILE.png, got '" + v + "'";
+      }
     } else if (a == "--script") {
       if (value(a, v)) o.script = v;
     } else {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -23,6 +24,11 @@ struct Options {
   std::string logFile;
   std::string audioOut;
   std::string script;
+  // The window: size in pixels, vsync, and pictures to save at given game times.
+  int width = 540;
+  int height = 960;
+  bool vsync = true;
+  std::vector<std::pair<double, std::string>> screenshots;
 };
 
 struct ParseResult {

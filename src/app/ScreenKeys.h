@@ -1,0 +1,12 @@
+#pragma once
+// What the window's focus and Esc key mean to the game, as on a phone: going to the background during play
+// pauses through the pause menu; Esc pauses during play and closes the open pop-up anywhere else.
+
+namespace app {
+
+// The window lost the focus.
+void PauseForBackground();
+// Esc went down.
+void HandleEscape();
+
+}  // namespace app
