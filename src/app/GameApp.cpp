@@ -9,6 +9,7 @@
 #include <optional>
 #include <thread>
 
+#include "app/Autopilot.h"
 #include "app/ScreenKeys.h"
 #include "content/Scenes.h"
 #include "engine/AnalyticsStore.h"
@@ -101,6 +102,8 @@ int RunGame(const Options& o) {
     engine::InputOf(world);
     content::RegisterScenes(world);
     if (!world.RequestLoad(o.scene)) return 1;
+    std::optional<Autopilot> autopilot;
+    if (o.autoplay) autopilot.emplace();
     std::optional<engine::ScriptRunner> script;
     if (!o.script.empty()) {
       script.emplace();
@@ -124,6 +127,7 @@ int RunGame(const Options& o) {
         dt = std::clamp(std::chrono::duration<float>(now - last).count(), 0.0005f, 0.1f);
         last = now;
       }
+      if (autopilot) autopilot->Tick();
       if (script) {
         script->Tick();
         if (script->Failed()) {

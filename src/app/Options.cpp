@@ -34,6 +34,7 @@ std::string HelpText() {
   return "Usage: rollway [options]\n"
          "       rollway prefs [--data-dir DIR]       print the save as JSON\n"
          "       rollway analytics [--data-dir DIR]   print the analytics events as JSON lines\n"
+         "       rollway check-levels [FILE...]       check level files (by default every level of the game)\n"
          "Options:\n"
          "  --headless          run without a window or sound card, at a fixed 1/60 s a frame\n"
          "  --data-dir DIR      where the save lives (default $XDG_DATA_HOME/rollway)\n"
@@ -45,6 +46,7 @@ std::string HelpText() {
          "  --log FILE          also write the log to FILE\n"
          "  --audio-out FILE    (headless) write the sound mix to a WAV file\n"
          "  --script FILE       (headless) run timed clicks, keys and joystick moves from FILE\n"
+         "  --autoplay          let the autopilot play the levels through input\n"
          "  --size WxH          the window's size in pixels (default 540x960)\n"
          "  --no-vsync          draw as fast as possible (for measuring)\n"
          "  --screenshot S:FILE.png  save what the window shows at S seconds of game time (repeatable)\n"
@@ -55,6 +57,15 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   ParseResult r;
   Options& o = r.options;
   size_t i = 0;
+  if (!args.empty() && args[0] == "check-levels") {
+    o.command = Command::CheckLevels;
+    for (i = 1; i < args.size() && r.error.empty(); ++i) {
+      if (args[i] == "--help" || args[i] == "-h") o.command = Command::Help;
+      else if (args[i].starts_with("-")) r.error = "unknown option for check-levels: " + args[i];
+      else o.levelFiles.push_back(args[i]);
+    }
+    return r;
+  }
   if (!args.empty() && (args[0] == "prefs" || args[0] == "analytics")) {
     o.command = args[0] == "prefs" ? Command::Prefs : Command::Analytics;
     i = 1;
@@ -113,6 +124,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       }
     } else if (a == "--script") {
       if (value(a, v)) o.script = v;
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
     } else {
       r.error = "unknown option: " + a;
     }

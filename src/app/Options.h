@@ -1,5 +1,5 @@
 #pragma once
-// The command line: `rollway [options]`, `rollway prefs|analytics [--data-dir DIR]`.
+// The command line: `rollway [options]`, `rollway prefs|analytics [--data-dir DIR]`, `rollway check-levels [FILE...]`.
 
 #include <cstdint>
 #include <optional>
@@ -9,7 +9,7 @@
 
 namespace app {
 
-enum class Command { Play, Prefs, Analytics, Help };
+enum class Command { Play, Prefs, Analytics, Help, CheckLevels };
 
 struct Options {
   Command command = Command::Play;
@@ -24,6 +24,10 @@ struct Options {
   std::string logFile;
   std::string audioOut;
   std::string script;
+  // check-levels: the files to check; none means every level the game would load.
+  std::vector<std::string> levelFiles;
+  // The autopilot plays through input, level after level.
+  bool autoplay = false;
   // The window: size in pixels, vsync, and pictures to save at given game times.
   int width = 540;
   int height = 960;

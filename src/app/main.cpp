@@ -4,6 +4,7 @@
 
 #include "app/GameApp.h"
 #include "app/Options.h"
+#include "content/LevelCheck.h"
 #include "engine/DataDir.h"
 #include "engine/StoreDump.h"
 
@@ -29,6 +30,8 @@ int main(int argc, char** argv) {
       return o.command == app::Command::Prefs ? engine::DumpPrefs(dir, std::cout)
                                               : engine::DumpAnalytics(dir, std::cout);
     }
+    case app::Command::CheckLevels:
+      return content::CheckLevels(o.levelFiles, std::cout, std::cerr);
     case app::Command::Play:
       break;
   }

@@ -8,12 +8,10 @@
 #include <sstream>
 
 #include "engine/InputFeed.h"
+#include "engine/WidgetInput.h"
 #include "engine/World.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Joystick.h"
-#include "platform/ui/RectTransform.h"
 
 namespace engine {
 namespace {
@@ -48,43 +46,6 @@ std::string Trim(const std::string& s) {
   if (a == std::string::npos) return {};
   size_t b = s.find_last_not_of(" \t\r\n");
   return s.substr(a, b - a + 1);
-}
-
-GameObject* FindByPath(const std::string& path, bool& inactive) {
-  inactive = false;
-  size_t slash = path.find('/');
-  std::string_view root = std::string_view(path).substr(0, slash);
-  GameObject* found = nullptr;
-  for (const auto& obj : World::Current().Objects()) {
-    if (obj->transform().parent() || obj->isBeingDestroyed() || obj->name() != root) continue;
-    GameObject* candidate = obj.get();
-    if (slash != std::string::npos) {
-      Transform* t = obj->transform().Find(std::string_view(path).substr(slash + 1));
-      candidate = t ? &t->gameObject() : nullptr;
-    }
-    if (!candidate || candidate->isBeingDestroyed()) continue;
-    // Two roots may share a name; the active match is the one a player could press.
-    if (candidate->activeInHierarchy()) return candidate;
-    found = candidate;
-  }
-  inactive = found != nullptr;
-  return found;
-}
-
-// Canvas pixels of the widget's canvas (or of the first active canvas) to screen pixels.
-Vec2 ToScreen(const Canvas* canvas, Vec2 canvasPoint) {
-  if (!canvas)
-    for (Canvas* c : Canvas::Active())
-      if (c->isActiveAndEnabled()) { canvas = c; break; }
-  return canvas ? canvas->CanvasToScreen(canvasPoint) : canvasPoint;
-}
-
-Joystick* FirstActiveJoystick() {
-  for (const auto& obj : World::Current().Objects()) {
-    if (!obj->activeInHierarchy() || obj->isBeingDestroyed()) continue;
-    if (auto* j = obj->GetComponent<Joystick>(); j && j->isActiveAndEnabled()) return j;
-  }
-  return nullptr;
 }
 }  // namespace
 
@@ -174,37 +135,15 @@ bool ScriptRunner::Run(const Command& c) {
       GameObject* obj = FindByPath(c.path, inactive);
       if (!obj) return Fail(c, "no object at path '" + c.path + "'");
       if (inactive) return Fail(c, "object '" + c.path + "' is inactive");
-      auto* rt = obj->GetComponent<RectTransform>();
-      if (!rt) return Fail(c, "object '" + c.path + "' is not a widget (it has no rectangle)");
-      Vec2 at = ToScreen(rt->canvas(), rt->WorldCenter());
-      InputFeed::PointerDown(at.x, at.y);
-      InputFeed::PointerUp(at.x, at.y);
+      if (!PressWidget(*obj)) return Fail(c, "object '" + c.path + "' is not a widget (it has no rectangle)");
       return true;
     }
     case Verb::KeyDown: InputFeed::KeyDown(c.key); return true;
     case Verb::KeyUp: InputFeed::KeyUp(c.key); return true;
-    case Verb::Joystick: {
-      if (c.value == Vec2{}) {
-        if (joystickHeld_) InputFeed::PointerUp(joystickAt_.x, joystickAt_.y);
-        joystickHeld_ = false;
-        return true;
-      }
-      Joystick* joystick = FirstActiveJoystick();
-      if (!joystick) return Fail(c, "there is no active joystick to drag");
-      auto* area = joystick->gameObject().GetComponent<RectTransform>();
-      if (!area) return Fail(c, "joystick '" + joystick->name() + "' has no rectangle");
-      Canvas* canvas = area->canvas();
-      if (!joystickHeld_) {
-        joystickCentre_ = ToScreen(canvas, area->WorldCenter());
-        InputFeed::PointerDown(joystickCentre_.x, joystickCentre_.y);
-        joystickHeld_ = true;
-      }
-      // The radius is measured on the canvas; the drag is fed in screen pixels.
-      float scale = canvas ? canvas->scaleFactor() : 1.0f;
-      joystickAt_ = joystickCentre_ + c.value * (joystick->Radius() * scale);
-      InputFeed::PointerMove(joystickAt_.x, joystickAt_.y);
+    case Verb::Joystick:
+      if (c.value == Vec2{}) joystick_.Release();
+      else if (!joystick_.Hold(c.value)) return Fail(c, "there is no active joystick to drag");
       return true;
-    }
     case Verb::PointerDown:
     case Verb::PointerMove:
     case Verb::PointerUp: {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/WidgetInput.h"
 #include "platform/Input.h"
 #include "platform/Math.h"
 
@@ -48,10 +49,8 @@ class ScriptRunner {
   size_t next_ = 0;
   bool failed_ = false;
   std::string error_;
-  // The joystick press the script is holding, in screen pixels: where it began and where it is now.
-  bool joystickHeld_ = false;
-  Vec2 joystickCentre_{};
-  Vec2 joystickAt_{};
+  // The joystick press the script is holding.
+  JoystickDrag joystick_;
 };
 
 }  // namespace engine

@@ -1,0 +1,241 @@
+#include "content/LevelBuilder.h"
+
+#include <cmath>
+#include <string>
+
+#include "content/Prefabs.h"
+#include "content/TrackPath.h"
+#include "level/CheckPoint.h"
+#include "level/CheckpointManager.h"
+#include "platform/Log.h"
+
+namespace content {
+namespace {
+
+constexpr float kPathStep = 2.0f;
+constexpr float kSlabThickness = 0.5f;
+// Where the ball is set down on the first piece, and where the finish gate stands on its piece.
+constexpr float kStartDistance = 1.5f;
+constexpr float kFinishDistance = 2.0f;
+// How far from the edge of a rail or plank the ball still rides safely.
+constexpr float kRideHalfWidth = 0.3f;
+
+// Lays pieces one after another: the cursor is the centre line's point on the rolling surface where the next
+// piece starts, heading its direction in degrees about the vertical (0 is +z, a right turn adds 90).
+class Layer {
+ public:
+  Layer(const LevelDefinition& level, TrackBuild& build) : level_(level), build_(build) {
+    build_.track = &GameObject::Create("Track");
+    build_.path = &build_.track->AddComponent<TrackPath>();
+    AddPoint(cursor_, Half(level.pieces.empty() ? level.options.trackWidth : level.pieces.front().width));
+  }
+
+  void Lay(const Piece& piece) {
+    const float w = level_.options.trackWidth;
+    switch (piece.kind) {
+      case PieceKind::Straight:
+      case PieceKind::Narrow:
+        Slab(piece.length, 0, piece.width);
+        Walk(piece.length, 0, Half(piece.width));
+        break;
+      case PieceKind::RampUp:
+      case PieceKind::RampDown: {
+        const float rise = piece.kind == PieceKind::RampUp ? piece.height : -piece.height;
+        Slab(piece.length, rise, piece.width);
+        Walk(piece.length, rise, Half(piece.width));
+        break;
+      }
+      case PieceKind::TurnLeft:
+      case PieceKind::TurnRight:
+        Turn(piece);
+        break;
+      case PieceKind::Rails:
+        Place(prefabs::Rails(piece.length), piece.length / 2);
+        Walk(piece.length, 0, kRideHalfWidth);
+        break;
+      case PieceKind::Gap:
+        points().back().flags |= TrackPoint::Hop;
+        Walk(piece.length, 0, Half(w), 0, 0, piece.length);
+        break;
+      case PieceKind::Plank:
+        Place(prefabs::Plank(piece.length), piece.length / 2);
+        Walk(piece.length, 0, kRideHalfWidth);
+        break;
+      case PieceKind::SpikeWall:
+        SpikeWall(piece);
+        break;
+      case PieceKind::Turnstile:
+        Slab(piece.length, 0, w);
+        Place(prefabs::Turnstile(w), piece.length / 2);
+        Walk(piece.length, 0, Half(w));
+        break;
+      case PieceKind::Jumper:
+        Slab(piece.length, 0, w);
+        Place(prefabs::JumperTrack({w / 2, 0.2f, piece.length * 0.6f}), piece.length / 2);
+        Walk(piece.length, 0, Half(w / 2));
+        break;
+      case PieceKind::Coins:
+        Coins(piece);
+        break;
+      case PieceKind::Booster:
+      case PieceKind::Life:
+        PickUp(piece);
+        break;
+      case PieceKind::Checkpoint:
+        Checkpoint(piece);
+        break;
+      case PieceKind::Finish:
+        Finish(piece);
+        break;
+    }
+  }
+
+ private:
+  Vec3 Forward() const { return {std::sin(heading_ * Mathf::Deg2Rad), 0, std::cos(heading_ * Mathf::Deg2Rad)}; }
+  Vec3 Right() const { return {std::cos(heading_ * Mathf::Deg2Rad), 0, -std::sin(heading_ * Mathf::Deg2Rad)}; }
+  Quat Heading() const { return Quat::AngleAxis(heading_, Vec3::Up()); }
+  // The half-width the ball's centre can use on a surface `width` wide, around its centre or `lateral` off it.
+  static float Half(float width) { return std::max(width / 2 - prefabs::kBallRadius, 0.1f); }
+  static float OffCentre(float width, float lateral) { return std::max(Half(width) - std::fabs(lateral), 0.1f); }
+  std::vector<TrackPoint>& points() { return build_.path->points; }
+  Transform* root() { return &build_.track->transform(); }
+
+  Vec3 Along(float distance, float lateral = 0, float rise = 0) const {
+    return cursor_ + Forward() * distance + Right() * lateral + Vec3::Up() * rise;
+  }
+
+  GameObject& Place(const Template& t, float distance, float lateral = 0, Transform* parent = nullptr,
+                    float rise = 0) {
+    return GameObject::Instantiate(t, Along(distance, lateral, rise), Heading(), parent ? parent : root());
+  }
+
+  // A floor slab from the cursor, `length` along the heading and `rise` up, its top face on the line.
+  void Slab(float length, float rise, float width) {
+    const float slope = std::sqrt(length * length + rise * rise);
+    const Vec3 along = Forward() * length + Vec3::Up() * rise;
+    GameObject::Instantiate(prefabs::Platform({width, kSlabThickness, slope}), cursor_ + along * 0.5f,
+                            Quat::LookRotation(along), root());
+  }
+
+  void AddPoint(const Vec3& surface, float halfWidth, uint8_t flags = TrackPoint::None) {
+    points().push_back({surface + Vec3::Up() * prefabs::kBallRadius, halfWidth, flags});
+  }
+
+  // Records the centre line over the next `length` (climbing `rise`), `lateral` off the centre and back to
+  // `endLateral` at its end, then moves the cursor there. The junction with the previous piece keeps the
+  // narrower width so the line never promises room that is not there.
+  void Walk(float length, float rise, float halfWidth, float lateral = 0, float endLateral = 0, float step = kPathStep) {
+    points().back().width = std::min(points().back().width, halfWidth);
+    const int n = std::max(1, static_cast<int>(std::ceil(length / step - 1e-3f)));
+    for (int i = 1; i <= n; ++i) {
+      const float s = length * static_cast<float>(i) / static_cast<float>(n);
+      AddPoint(Along(s, i == n ? endLateral : lateral, rise * s / length), halfWidth);
+    }
+    cursor_ = Along(length, 0, rise);
+  }
+
+  void Turn(const Piece& piece) {
+    const float w = piece.width;
+    const bool right = piece.kind == PieceKind::TurnRight;
+    Slab(w, 0, w);
+    // The volume stands where the ball enters the corner: every way through the corner crosses it.
+    Place(prefabs::ViewTrigger(right ? ViewType::Right : ViewType::Left, w), 0.5f);
+    ++build_.viewTriggers;
+    Walk(w / 2, 0, Half(w));
+    heading_ += right ? 90.0f : -90.0f;
+    Walk(w / 2, 0, Half(w));
+  }
+
+  // The wall stands mid-piece; the line keeps to the wider lane beside it until well past it.
+  void SpikeWall(const Piece& piece) {
+    const float w = level_.options.trackWidth;
+    Slab(piece.length, 0, w);
+    Place(prefabs::SpikeWall(piece.moving, piece.width, piece.travel, piece.speed), piece.length / 2, piece.offset);
+    const float leftEdge = piece.offset - piece.width / 2;
+    const float rightEdge = piece.offset + piece.travel + piece.width / 2;
+    const float leftLane = leftEdge + w / 2;
+    const float rightLane = w / 2 - rightEdge;
+    const bool goLeft = leftLane >= rightLane;
+    const float lane = goLeft ? (leftEdge - w / 2) / 2 : (rightEdge + w / 2) / 2;
+    const float laneHalf = std::max((goLeft ? leftLane : rightLane) / 2 - prefabs::kBallRadius, 0.1f);
+    Walk(piece.length * 0.75f, 0, laneHalf, lane, lane, piece.length * 0.25f);
+    Walk(piece.length * 0.25f, 0, Half(w), 0, 0);
+  }
+
+  // Coin positions along the piece; the line runs through every coin so following it collects them.
+  void Coins(const Piece& piece) {
+    const float w = level_.options.trackWidth;
+    Slab(piece.length, 0, w);
+    points().back().width = std::min(points().back().width, Half(w));
+    const float swing = CoinSwing(w);
+    for (int i = 0; i < piece.count; ++i) {
+      const float t = (static_cast<float>(i) + 0.5f) / static_cast<float>(piece.count);
+      float lateral = piece.offset;
+      if (piece.pattern == CoinPattern::Zigzag) lateral += i % 2 ? swing : -swing;
+      if (piece.pattern == CoinPattern::Arc) lateral += swing * std::sin(Mathf::PI * t);
+      const float s = piece.length * t;
+      Place(prefabs::Coin(), s, lateral, nullptr, prefabs::kBallRadius);
+      AddPoint(Along(s, lateral), OffCentre(w, lateral));
+    }
+    AddPoint(Along(piece.length), Half(w));
+    cursor_ = Along(piece.length);
+  }
+
+  void PickUp(const Piece& piece) {
+    const float w = level_.options.trackWidth;
+    Slab(piece.length, 0, w);
+    const Template& t = piece.kind == PieceKind::Booster ? prefabs::Booster(piece.booster) : prefabs::LifePickUp();
+    Place(t, piece.length / 2, piece.offset, nullptr, prefabs::kBallRadius);
+    Walk(piece.length / 2, 0, OffCentre(w, piece.offset), piece.offset, piece.offset);
+    if (piece.kind == PieceKind::Booster) points().back().flags |= TrackPoint::Booster;
+    Walk(piece.length / 2, 0, Half(w));
+  }
+
+  void Checkpoint(const Piece& piece) {
+    const float w = level_.options.trackWidth;
+    Slab(piece.length, 0, w);
+    Transform* parent = build_.checkpointParent ? &build_.checkpointParent->transform() : root();
+    GameObject& gate = Place(prefabs::CheckPoint(w), piece.length / 2, 0, parent);
+    gate.SetName("Checkpoint " + std::to_string(build_.checkpoints.size() + 1));
+    if (auto* point = gate.GetComponentInChildren<CheckPoint>(true)) {
+      // A ball coming back here faces on along the track.
+      point->spawnAngle = heading_;
+      build_.checkpoints.push_back(point);
+    } else {
+      Log::Warning("Level {0}: the checkpoint prefab holds no CheckPoint", level_.number);
+    }
+    Walk(piece.length / 2, 0, Half(w));
+    points().back().flags |= TrackPoint::Checkpoint;
+    Walk(piece.length / 2, 0, Half(w));
+  }
+
+  // The gate stands near the start of its piece so a winning ball rolls out on solid ground.
+  void Finish(const Piece& piece) {
+    const float w = level_.options.trackWidth;
+    Slab(piece.length, 0, w);
+    build_.finish = &Place(prefabs::Finish(w), kFinishDistance);
+    Walk(kFinishDistance, 0, Half(w));
+    points().back().flags |= TrackPoint::Finish;
+    // The line stops short of the far edge: nothing following it should roll off the end.
+    Walk(piece.length - kFinishDistance - 1, 0, Half(w));
+  }
+
+  const LevelDefinition& level_;
+  TrackBuild& build_;
+  Vec3 cursor_;
+  float heading_ = 0;
+};
+
+}  // namespace
+
+void BuildTrack(const LevelDefinition& level, TrackBuild& build) {
+  Layer layer(level, build);
+  for (const Piece& piece : level.pieces) layer.Lay(piece);
+  build.ballStart = Vec3{0, prefabs::kBallRadius, kStartDistance};
+  build.ballRotation = Quat::Identity();
+  if (build.ballTemplate)
+    build.ball = &GameObject::Instantiate(*build.ballTemplate, build.ballStart, build.ballRotation,
+                                          build.balls ? &build.balls->transform() : nullptr);
+}
+
+}  // namespace content

@@ -1,0 +1,83 @@
+#pragma once
+// A level as its file describes it: number, sky, theme colours, options and the pieces of track laid end to
+// end. Only the level library makes these from files; the level builder turns one into scene objects.
+
+#include <string>
+#include <vector>
+
+#include "content/Palette.h"
+#include "profile/Resource.h"
+
+namespace content {
+
+enum class PieceKind {
+  Straight,    // a flat platform
+  RampUp,      // a platform climbing by `height`
+  RampDown,    // a platform falling by `height`
+  TurnLeft,    // a square corner; the track goes on 90 degrees to the left
+  TurnRight,   // the same to the right
+  Rails,       // two rails instead of a platform
+  Gap,         // empty space of `length` to hop over
+  Narrow,      // a platform of `width` narrower than the track
+  SpikeWall,   // a spiked wall `width` wide at `offset`, sliding side to side when `moving`
+  Plank,       // a tipping plank bridge
+  Turnstile,   // a turnstile that opens as the ball pushes through
+  Jumper,      // a jumper pad that throws the ball forward
+  Coins,       // `count` coins along the next `length` in a `pattern`
+  Booster,     // a booster pick-up of `booster` type at `offset`
+  Life,        // a life pick-up at `offset`
+  Checkpoint,  // a checkpoint gate
+  Finish,      // the finish line; the last piece of every level
+};
+
+enum class CoinPattern { Line, Zigzag, Arc };
+
+struct Piece {
+  PieceKind kind = PieceKind::Straight;
+  // Track distance the piece takes; items (coins, walls, pick-ups, gates) sit on a flat platform this long.
+  float length = 0;
+  // Full width of the rolling surface; for a spiked wall, the wall's own width.
+  float width = 0;
+  // Rise or fall of a ramp.
+  float height = 0;
+  // Sideways position of an item, from the centre line (positive is to the right).
+  float offset = 0;
+  // Spiked wall: whether it slides, how far to the right of `offset` and how fast (units per second).
+  bool moving = false;
+  float travel = 0;
+  float speed = 0;
+  // Coins: how many and how they are laid out.
+  int count = 0;
+  CoinPattern pattern = CoinPattern::Line;
+  // Booster: which one.
+  PickType booster = PickType::Magnet;
+};
+
+struct LevelOptions {
+  // The chest opens after this level (the chest screen decides by level number; this records the intent).
+  bool chest = false;
+  // Show the steering tutorial at the start of the level.
+  bool tutorial = false;
+  // Full width of every piece that does not give its own.
+  float trackWidth = 6;
+};
+
+struct LevelDefinition {
+  int number = 0;
+  std::string name;
+  // Index into the game's list of skies.
+  int sky = 0;
+  // Colours of the track, its trim and the hazards; the default theme where the file gives none.
+  Theme theme = Palette::DefaultTheme();
+  LevelOptions options;
+  std::vector<Piece> pieces;
+};
+
+// How far a zigzag or an arc of coins swings off its offset on a track `trackWidth` wide: little enough that a
+// ball rolling through every coin never has to swerve harder than it can.
+inline float CoinSwing(float trackWidth) { return trackWidth / 6; }
+
+// The name a piece kind has in level files ("straight", "ramp_up"...).
+const char* PieceKindName(PieceKind kind);
+
+}  // namespace content

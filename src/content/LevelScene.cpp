@@ -1,0 +1,141 @@
+#include "content/LevelScene.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "audio/AudioSystem.h"
+#include "content/LevelBuilder.h"
+#include "content/LevelDefinition.h"
+#include "content/LevelLibrary.h"
+#include "content/Palette.h"
+#include "content/Prefabs.h"
+#include "content/sounds/SoundSynth.h"
+#include "content/ui/BuildLevelUi.h"
+#include "content/ui/Catalogues.h"
+#include "core/GameSettings.h"
+#include "core/GameStateManager.h"
+#include "core/PlayerSystem.h"
+#include "core/Systems.h"
+#include "level/CameraFollow.h"
+#include "level/CheckpointManager.h"
+#include "level/LevelManager.h"
+#include "platform/Camera.h"
+#include "platform/GameObject.h"
+#include "rewards/GameTasksManager.h"
+
+namespace content {
+namespace {
+
+struct SoundEntry {
+  const char* name;
+  float volume;
+  bool loop;
+  bool fullPlay;
+};
+
+// Every sound the game plays by name. The rolling loops run quietly under the effects; the victory tune and
+// the chest play to their end however often they are asked for.
+constexpr SoundEntry kSounds[] = {
+    {"Music", 1.0f, true, false},    {"Move", 0.6f, true, false},     {"Rails", 0.6f, true, false},
+    {"Coin", 0.8f, false, false},    {"Booster", 0.9f, false, false}, {"Checkpoint", 0.9f, false, false},
+    {"Respawn", 0.8f, false, false}, {"Victory", 1.0f, false, true},  {"Chest", 1.0f, false, true},
+    {"Reward", 0.9f, false, false},
+};
+
+void AddAudio() {
+  auto& audio = GameObject::Create("AudioSystem").AddComponent<AudioSystem>();
+  audio.mainMusic = std::string(SoundSynth::kMusic);
+  for (const SoundEntry& e : kSounds) {
+    Sound sound;
+    sound.name = e.name;
+    sound.clip = SoundSynth::Clip(e.name);
+    sound.volume = e.volume;
+    sound.loop = e.loop;
+    sound.fullPlay = e.fullPlay;
+    // The music outlasts the stop-all of a lost ball or a level end.
+    sound.unstop = sound.name == SoundSynth::kMusic;
+    audio.sounds.push_back(std::move(sound));
+  }
+}
+
+void AddCamera() {
+  GameObject& cam = GameObject::Create("Main Camera");
+  cam.SetTag("MainCamera");
+  cam.transform().SetPosition({0, 5, -8});
+  auto& camera = cam.AddComponent<Camera>();
+  // A portrait screen is narrow: a wider vertical view keeps the track's edges in the picture.
+  camera.fieldOfView = 65.0f;
+  camera.farClipPlane = 400.0f;
+  auto& follow = cam.AddComponent<CameraFollow>();
+  follow.smoothChangeAngle = 3.0f;
+  follow.changeViewSpeed = 2.0f;
+}
+
+}  // namespace
+
+void TuneSettings(GameSettings& settings, int sky) {
+  BallSettings& ball = settings.ballSettings;
+  ball.ballMass = 1.0f;
+  // Pushed through its centre with impulses just under the grip of its surface, so it rolls rather than skids:
+  // about 6 m/s in the first second, and the spin limit holds it near 9 m/s, quick but steerable on a track
+  // 6 wide. Letting go, the ball coasts down at about 3 m/s² instead of gliding on.
+  ball.moveMode = AddType::Force;
+  ball.forceMode = ForceApplication::Impulse;
+  ball.ballMoveSpeed = 10.0f;
+  ball.maxAngularVelocity = prefabs::kBallMaxSpin;
+  ball.ballMat = prefabs::BallMaterial();
+
+  // Behind and above the ball, aiming above it so the ball sits low on a portrait screen and the track ahead
+  // fills the rest. The aim is not turned with the view, so it stays straight up from the ball.
+  CameraSettings& cam = settings.cameraSettings;
+  cam.cameraOffset = {0, 4.5f, -6.5f};
+  cam.lookOffset = {0, 1.6f, 0};
+  cam.startOffset = {0, 7.0f, -9.0f};
+  cam.ballSelectOffset = {0, 0.8f, 2.6f};
+  cam.backSelectOffset = {0, 2.5f, -4.0f};
+  cam.lookAngle = 0.0f;
+  cam.smoothFollow = 6.0f;
+  cam.smoothRotate = 8.0f;
+
+  settings.visualSettings.backs = Palette::Skies();
+  settings.visualSettings.SetSkybox(sky);
+}
+
+void BuildLevelScene(const LevelDefinition& level) {
+  GameObject& systems = GameObject::Create("Systems");
+  systems.AddComponent<Systems>();
+  systems.AddComponent<PlayerSystem>();
+
+  TuneSettings(GameObject::Create("GameSettings").AddComponent<GameSettings>(), level.sky);
+  Palette::ApplyTheme(level.theme);
+  AddAudio();
+  AddCamera();
+  GameObject::Create("GameStateManager").AddComponent<GameStateManager>();
+  auto& manager = GameObject::Create("LevelManager").AddComponent<LevelManager>();
+  manager.level = level.number;
+  // After the last level the game starts over from the first.
+  if (level.number == LevelLibrary::kLastLevel) manager.nextLevel = LevelLibrary::kFirstLevel;
+
+  GameObject& checkpoints = GameObject::Create("CheckpointManager");
+  auto& spawner = checkpoints.AddComponent<CheckpointManager>();
+  spawner.ballTemplate = &prefabs::Ball();
+  GameObject& balls = GameObject::Create("Balls");
+  spawner.player = &balls;
+
+  auto& tasks = GameObject::Create("GameTasksManager").AddComponent<GameTasksManager>();
+  tasks.SetAllTasks(catalogues::Quests());
+
+  TrackBuild track;
+  track.checkpointParent = &checkpoints;
+  track.ballTemplate = &prefabs::Ball();
+  track.balls = &balls;
+  BuildTrack(level, track);
+
+  LevelUiOptions ui;
+  ui.level = level.number;
+  ui.lastLevel = LevelLibrary::kLastLevel;
+  BuildLevelUi(ui);
+}
+
+}  // namespace content

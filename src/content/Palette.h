@@ -1,0 +1,33 @@
+#pragma once
+// The shared materials of the game's pieces and the level themes' colours. Materials are made once per process
+// and shared by name: changing one recolours every piece that uses it.
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/Material.h"
+
+namespace content {
+
+// A level's colours: the track surface, its trim (rails, edges, sleepers) and the hazards.
+struct Theme {
+  Color track;
+  Color trim;
+  Color hazard;
+};
+
+class Palette {
+ public:
+  // The shared material of this name ("track", "trim", "hazard", "coin", "spikes", "booster/Shield", ...); an
+  // unknown name logs a warning and gives a plain white material of that name.
+  static std::shared_ptr<Material> Get(std::string_view name);
+  // Recolours the "track", "trim" and "hazard" materials for a level's theme.
+  static void ApplyTheme(const Theme& theme);
+  // The bright default theme of the first levels.
+  static Theme DefaultTheme();
+  // The gradient skies a player can choose: color is the top, secondary the bottom. At least four.
+  static const std::vector<std::shared_ptr<Material>>& Skies();
+};
+
+}  // namespace content

@@ -1,0 +1,53 @@
+#include "content/ui/BuildLevelUi.h"
+
+#include "content/ui/Screens.h"
+#include "content/ui/UiKit.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/PopUpsUI.h"
+#include "ui/ScreenUI.h"
+
+namespace content {
+namespace {
+
+// Layers, bottom to top: the joystick takes what no button above it takes.
+constexpr int kInputOrder = 0;
+constexpr int kHudOrder = 1;
+constexpr int kScreensOrder = 2;
+
+GameObject& CanvasRoot(int sortOrder) {
+  GameObject& root = GameObject::Create("Canvas");
+  Canvas& canvas = root.AddComponent<Canvas>();
+  canvas.referenceResolution = {1080, 1920};
+  canvas.matchWidthOrHeight = 0.5f;
+  canvas.sortOrder = sortOrder;
+  root.AddComponent<RectTransform>();
+  return root;
+}
+
+}  // namespace
+
+GameObject& BuildLevelUi(const LevelUiOptions& options) {
+  screens::BuildInput(CanvasRoot(kInputOrder));
+  GameObject& hud = CanvasRoot(kHudOrder);
+
+  GameObject& top = CanvasRoot(kScreensOrder);
+  Transform& t = top.transform();
+  // Later siblings are drawn and hit on top: pop-ups over everything, the chest over the win panel.
+  screens::BuildLevelEnd(t, options);
+  screens::Overlays overlays;
+  overlays.pause = &screens::BuildPause(t);
+  overlays.shop = &screens::BuildShop(t);
+  overlays.quests = &screens::BuildQuests(t);
+  GameObject& settingsSlot = uikit::Fill("Settings", t);
+  screens::BuildChest(t);
+  screens::BuildDailyReward(t);
+  overlays.popUps = &screens::BuildPopUps(t, options);
+  overlays.settings = &screens::BuildSettings(settingsSlot, *overlays.popUps);
+
+  screens::BuildGameUi(hud, overlays, options);
+  return top;
+}
+
+}  // namespace content

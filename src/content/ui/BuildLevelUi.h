@@ -1,0 +1,22 @@
+#pragma once
+// The interface of a level scene on the 1080 x 1920 reference canvas, wired to the game's screen components.
+// It is made of three roots, all named "Canvas" so every object path starts the same way: the input layer
+// (the floating joystick, bottom), the menu / profile / HUD block (middle: the block switches its own
+// children, so nothing else may live beside them) and the screens and pop-ups (top).
+
+class GameObject;
+
+namespace content {
+
+struct LevelUiOptions {
+  // The level this scene plays, shown on the HUD.
+  int level = 1;
+  // The last level of the game: winning it shows the end-of-game pop-up instead of the win panel.
+  int lastLevel = 30;
+};
+
+// Builds the three "Canvas" roots and everything under them inside the scene being built; returns the top
+// one (screens and pop-ups).
+GameObject& BuildLevelUi(const LevelUiOptions& options);
+
+}  // namespace content

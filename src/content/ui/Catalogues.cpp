@@ -1,0 +1,70 @@
+#include "content/ui/Catalogues.h"
+
+#include <iterator>
+
+namespace content::catalogues {
+
+std::vector<Quest> Quests() {
+  struct Entry {
+    const char* text;
+    int reward;
+    PickType type;
+    int amount;
+  };
+  // Coin targets count 10 per coin, so "Collect 30 coins" is three coins picked up.
+  static constexpr Entry kEntries[] = {
+      {"Collect 50 coins", 50, PickType::Coin, 50},
+      {"Collect 100 coins", 80, PickType::Coin, 100},
+      {"Collect 200 coins", 150, PickType::Coin, 200},
+      {"Collect 300 coins", 220, PickType::Coin, 300},
+      {"Pick up a life", 60, PickType::Life, 1},
+      {"Grow big 2 times", 70, PickType::Increase, 2},
+      {"Shrink 2 times", 70, PickType::Decrease, 2},
+      {"Pick up 2 magnets", 90, PickType::Magnet, 2},
+      {"Pick up 2 shields", 90, PickType::Shield, 2},
+      {"Finish 2 levels", 120, PickType::Level, 2},
+      {"Finish 3 levels", 180, PickType::Level, 3},
+      {"Collect 500 coins", 350, PickType::Coin, 500},
+  };
+  std::vector<Quest> quests;
+  quests.reserve(std::size(kEntries));
+  for (const Entry& e : kEntries) {
+    Quest q;
+    q.id = static_cast<int>(quests.size());
+    q.discription = e.text;
+    q.reward = e.reward;
+    q.type = e.type;
+    q.amount = e.amount;
+    quests.push_back(q);
+  }
+  return quests;
+}
+
+std::vector<DailyRewardPanel::Reward> DailyRewards() {
+  return {
+      {Resource::Coin, 100}, {Resource::Shield, 1}, {Resource::Coin, 200}, {Resource::Magnet, 1},
+      {Resource::Coin, 300}, {Resource::Life, 1},   {Resource::Coin, 500}, {Resource::Shield, 2},
+  };
+}
+
+std::vector<ChestItems> ChestItemKinds() {
+  return {ChestItems::Coin, ChestItems::Magnet, ChestItems::Shield, ChestItems::Skin};
+}
+
+std::vector<WinRoulette::Slot> RouletteSlots() {
+  // Six slots a sixth of a turn apart; the big multipliers sit between small ones.
+  return {{0, 2}, {60, 3}, {120, 2}, {180, 5}, {240, 2}, {300, 4}};
+}
+
+std::vector<BoosterPack> BoosterPacks() {
+  return {
+      {Resource::Shield, 1, 100},
+      {Resource::Shield, 5, 400},
+      {Resource::Magnet, 1, 100},
+      {Resource::Magnet, 5, 400},
+  };
+}
+
+std::vector<SkinOffer> SkinOffers() { return {{1, 500}, {2, 1000}, {3, 1500}, {4, 2500}}; }
+
+}  // namespace content::catalogues

@@ -1,0 +1,48 @@
+#pragma once
+// The game's fixed offers: quests, the daily reward week, chest items, roulette slots and shop prices.
+// Kept in one place so balancing touches one file.
+
+#include <vector>
+
+#include "profile/Resource.h"
+#include "rewards/ChestItem.h"
+#include "rewards/DailyRewardPanel.h"
+#include "rewards/Quest.h"
+#include "rewards/WinRoulette.h"
+
+namespace content::catalogues {
+
+// The quest catalogue: each quest's id is its position; coin targets are multiples of 10, since a coin
+// counts 10 towards them.
+std::vector<Quest> Quests();
+
+// Days 1 to 7 of the reward week, then the seventh day's extra.
+std::vector<DailyRewardPanel::Reward> DailyRewards();
+
+// The kinds of item the chest can show, in the order its reward slots are filled.
+std::vector<ChestItems> ChestItemKinds();
+
+// The bonus wheel's slots: the wheel angle of each and its multiplier.
+std::vector<WinRoulette::Slot> RouletteSlots();
+
+struct BoosterPack {
+  Resource booster = Resource::Shield;
+  int amount = 1;
+  int cost = 0;
+};
+
+struct SkinOffer {
+  int skin = 0;
+  int cost = 0;
+};
+
+// Shield and magnet packs sold for coins.
+std::vector<BoosterPack> BoosterPacks();
+
+// The skins sold in the shop (every skin but the first, which every player owns).
+std::vector<SkinOffer> SkinOffers();
+
+// Price of one life in coins, on the lose panel and the get-lives pop-up.
+inline constexpr int kLifeCost = 250;
+
+}  // namespace content::catalogues

@@ -1,0 +1,178 @@
+// The screens at the end of a run: the win panel with its bonus wheel and coin blast, the lose panel, and the
+// chest of every fifth level.
+
+#include <cmath>
+#include <string>
+
+#include "content/ui/CanvasPoint.h"
+#include "content/ui/Catalogues.h"
+#include "content/ui/Screens.h"
+#include "content/ui/UiKit.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "rewards/ChestItem.h"
+#include "rewards/ChestReward.h"
+#include "rewards/ChestUI.h"
+#include "rewards/CoinToBar.h"
+#include "rewards/LosePanel.h"
+#include "rewards/RotateBackFX.h"
+#include "rewards/WinPanel.h"
+#include "rewards/WinRoulette.h"
+#include "ui/LevelEndUI.h"
+
+namespace content::screens {
+using namespace uikit;
+
+namespace {
+
+constexpr int kBlastCoins = 12;
+constexpr float kWheelRadius = 230;
+
+// The wheel with one label per slot; turning the wheel by a slot's angle brings that slot under the pointer.
+WinRoulette& BuildRoulette(Transform& parent) {
+  GameObject& root = Node("Roulette", parent, kCentre, {620, 620}, {0, 120});
+  auto& roulette = root.AddComponent<WinRoulette>();
+  roulette.slots = catalogues::RouletteSlots();
+  Image& glow = Picture("Glow", root.transform(), kCentre, {640, 640}, {}, sprite::kGlow, colors::kGold);
+  glow.gameObject().AddComponent<RotateBackFX>();
+  Image& wheel = Picture("Wheel", root.transform(), kCentre, {560, 560}, {}, sprite::kCircle, colors::kPlate);
+  roulette.wheel = wheel.rectTransform();
+  for (size_t i = 0; i < roulette.slots.size(); ++i) {
+    const WinRoulette::Slot& slot = roulette.slots[i];
+    const float rad = slot.angle * 3.14159265f / 180.0f;
+    const Vec2 at{kWheelRadius * 0.72f * std::sin(rad), kWheelRadius * 0.72f * std::cos(rad)};
+    const Color color = i % 2 == 0 ? colors::kOrange : colors::kGreen;
+    Image& plate =
+        Picture("Slot" + std::to_string(i), wheel.transform(), kCentre, {150, 110}, at, sprite::kPill, color);
+    plate.rectTransform()->SetRotationZ(-slot.angle);
+    Text("Text", plate.transform(), kCentre, {150, 110}, {}, "x" + std::to_string(slot.number), 60, true);
+  }
+  Picture("Pointer", root.transform(), kTop, {90, 90}, {0, 0}, sprite::kArrowDown, colors::kRed);
+  return roulette;
+}
+
+void BuildWinPanel(GameObject& panelObject) {
+  Transform& t = panelObject.transform();
+  auto& panel = panelObject.AddComponent<WinPanel>();
+  GameObject& frame = ScreenFrame(t, {980, 1500}, "WELL DONE!");
+  Transform& f = frame.transform();
+
+  GameObject& counter = CoinCounter(t, kTopRight, {-190, -90});
+
+  GameObject& reward = Node("Reward", f, kTop, {600, 140}, {0, -260});
+  Picture("Icon", reward.transform(), {0, 0.5f}, {120, 120}, {90, 0}, sprite::kCoin, colors::kGold);
+  panel.coinRewardText = &Text("Amount", reward.transform(), kCentre, {420, 140}, {60, 0}, "+0", 96, true);
+
+  panel.roulette = &BuildRoulette(f);
+  panel.adReward = &MakeButton("BonusButton", t, kCentre, {700, 190}, {0, -380}, "BONUS SPIN", colors::kOrange,
+                               sprite::kGift);
+  panel.nextLevel = &MakeButton("NextButton", t, kCentre, {560, 160}, {0, -600}, "NEXT", colors::kGreen,
+                                sprite::kPlay);
+
+  // The blast flies from the reward to the coin counter.
+  panel.coinSpawnPoint = &reward;
+  panel.coinEndPoint = &counter;
+  reward.AddComponent<CanvasPoint>();
+  counter.AddComponent<CanvasPoint>();
+  GameObject& blast = Fill("CoinBlast", t);
+  for (int i = 0; i < kBlastCoins; ++i) {
+    Image& coin = Picture("Coin" + std::to_string(i), blast.transform(), kBottomLeft, {70, 70}, {}, sprite::kCoin,
+                          colors::kGold);
+    coin.gameObject().AddComponent<CanvasPoint>().mode = CanvasPoint::Mode::Follower;
+    panel.smallCoins.emplace_back(&coin.gameObject().AddComponent<CoinToBar>());
+    coin.gameObject().SetActive(false);
+  }
+}
+
+void BuildLosePanel(GameObject& panelObject) {
+  Transform& t = panelObject.transform();
+  auto& panel = panelObject.AddComponent<LosePanel>();
+  panel.lifeCost = catalogues::kLifeCost;
+  GameObject& frame = ScreenFrame(t, {980, 1400}, "OUT OF LIVES");
+  Picture("Heart", frame.transform(), kTop, {260, 260}, {0, -340}, sprite::kHeart, colors::kRed);
+  Text("Hint", frame.transform(), kTop, {880, 100}, {0, -540}, "Keep rolling from the last checkpoint?", 46);
+
+  Button& buy = MakeButton("BuyLifeButton", t, kCentre, {700, 180}, {0, -40},
+                           "1 LIFE  " + std::to_string(panel.lifeCost), colors::kGreen, sprite::kCoin);
+  panel.buyLife = &buy;
+  Ref<LosePanel> ref = &panel;
+  Button& free = MakeButton("FreeLifeButton", t, kCentre, {700, 180}, {0, -250}, "FREE LIFE", colors::kOrange,
+                            sprite::kGift);
+  OnClick(free, [ref] { if (ref) ref->AdsLife(); });
+  Button& restart = MakeButton("RestartButton", t, kCentre, {330, 160}, {-185, -480}, "RESTART", colors::kBlue);
+  OnClick(restart, [ref] { if (ref) ref->Restart(); });
+  Button& exit = MakeButton("ExitButton", t, kCentre, {330, 160}, {185, -480}, "MENU", colors::kRed);
+  OnClick(exit, [ref] { if (ref) ref->Exit(); });
+}
+
+ChestItem& ChestItemView(Transform& parent, const char* name, ChestItems type, const char* icon) {
+  GameObject& item = Node(name, parent, kCentre, {420, 420}, {});
+  auto& chestItem = item.AddComponent<ChestItem>();
+  chestItem.type = type;
+  Picture("Icon", item.transform(), kCentre, {300, 300}, {0, 40}, icon, Color::White());
+  chestItem.amountText = &Text("Amount", item.transform(), kBottom, {420, 110}, {0, 40}, "", 80, true, colors::kGold);
+  return chestItem;
+}
+
+}  // namespace
+
+void BuildLevelEnd(Transform& parent, const LevelUiOptions& options) {
+  GameObject& screen = Fill("LevelEnd", parent);
+  auto& ui = screen.AddComponent<LevelEndUI>();
+  ui.lastLevel = options.lastLevel;
+  GameObject& win = Fill("WinPanel", screen.transform());
+  GameObject& lose = Fill("LosePanel", screen.transform());
+  BuildWinPanel(win);
+  BuildLosePanel(lose);
+  ui.winPanel = &win;
+  ui.losePanel = &lose;
+}
+
+void BuildChest(Transform& parent) {
+  GameObject& screen = Fill("Chest", parent);
+  Transform& t = screen.transform();
+  auto& ui = screen.AddComponent<ChestUI>();
+  GameObject& frame = ScreenFrame(t, {980, 1400}, "CHEST!");
+
+  GameObject& rewardObj = Node("Reward", frame.transform(), kCentre, {600, 600}, {0, 60});
+  auto& reward = rewardObj.AddComponent<ChestReward>();
+  Image& glow = Picture("Glow", rewardObj.transform(), kCentre, {600, 600}, {}, sprite::kGlow, colors::kGold);
+  glow.gameObject().AddComponent<RotateBackFX>();
+  reward.rotateFX = &glow.gameObject();
+  for (ChestItems kind : catalogues::ChestItemKinds()) {
+    switch (kind) {
+      case ChestItems::Coin: reward.coins = &ChestItemView(rewardObj.transform(), "Coins", kind, sprite::kCoin); break;
+      case ChestItems::Magnet:
+        reward.magnet = &ChestItemView(rewardObj.transform(), "Magnet", kind, sprite::kMagnet);
+        break;
+      case ChestItems::Shield:
+        reward.shield = &ChestItemView(rewardObj.transform(), "Shield", kind, sprite::kShield);
+        break;
+      case ChestItems::Skin: reward.skin = &ChestItemView(rewardObj.transform(), "Skin", kind, sprite::kGift); break;
+    }
+  }
+  ui.chestReward = &reward;
+
+  Ref<ChestUI> ref = &ui;
+  Ref<ChestReward> rewardRef = &reward;
+  Button& chest = MakeButton("ChestButton", t, kCentre, {420, 420}, {0, 60}, "", colors::kOrange, sprite::kChest);
+  OnClick(chest, [ref, chestObj = Ref<GameObject>(&chest.gameObject())] {
+    if (chestObj) chestObj->SetActive(false);
+    if (ref) ref->OpenChest();
+  });
+  GameObject& prompt = Node("TextToOpen", t, kCentre, {900, 120}, {0, -300});
+  Text("Text", prompt.transform(), kCentre, {900, 120}, {}, "Tap the chest to open it!", 56, true);
+  ui.textToOpen = &prompt;
+
+  Button& get = MakeButton("GetButton", t, kCentre, {560, 180}, {0, -480}, "TAKE", colors::kGreen, sprite::kCheck);
+  OnClick(get, [ref, rewardRef] {
+    if (rewardRef) rewardRef->GetReward();
+    if (ref) ref->Close();
+  });
+  ui.getButton = &get.gameObject();
+}
+
+}  // namespace content::screens

@@ -1,0 +1,377 @@
+// The screens opened over the menu or the HUD: pause, shop, daily quests, settings, daily reward and the
+// small pop-ups.
+
+#include <string>
+#include <functional>
+#include <iterator>
+
+#include "audio/MusicPlate.h"
+#include "content/ui/Catalogues.h"
+#include "content/ui/Screens.h"
+#include "content/ui/SoundPlateSync.h"
+#include "content/ui/UiKit.h"
+#include "level/LevelManager.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
+#include "rewards/DailyQuest.h"
+#include "rewards/DailyReward.h"
+#include "rewards/DailyRewardPanel.h"
+#include "rewards/DailyRewardUI.h"
+#include "rewards/DailyTasks.h"
+#include "rewards/DailyTasksUI.h"
+#include "rewards/GetLives.h"
+#include "rewards/ShopBooster.h"
+#include "rewards/ShopSkin.h"
+#include "rewards/ShopUI.h"
+#include "ui/BallPageSettings.h"
+#include "ui/CameraPageSettings.h"
+#include "ui/EndGame.h"
+#include "ui/PauseMenu.h"
+#include "ui/PopUpsUI.h"
+#include "ui/ScreenUI.h"
+#include "ui/tabsystem/TabButton.h"
+#include "ui/tabsystem/TabGroup.h"
+
+namespace content::screens {
+using namespace uikit;
+
+namespace {
+
+// The sound toggles and the music volume, as the pause menu and the settings screen both show them.
+void SoundBlock(GameObject& block) {
+  Transform& t = block.transform();
+  auto& plate = block.AddComponent<MusicPlate>();
+  auto& sync = block.AddComponent<SoundPlateSync>();
+  plate.sound = sync.sound = &MakeToggle("SoundToggle", t, kTop, {0, -80}, "Sound", true);
+  plate.music = sync.music = &MakeToggle("MusicToggle", t, kTop, {0, -230}, "Music", true);
+  Text("VolumeText", t, kTop, {700, 80}, {0, -350}, "Music volume", 44, true);
+  plate.slider = sync.slider = &MakeSlider("VolumeSlider", t, kTop, {640, 60}, {0, -440}, 0, 100, 100);
+}
+
+// A shop card: a plate with a picture, a line of text and the buy button carrying the price.
+Button& ShopCard(Transform& parent, const std::string& name, Vec2 offset, const char* icon, Color iconColor,
+                 const std::string& line, int cost) {
+  Image& card = Picture(name, parent, kTop, {420, 400}, offset, sprite::kPanel, colors::kPlate);
+  Transform& c = card.transform();
+  Picture("Icon", c, kTop, {170, 170}, {0, -110}, icon, iconColor);
+  Text("Text", c, kTop, {400, 70}, {0, -230}, line, 44, true);
+  return MakeButton("BuyButton", c, kBottom, {340, 110}, {0, 75}, std::to_string(cost), colors::kGreen,
+                    sprite::kCoin);
+}
+
+// The ball colours the skin cards show, by skin number.
+Color SkinColor(int skin) {
+  static constexpr Color kColors[] = {
+      {1, 1, 1, 1}, {0.93f, 0.2f, 0.2f, 1}, {1, 0.55f, 0.1f, 1}, {0.8f, 1, 0.2f, 1}, {0.25f, 0.25f, 0.35f, 1}};
+  return skin >= 0 && skin < static_cast<int>(std::size(kColors)) ? kColors[skin] : Color::White();
+}
+
+const char* SkinName(int skin) {
+  static constexpr const char* kNames[] = {"Soccer", "Red", "Basketball", "Tennis", "Bowling"};
+  return skin >= 0 && skin < static_cast<int>(std::size(kNames)) ? kNames[skin] : "Ball";
+}
+
+// One row of the quests list.
+DailyQuest& QuestRow(Transform& parent, int index) {
+  Image& row = Picture("Quest" + std::to_string(index), parent, kTop, {860, 300},
+                       {0, -170 - 330 * static_cast<float>(index)}, sprite::kPanel, colors::kPlate);
+  Transform& r = row.transform();
+  auto& quest = row.gameObject().AddComponent<DailyQuest>();
+  quest.taskText = &Text("Task", r, kTopLeft, {560, 90}, {320, -60}, "", 46, true);
+  quest.taskText->alignment = TextAnchor::MiddleLeft;
+  GameObject& reward = Node("Reward", r, kTopRight, {220, 90}, {-140, -60});
+  Picture("Icon", reward.transform(), {0, 0.5f}, {70, 70}, {35, 0}, sprite::kCoin, colors::kGold);
+  quest.rewardText = &Text("Amount", reward.transform(), kCentre, {150, 90}, {35, 0}, "", 46, true, colors::kGold);
+  quest.progressBar = &ProgressBar("Progress", r, kBottomLeft, {480, 44}, {280, 80}, 1);
+  quest.progressText = &Text("ProgressText", r, kBottomLeft, {200, 70}, {620, 80}, "", 40);
+  Ref<DailyQuest> ref = &quest;
+  Button& claim = MakeButton("ClaimButton", r, kBottomRight, {220, 120}, {-140, 85}, "TAKE", colors::kGreen);
+  OnClick(claim, [ref] { if (ref) ref->GetQuestReward(); });
+  quest.done = &claim.gameObject();
+  quest.check = &Picture("Check", r, kBottomRight, {110, 110}, {-140, 85}, sprite::kCheck, colors::kGreen)
+                     .gameObject();
+  quest.done->SetActive(false);
+  quest.check->SetActive(false);
+  return quest;
+}
+
+// A labelled slider of a tuning page with its value text.
+Slider& TuningSlider(Transform& page, const std::string& name, const char* caption, int row, float min, float max,
+                     Ref<Label>* valueText = nullptr) {
+  const float y = -70 - 160 * static_cast<float>(row);
+  Text(name + "Caption", page, kTopLeft, {360, 80}, {220, y}, caption, 42, true).alignment = TextAnchor::MiddleLeft;
+  Slider& slider = MakeSlider(name, page, kTopLeft, {380, 56}, {610, y}, min, max, min);
+  Label& value = Text(name + "Value", page, kTopRight, {140, 80}, {-80, y}, "", 40, true, colors::kGold);
+  if (valueText) *valueText = &value;
+  return slider;
+}
+
+void BuildBallPage(GameObject& page) {
+  Transform& t = page.transform();
+  auto& ball = page.AddComponent<BallPageSettings>();
+  ball.speedSlider = &TuningSlider(t, "Speed", "Steering", 0, 2, 40, &ball.speedText);
+  ball.massSlider = &TuningSlider(t, "Mass", "Mass", 1, 0.2f, 5, &ball.massText);
+  ball.fricSlider = &TuningSlider(t, "Friction", "Friction", 2, 0, 2, &ball.fricText);
+  ball.maxAVSlider = &TuningSlider(t, "MaxAV", "Spin limit", 3, 5, 60, &ball.maxAVText);
+  ball.moveMode = &MakeDropdown("MoveMode", t, kTopLeft, {400, 110}, {230, -720}, {"Force", "Torque", "Forward"});
+  ball.forceMode = &MakeDropdown("ForceMode", t, kTopRight, {400, 110}, {-230, -720},
+                                 {"Force", "Acceleration", "Impulse", "VelocityChange"});
+}
+
+void BuildCameraPage(GameObject& page) {
+  Transform& t = page.transform();
+  auto& camera = page.AddComponent<CameraPageSettings>();
+  struct Entry {
+    const char* name;
+    const char* caption;
+    float min, max;
+    void (CameraPageSettings::*apply)(float);
+  };
+  static constexpr Entry kEntries[] = {
+      {"Height", "Height", 0, 15, &CameraPageSettings::OffsetY},
+      {"Distance", "Distance", 2, 20, &CameraPageSettings::OffsetZ},
+      {"LookHeight", "Look height", -2, 5, &CameraPageSettings::LookPointY},
+      {"Follow", "Follow", 0.5f, 20, &CameraPageSettings::SmoothFollow},
+      {"Rotate", "Turn", 0.5f, 20, &CameraPageSettings::SmoothRotate},
+  };
+  Ref<Slider>* sliders[] = {&camera.s1, &camera.s2, &camera.s3, &camera.s4, &camera.s5};
+  for (size_t i = 0; i < std::size(kEntries); ++i) {
+    const Entry& e = kEntries[i];
+    Slider& slider = TuningSlider(t, e.name, e.caption, static_cast<int>(i), e.min, e.max);
+    slider.onValueChanged.Add(&camera, e.apply);
+    *sliders[i] = &slider;
+  }
+}
+
+// A pop-up: a dimmed screen, a panel with a title and a message.
+GameObject& PopUp(Transform& screen, const char* name, const char* title, const std::string& message) {
+  GameObject& popUp = Fill(name, screen);
+  GameObject& frame = ScreenFrame(popUp.transform(), {920, 860}, title);
+  Text("Message", frame.transform(), kCentre, {820, 300}, {0, 70}, message, 48);
+  return popUp;
+}
+
+// A tutorial hint above the steering area: only its OK button takes presses, so the player can steer right
+// through the rest (it also goes away by itself once the ball rolls).
+GameObject& Hint(Transform& screen, const char* name, const std::string& message, const std::function<void()>& ok) {
+  GameObject& hint = Fill(name, screen);
+  Image& plate = Picture("Plate", hint.transform(), kCentre, {940, 420}, {0, 480}, sprite::kPanel, colors::kDim);
+  Text("Message", plate.transform(), kTop, {880, 220}, {0, -130}, message, 54, true);
+  OnClick(MakeButton("OkButton", plate.transform(), kBottom, {300, 120}, {0, 85}, "OK", colors::kGreen), ok);
+  return hint;
+}
+
+}  // namespace
+
+PauseMenu& BuildPause(Transform& parent) {
+  GameObject& screen = Fill("Pause", parent);
+  Transform& t = screen.transform();
+  auto& pause = screen.AddComponent<PauseMenu>();
+  ScreenFrame(t, {900, 1500}, "PAUSED");
+  Ref<PauseMenu> ref = &pause;
+  OnClick(MakeButton("ResumeButton", t, kCentre, {600, 170}, {0, 450}, "RESUME", colors::kGreen, sprite::kPlay),
+          [ref] { if (ref) ref->Close(); });
+  OnClick(MakeButton("RestartButton", t, kCentre, {600, 170}, {0, 250}, "RESTART", colors::kBlue),
+          [ref] { if (ref) ref->Restart(); });
+  OnClick(MakeButton("ExitButton", t, kCentre, {600, 170}, {0, 50}, "MAIN MENU", colors::kRed),
+          [ref] { if (ref) ref->Exit(); });
+  SoundBlock(Node("Sound", t, kCentre, {800, 520}, {0, -360}));
+  return pause;
+}
+
+ShopUI& BuildShop(Transform& parent) {
+  GameObject& screen = Fill("Shop", parent);
+  Transform& t = screen.transform();
+  auto& shop = screen.AddComponent<ShopUI>();
+  GameObject& frame = ScreenFrame(t, {1000, 1760}, "SHOP");
+  Transform& f = frame.transform();
+  CoinCounter(f, kTopLeft, {190, -95 - 130});
+  Text("BoostersTitle", f, kTop, {900, 80}, {0, -300}, "Boosters", 52, true);
+  const auto packs = catalogues::BoosterPacks();
+  for (size_t i = 0; i < packs.size(); ++i) {
+    const catalogues::BoosterPack& pack = packs[i];
+    const Vec2 at{i % 2 == 0 ? -225.0f : 225.0f, -560 - 420 * static_cast<float>(i / 2)};
+    const bool shield = pack.booster == Resource::Shield;
+    Button& buy = ShopCard(f, std::string(shield ? "Shield" : "Magnet") + std::to_string(pack.amount), at,
+                           shield ? sprite::kShield : sprite::kMagnet, Color::White(),
+                           (shield ? "Shield x" : "Magnet x") + std::to_string(pack.amount), pack.cost);
+    auto& seller = buy.gameObject().AddComponent<ShopBooster>();
+    seller.booster = pack.booster;
+    seller.amount = pack.amount;
+    seller.cost = pack.cost;
+  }
+  Text("SkinsTitle", f, kTop, {900, 80}, {0, -1180}, "Balls", 52, true);
+  const auto skins = catalogues::SkinOffers();
+  // Four small cards in a row below the boosters.
+  for (size_t i = 0; i < skins.size(); ++i) {
+    const catalogues::SkinOffer& offer = skins[i];
+    const float x = -345 + 230 * static_cast<float>(i);
+    Image& card = Picture(std::string("Skin") + SkinName(offer.skin), f, kTop, {215, 430}, {x, -1460},
+                          sprite::kPanel, colors::kPlate);
+    Transform& c = card.transform();
+    Picture("Ball", c, kTop, {150, 150}, {0, -100}, sprite::kCircle, SkinColor(offer.skin));
+    Text("Name", c, kTop, {210, 60}, {0, -210}, SkinName(offer.skin), 36, true);
+    Button& buy = MakeButton("BuyButton", c, kBottom, {200, 130}, {0, 85}, std::to_string(offer.cost), colors::kGreen);
+    auto& seller = buy.gameObject().AddComponent<ShopSkin>();
+    seller.skin = offer.skin;
+    seller.cost = offer.cost;
+  }
+  Ref<ShopUI> ref = &shop;
+  OnClick(CloseButton(f), [ref] { if (ref) ref->Close(); });
+  return shop;
+}
+
+DailyTasksUI& BuildQuests(Transform& parent) {
+  GameObject& screen = Fill("Quests", parent);
+  Transform& t = screen.transform();
+  auto& ui = screen.AddComponent<DailyTasksUI>();
+  GameObject& frame = ScreenFrame(t, {980, 1400}, "DAILY QUESTS");
+  GameObject& list = Node("List", frame.transform(), kTop, {900, 1100}, {0, -750});
+  auto& tasks = list.AddComponent<DailyTasks>();
+  for (int i = 0; i < 3; ++i) tasks.dailyQuestHolders.emplace_back(&QuestRow(list.transform(), i));
+  Ref<DailyTasksUI> ref = &ui;
+  OnClick(CloseButton(frame.transform()), [ref] { if (ref) ref->Close(); });
+  return ui;
+}
+
+ScreenUI& BuildSettings(GameObject& screen, PopUpsUI& popUps) {
+  Transform& t = screen.transform();
+  auto& ui = screen.AddComponent<ScreenUI>();
+  GameObject& frame = ScreenFrame(t, {1000, 1600}, "SETTINGS");
+  Transform& f = frame.transform();
+
+  GameObject& tabs = Node("Tabs", f, kTop, {900, 140}, {0, -240});
+  auto& group = tabs.AddComponent<Quorvane::TabSystem::TabGroup>();
+  group.tabIdle = colors::kPlate;
+  group.tabHover = colors::kBlue;
+  group.tabSelected = colors::kOrange;
+  GameObject& pages = Node("Pages", f, kTop, {920, 1000}, {0, -830});
+  const char* names[] = {"Sound", "Ball", "Camera"};
+  for (int i = 0; i < 3; ++i) {
+    Image& tab = Picture(std::string(names[i]) + "Tab", tabs.transform(), kCentre, {280, 130},
+                         {-300.0f + 300.0f * static_cast<float>(i), 0}, sprite::kPill,
+                         i == 0 ? colors::kOrange : colors::kPlate, true);
+    tab.gameObject().AddComponent<Quorvane::TabSystem::TabButton>();
+    Text("Text", tab.transform(), kCentre, {260, 120}, {}, names[i], 48, true);
+    GameObject& page = Fill(names[i], pages.transform());
+    group.tabPages.emplace_back(&page);
+    if (i > 0) page.SetActive(false);
+  }
+  SoundBlock(*group.tabPages[0]);
+  Ref<PopUpsUI> hints = &popUps;
+  OnClick(MakeButton("ControlsButton", group.tabPages[0]->transform(), kTop, {560, 140}, {0, -640}, "CONTROLS",
+                     colors::kBlue, sprite::kPlay),
+          [hints] { if (hints) hints->ShowTutorPC(); });
+  BuildBallPage(*group.tabPages[1]);
+  BuildCameraPage(*group.tabPages[2]);
+
+  Ref<PopUpsUI> pops = &popUps;
+  OnClick(MakeButton("AboutButton", f, kBottom, {280, 130}, {-310, 110}, "ABOUT", colors::kBlue),
+          [pops] { if (pops) pops->ShowAbout(); });
+  OnClick(MakeButton("RestartButton", f, kBottom, {280, 130}, {0, 110}, "RESTART", colors::kPurple),
+          [pops] { if (pops) pops->ShowRestart(); });
+  OnClick(MakeButton("MenuButton", f, kBottom, {280, 130}, {310, 110}, "NEW GAME", colors::kRed),
+          [pops] { if (pops) pops->ShowApprove(); });
+  Ref<ScreenUI> ref = &ui;
+  OnClick(CloseButton(f), [ref] { if (ref) ref->Close(); });
+  return ui;
+}
+
+void BuildDailyReward(Transform& parent) {
+  GameObject& screen = Fill("DailyReward", parent);
+  Transform& t = screen.transform();
+  auto& ui = screen.AddComponent<DailyRewardUI>();
+  GameObject& frame = ScreenFrame(t, {1000, 1500}, "DAILY REWARD");
+  GameObject& platesObj = Node("Plates", frame.transform(), kTop, {940, 1000}, {0, -700});
+  auto& panel = platesObj.AddComponent<DailyRewardPanel>();
+  panel.rewardList = catalogues::DailyRewards();
+  for (int day = 0; day < 7; ++day) {
+    // Three plates a row; the seventh, the big one, has a row of its own.
+    const bool last = day == 6;
+    const Vec2 size = last ? Vec2{880, 280} : Vec2{280, 330};
+    const Vec2 grid{-300.0f + 300.0f * static_cast<float>(day % 3), -190.0f - 350.0f * static_cast<float>(day / 3)};
+    const Vec2 at = last ? Vec2{0, -860} : grid;
+    Image& plate = Picture("Day" + std::to_string(day + 1), platesObj.transform(), kTop, size, at, sprite::kPanel,
+                           colors::kPlate);
+    Transform& p = plate.transform();
+    auto& view = plate.gameObject().AddComponent<DailyReward>();
+    Image& active = Picture("Active", p, kCentre, size + Vec2{30, 30}, {}, sprite::kGlow, colors::kGold);
+    Text("Day", p, kTop, {260, 70}, {0, -50}, "Day " + std::to_string(day + 1), 44, true);
+    const DailyRewardPanel::Reward& reward = panel.rewardList[static_cast<size_t>(day)];
+    const char* icon = reward.type == Resource::Coin     ? sprite::kCoin
+                       : reward.type == Resource::Life   ? sprite::kHeart
+                       : reward.type == Resource::Shield ? sprite::kShield
+                                                         : sprite::kMagnet;
+    Picture("Icon", p, kCentre, {130, 130}, {0, 0}, icon, Color::White());
+    std::string amount = std::to_string(reward.amount);
+    if (last) amount += " + bonus";
+    Text("Amount", p, kBottom, {last ? 600.0f : 260.0f, 70}, {0, 50}, amount, 44, true, colors::kGold);
+    Image& taken = Picture("Taken", p, kCentre, {150, 150}, {}, sprite::kCheck, colors::kGreen);
+    view.active = &active.gameObject();
+    view.taken = &taken.gameObject();
+    active.gameObject().SetActive(false);
+    taken.gameObject().SetActive(false);
+    panel.rewardPlates.emplace_back(&view);
+  }
+  Ref<DailyRewardPanel> panelRef = &panel;
+  Ref<DailyRewardUI> ref = &ui;
+  OnClick(MakeButton("TakeButton", t, kCentre, {600, 180}, {0, -620}, "TAKE", colors::kGreen, sprite::kGift),
+          [panelRef, ref] {
+            if (panelRef) panelRef->GetDailyReward();
+            if (ref) ref->Close();
+          });
+}
+
+PopUpsUI& BuildPopUps(Transform& parent, const LevelUiOptions& options) {
+  GameObject& screen = Fill("PopUps", parent);
+  Transform& t = screen.transform();
+  auto& ui = screen.AddComponent<PopUpsUI>();
+  ui.lastLevel = options.lastLevel;
+  Ref<PopUpsUI> ref = &ui;
+  auto closeAll = [ref] { if (ref) ref->Close(); };
+
+  GameObject& about = PopUp(t, "About", "ABOUT", "Rollway\nRoll the ball to the finish.\nMade with love.");
+  OnClick(MakeButton("OkButton", about.transform(), kCentre, {400, 150}, {0, -280}, "OK", colors::kGreen), closeAll);
+  ui.about = &about;
+
+  // Starting over from the settings screen: back to the menu of the first level.
+  GameObject& approve = PopUp(t, "Approve", "NEW GAME?", "Play again from level 1?\nCoins and balls stay.");
+  OnClick(MakeButton("YesButton", approve.transform(), kCentre, {330, 150}, {-185, -280}, "YES", colors::kGreen),
+          [] { if (LevelManager::Instance) LevelManager::Instance->NewGame(); });
+  OnClick(MakeButton("NoButton", approve.transform(), kCentre, {330, 150}, {185, -280}, "NO", colors::kRed), closeAll);
+  ui.approve = &approve;
+
+  GameObject& restart = PopUp(t, "Restart", "RESTART?", "Start this level again?");
+  OnClick(MakeButton("YesButton", restart.transform(), kCentre, {330, 150}, {-185, -280}, "YES", colors::kGreen),
+          [] { if (LevelManager::Instance) LevelManager::Instance->Restart(); });
+  OnClick(MakeButton("NoButton", restart.transform(), kCentre, {330, 150}, {185, -280}, "NO", colors::kRed), closeAll);
+  ui.restart = &restart;
+
+  GameObject& getLives = PopUp(t, "GetLives", "GET LIVES", "Out of lives? Buy one more.");
+  auto& seller = getLives.AddComponent<GetLives>();
+  seller.lifeCost = catalogues::kLifeCost;
+  seller.buyLife = &MakeButton("BuyLifeButton", getLives.transform(), kCentre, {700, 160}, {0, -170},
+                               "1 LIFE  " + std::to_string(seller.lifeCost), colors::kGreen, sprite::kCoin);
+  OnClick(MakeButton("CloseButton", getLives.transform(), kCentre, {400, 140}, {0, -340}, "CLOSE", colors::kRed),
+          closeAll);
+  ui.getLives = &getLives;
+
+  GameObject& endGame = PopUp(t, "EndGame", "YOU WIN!", "Every level is done.\nThanks for playing!");
+  auto& end = endGame.AddComponent<EndGame>();
+  Ref<EndGame> endRef = &end;
+  OnClick(MakeButton("ExitButton", endGame.transform(), kCentre, {500, 160}, {0, -280}, "MAIN MENU", colors::kGreen),
+          [endRef] { if (endRef) endRef->Exit(); });
+  ui.endGame = &endGame;
+
+  ui.tutorPC = &Hint(t, "TutorPC", "Arrow keys or WASD to roll\nSpace to hop", closeAll);
+  ui.tutorMobile = &Hint(t, "TutorMobile", "Drag on the lower screen\nto roll the ball", closeAll);
+  return ui;
+}
+
+}  // namespace content::screens

@@ -1,0 +1,51 @@
+#pragma once
+// The builders of the single screens, used by BuildLevelUi. Each builds its screen under `parent` (a rectangle
+// filling the canvas) and returns the screen's component, so the others can wire their buttons to it.
+
+#include "content/ui/BuildLevelUi.h"
+#include "platform/Math.h"
+
+class Button;
+class DailyTasksUI;
+class GameObject;
+class GameUI;
+class PauseMenu;
+class PopUpsUI;
+class ScreenUI;
+class ShopUI;
+class Transform;
+
+namespace content::screens {
+
+// The buttons of the menu and the HUD open these.
+struct Overlays {
+  PauseMenu* pause = nullptr;
+  PopUpsUI* popUps = nullptr;
+  ShopUI* shop = nullptr;
+  DailyTasksUI* quests = nullptr;
+  ScreenUI* settings = nullptr;
+};
+
+// The floating joystick under "Input"; the input canvas component goes on `canvasRoot`.
+void BuildInput(GameObject& canvasRoot);
+// Menu, profile and gameplay HUD, switched by the GameUI on `canvasRoot`.
+GameUI& BuildGameUi(GameObject& canvasRoot, const Overlays& overlays, const LevelUiOptions& options);
+
+void BuildLevelEnd(Transform& parent, const LevelUiOptions& options);
+PauseMenu& BuildPause(Transform& parent);
+ShopUI& BuildShop(Transform& parent);
+DailyTasksUI& BuildQuests(Transform& parent);
+// Fills the "Settings" screen object made earlier, so it sits below the pop-ups it opens.
+ScreenUI& BuildSettings(GameObject& screen, PopUpsUI& popUps);
+void BuildChest(Transform& parent);
+void BuildDailyReward(Transform& parent);
+PopUpsUI& BuildPopUps(Transform& parent, const LevelUiOptions& options);
+
+// A screen's shared frame: the dim backdrop, the centred panel and its title; returns the panel.
+GameObject& ScreenFrame(Transform& screen, Vec2 panelSize, const char* title);
+// The player's coins on a plate: the coin icon and the amount, kept up to date.
+GameObject& CoinCounter(Transform& parent, Vec2 anchor, Vec2 offset);
+// A round close button at the panel's top-right corner.
+Button& CloseButton(Transform& panel);
+
+}  // namespace content::screens

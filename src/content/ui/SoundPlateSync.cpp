@@ -1,0 +1,14 @@
+#include "content/ui/SoundPlateSync.h"
+
+#include "core/GameSettings.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
+
+void SoundPlateSync::OnEnable() {
+  GameSettings* game = GameSettings::Instance.Get();
+  if (!game) return;
+  const MusicSettings& settings = game->musicSettings;
+  if (sound) sound->SetIsOnWithoutNotify(settings.isSound);
+  if (music) music->SetIsOnWithoutNotify(settings.isMusic);
+  if (slider) slider->SetValueWithoutNotify(settings.volume);
+}

@@ -1,0 +1,148 @@
+#include "content/ui/UiKit.h"
+
+#include <utility>
+
+#include "platform/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
+
+namespace content::uikit {
+
+GameObject& Node(const std::string& name, Transform& parent, Vec2 anchor, Vec2 size, Vec2 offset) {
+  GameObject& obj = GameObject::Create(name, &parent);
+  obj.AddComponent<RectTransform>().Place(anchor, size, offset);
+  return obj;
+}
+
+GameObject& Fill(const std::string& name, Transform& parent) {
+  GameObject& obj = GameObject::Create(name, &parent);
+  obj.AddComponent<RectTransform>().Stretch();
+  return obj;
+}
+
+Image& Picture(const std::string& name, Transform& parent, Vec2 anchor, Vec2 size, Vec2 offset, const char* sprite,
+               Color color, bool catchesPresses) {
+  Image& image = Node(name, parent, anchor, size, offset).AddComponent<Image>();
+  image.sprite = sprite ? sprite : "";
+  image.color = color;
+  image.preserveAspect = true;
+  image.raycastTarget = catchesPresses;
+  return image;
+}
+
+Image& Backdrop(Transform& parent) {
+  Image& image = Fill("Backdrop", parent).AddComponent<Image>();
+  image.color = colors::kDim;
+  return image;
+}
+
+Label& Text(const std::string& name, Transform& parent, Vec2 anchor, Vec2 size, Vec2 offset, const std::string& text,
+            int fontSize, bool bold, Color color) {
+  Label& label = Node(name, parent, anchor, size, offset).AddComponent<Label>();
+  label.text = text;
+  label.fontSize = fontSize;
+  label.bold = bold;
+  label.color = color;
+  label.raycastTarget = false;
+  return label;
+}
+
+Button& MakeButton(const std::string& name, Transform& parent, Vec2 anchor, Vec2 size, Vec2 offset,
+                   const std::string& caption, Color color, const char* icon) {
+  GameObject& obj = Node(name, parent, anchor, size, offset);
+  Image& background = obj.AddComponent<Image>();
+  background.sprite = sprite::kPill;
+  background.color = color;
+  Button& button = obj.AddComponent<Button>();
+  button.targetGraphic = &background;
+  const float iconSide = size.y * 0.62f;
+  if (icon) {
+    const float iconX = caption.empty() ? 0 : -size.x / 2 + size.y * 0.55f;
+    Picture("Icon", obj.transform(), kCentre, {iconSide, iconSide}, {iconX, 0}, icon, Color::White());
+  }
+  if (!caption.empty()) {
+    const float shift = icon ? iconSide * 0.5f : 0;
+    const int fontSize = static_cast<int>(size.y * 0.42f);
+    Text("Text", obj.transform(), kCentre, {size.x - 2 * shift - 20, size.y}, {shift, 0}, caption, fontSize, true);
+  }
+  return button;
+}
+
+Button& IconButton(const std::string& name, Transform& parent, Vec2 anchor, float diameter, Vec2 offset,
+                   const char* icon, Color color) {
+  Button& button = MakeButton(name, parent, anchor, {diameter, diameter}, offset, "", color, icon);
+  button.gameObject().GetComponent<Image>()->sprite = sprite::kCircle;
+  return button;
+}
+
+Slider& MakeSlider(const std::string& name, Transform& parent, Vec2 anchor, Vec2 size, Vec2 offset, float min,
+                   float max, float value) {
+  // The pressable area is at least a finger high even where the bar itself is thin.
+  GameObject& obj = Node(name, parent, anchor, {size.x, size.y < kMinTouch ? kMinTouch : size.y}, offset);
+  Image& area = obj.AddComponent<Image>();
+  area.color = Color::Clear();
+  Slider& slider = obj.AddComponent<Slider>();
+  Image& track = Picture("Track", obj.transform(), kCentre, size, {}, sprite::kPill, colors::kDark);
+  slider.targetGraphic = &track;
+  GameObject& fill = Fill("Fill", track.transform());
+  Image& fillImage = fill.AddComponent<Image>();
+  fillImage.sprite = sprite::kPill;
+  fillImage.color = colors::kGreen;
+  fillImage.raycastTarget = false;
+  Image& handle = Picture("Handle", track.transform(), {0, 0.5f}, {size.y * 1.3f, size.y * 1.3f}, {}, sprite::kCircle,
+                          Color::White());
+  slider.fillRect = fill.GetComponent<RectTransform>();
+  slider.handleRect = handle.rectTransform();
+  slider.SetMinValue(min);
+  slider.SetMaxValue(max);
+  slider.SetValueWithoutNotify(value);
+  return slider;
+}
+
+Slider& ProgressBar(const std::string& name, Transform& parent, Vec2 anchor, Vec2 size, Vec2 offset, float max) {
+  Slider& bar = MakeSlider(name, parent, anchor, size, offset, 0, max, 0);
+  bar.gameObject().GetComponent<Image>()->raycastTarget = false;
+  bar.handleRect->gameObject().SetActive(false);
+  return bar;
+}
+
+Toggle& MakeToggle(const std::string& name, Transform& parent, Vec2 anchor, Vec2 offset, const std::string& caption,
+                   bool isOn) {
+  GameObject& obj = Node(name, parent, anchor, {560, 120}, offset);
+  Image& area = obj.AddComponent<Image>();
+  area.sprite = sprite::kPill;
+  area.color = colors::kPlate;
+  Toggle& toggle = obj.AddComponent<Toggle>();
+  toggle.targetGraphic = &area;
+  Picture("Box", obj.transform(), {0, 0.5f}, {90, 90}, {75, 0}, sprite::kPanel, Color::White());
+  Image& mark = Picture("Checkmark", obj.transform(), {0, 0.5f}, {80, 80}, {75, 0}, sprite::kCheck, colors::kGreen);
+  toggle.graphic = &mark;
+  Text("Text", obj.transform(), kCentre, {380, 110}, {70, 0}, caption, 48, true);
+  toggle.SetIsOnWithoutNotify(isOn);
+  return toggle;
+}
+
+Dropdown& MakeDropdown(const std::string& name, Transform& parent, Vec2 anchor, Vec2 size, Vec2 offset,
+                       std::vector<std::string> options) {
+  GameObject& obj = Node(name, parent, anchor, size, offset);
+  Image& background = obj.AddComponent<Image>();
+  background.sprite = sprite::kPill;
+  background.color = colors::kPlate;
+  Dropdown& dropdown = obj.AddComponent<Dropdown>();
+  dropdown.targetGraphic = &background;
+  dropdown.itemHeight = 110;
+  dropdown.itemFontSize = 44;
+  dropdown.captionText = &Text("Label", obj.transform(), kCentre, {size.x - 120, size.y}, {-30, 0}, "", 44, true);
+  Picture("Arrow", obj.transform(), {1, 0.5f}, {60, 60}, {-55, 0}, sprite::kArrowDown, Color::White());
+  dropdown.SetOptions(std::move(options));
+  return dropdown;
+}
+
+void OnClick(Button& button, std::function<void()> action) { button.onClick.Add(&button, std::move(action)); }
+
+}  // namespace content::uikit

@@ -1,0 +1,46 @@
+#pragma once
+// Object paths of the level interface that the autopilot, the scripts and the window tests press by name.
+// Each is a chain of object names from the "Canvas" root; the screen builders create exactly these.
+
+namespace content::ui_paths {
+
+inline constexpr const char* kCanvas = "Canvas";
+
+inline constexpr const char* kPlayButton = "Canvas/Menu/PlayButton";
+inline constexpr const char* kProfileButton = "Canvas/Menu/ProfileButton";
+inline constexpr const char* kShopButton = "Canvas/Menu/ShopButton";
+inline constexpr const char* kQuestsButton = "Canvas/Menu/QuestsButton";
+inline constexpr const char* kSettingsButton = "Canvas/Menu/SettingsButton";
+inline constexpr const char* kLivesButton = "Canvas/Menu/LivesButton";
+
+inline constexpr const char* kPauseButton = "Canvas/Gameplay/PauseButton";
+inline constexpr const char* kShieldButton = "Canvas/Gameplay/ShieldButton";
+inline constexpr const char* kMagnetButton = "Canvas/Gameplay/MagnetButton";
+
+inline constexpr const char* kJoystick = "Canvas/Input/Joystick";
+
+inline constexpr const char* kNextButton = "Canvas/LevelEnd/WinPanel/NextButton";
+inline constexpr const char* kBonusButton = "Canvas/LevelEnd/WinPanel/BonusButton";
+inline constexpr const char* kBuyLifeButton = "Canvas/LevelEnd/LosePanel/BuyLifeButton";
+inline constexpr const char* kFreeLifeButton = "Canvas/LevelEnd/LosePanel/FreeLifeButton";
+inline constexpr const char* kRestartButton = "Canvas/LevelEnd/LosePanel/RestartButton";
+inline constexpr const char* kExitButton = "Canvas/LevelEnd/LosePanel/ExitButton";
+
+inline constexpr const char* kDailyRewardTakeButton = "Canvas/DailyReward/TakeButton";
+inline constexpr const char* kChestGetButton = "Canvas/Chest/GetButton";
+inline constexpr const char* kEndGameExitButton = "Canvas/PopUps/EndGame/ExitButton";
+
+inline constexpr const char* kPauseResumeButton = "Canvas/Pause/ResumeButton";
+inline constexpr const char* kPauseRestartButton = "Canvas/Pause/RestartButton";
+inline constexpr const char* kPauseExitButton = "Canvas/Pause/ExitButton";
+
+// Every path above, for checks that walk them all.
+inline constexpr const char* kAll[] = {
+    kPlayButton,     kProfileButton,   kShopButton,          kQuestsButton,       kSettingsButton,
+    kLivesButton,    kPauseButton,     kShieldButton,        kMagnetButton,       kJoystick,
+    kNextButton,     kBonusButton,     kBuyLifeButton,       kFreeLifeButton,     kRestartButton,
+    kExitButton,     kDailyRewardTakeButton, kChestGetButton, kEndGameExitButton, kPauseResumeButton,
+    kPauseRestartButton, kPauseExitButton,
+};
+
+}  // namespace content::ui_paths

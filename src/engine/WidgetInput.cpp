@@ -1,0 +1,91 @@
+#include "engine/WidgetInput.h"
+
+#include "engine/InputFeed.h"
+#include "engine/World.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Joystick.h"
+#include "platform/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+
+Joystick* FirstActiveJoystick() {
+  for (const auto& obj : World::Current().Objects()) {
+    if (!obj->activeInHierarchy() || obj->isBeingDestroyed()) continue;
+    if (auto* j = obj->GetComponent<Joystick>(); j && j->isActiveAndEnabled()) return j;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+Vec2 ToScreen(const Canvas* canvas, Vec2 canvasPoint) {
+  if (!canvas)
+    for (Canvas* c : Canvas::Active())
+      if (c->isActiveAndEnabled()) { canvas = c; break; }
+  return canvas ? canvas->CanvasToScreen(canvasPoint) : canvasPoint;
+}
+
+GameObject* FindByPath(std::string_view path, bool& inactive) {
+  inactive = false;
+  size_t slash = path.find('/');
+  std::string_view root = path.substr(0, slash);
+  GameObject* found = nullptr;
+  for (const auto& obj : World::Current().Objects()) {
+    if (obj->transform().parent() || obj->isBeingDestroyed() || obj->name() != root) continue;
+    GameObject* candidate = obj.get();
+    if (slash != std::string_view::npos) {
+      Transform* t = obj->transform().Find(path.substr(slash + 1));
+      candidate = t ? &t->gameObject() : nullptr;
+    }
+    if (!candidate || candidate->isBeingDestroyed()) continue;
+    // Two roots may share a name; the active match is the one a player could press.
+    if (candidate->activeInHierarchy()) return candidate;
+    found = candidate;
+  }
+  inactive = found != nullptr;
+  return found;
+}
+
+GameObject* FindActive(std::string_view path) {
+  bool inactive = false;
+  GameObject* obj = FindByPath(path, inactive);
+  return inactive ? nullptr : obj;
+}
+
+bool PressWidget(GameObject& widget) {
+  auto* rt = widget.GetComponent<RectTransform>();
+  if (!rt) return false;
+  Vec2 at = ToScreen(rt->canvas(), rt->WorldCenter());
+  InputFeed::PointerDown(at.x, at.y);
+  InputFeed::PointerUp(at.x, at.y);
+  return true;
+}
+
+bool JoystickDrag::Hold(Vec2 value) {
+  Joystick* joystick = FirstActiveJoystick();
+  auto* area = joystick ? joystick->gameObject().GetComponent<RectTransform>() : nullptr;
+  if (!area) return false;
+  Canvas* canvas = area->canvas();
+  // A new scene brings a new joystick: the finger on the old one is lifted and put down on this one.
+  if (held_ && joystickHeld_.Get() != joystick) Release();
+  if (!held_) {
+    centre_ = ToScreen(canvas, area->WorldCenter());
+    InputFeed::PointerDown(centre_.x, centre_.y);
+    held_ = true;
+    joystickHeld_ = joystick;
+  }
+  // The radius is measured on the canvas; the drag is fed in screen pixels.
+  float scale = canvas ? canvas->scaleFactor() : 1.0f;
+  at_ = centre_ + value * (joystick->Radius() * scale);
+  InputFeed::PointerMove(at_.x, at_.y);
+  return true;
+}
+
+void JoystickDrag::Release() {
+  if (held_) InputFeed::PointerUp(at_.x, at_.y);
+  held_ = false;
+}
+
+}  // namespace engine

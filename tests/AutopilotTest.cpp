@@ -1,0 +1,280 @@
+// The autopilot plays through input only. On a small fixture track it presses play and steers the real ball over
+// a gap and round a bend to the finish, and says where and why a ball was lost or got stuck; over the screens it
+// presses what a player would; and the whole game run headless wins the first five levels in order, with the
+// save agreeing with what it logged.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "BallScene.h"
+#include "app/Autopilot.h"
+#include "content/TrackPath.h"
+#include "core/GameStateManager.h"
+#include "level/BallHealth.h"
+#include "level/FinishTrigger.h"
+#include "level/LevelManager.h"
+#include "platform/Collider.h"
+#include "platform/ui/Button.h"
+#include "profile/Player.h"
+
+using namespace balltest;
+
+namespace {
+
+class AutopilotTrack : public BallScene {
+ protected:
+  // An L of floor slabs 6 wide: 30 along +z with a 6-unit gap at z 15..21, then 30 along +x, the finish
+  // at its end; the centre line at ball height every unit, a hop point 2 units before the gap.
+  void BuildScene(bool bend = true, bool wall = false) {
+    Player::SetUpFromZero();
+    Player::isInit = true;
+    world->Build([&] {
+      MakeSettings().cameraSettings.cameraOffset = {0, 4, -7};
+      MakeCamera();
+      GameObject::Create("States").AddComponent<GameStateManager>();
+      GameObject& trackRoot = GameObject::Create("Track");
+      Slab("Straight A", {0, -0.5f, 6.5f}, {6, 1, 17}, trackRoot);  // z -2 .. 15
+      Slab("Straight B", {0, -0.5f, 26.5f}, {6, 1, 11}, trackRoot);  // z 21 .. 32
+      if (bend) Slab("Bend", {16, -0.5f, 29}, {38, 1, 6}, trackRoot);  // x -3 .. 35 at z 26 .. 32
+      if (wall) Slab("Wall", {0, 1, 11}, {6, 3, 1}, trackRoot);
+      content::TrackPath& path = trackRoot.AddComponent<content::TrackPath>();
+      for (int z = 0; z <= 29; ++z) {
+        uint8_t flags = z == 13 ? content::TrackPoint::Hop : content::TrackPoint::None;
+        path.points.push_back({{0, 0.5f, static_cast<float>(z)}, 3, flags});
+      }
+      for (int x = 1; x <= 32; ++x) path.points.push_back({{static_cast<float>(x), 0.5f, 29}, 3, 0});
+      path.points.back().flags = content::TrackPoint::Finish;
+      GameObject& finish = GameObject::Create("Finish");
+      finish.SetTag("Finish");
+      finish.transform().SetPosition({31, 1, 29});
+      auto& box = finish.AddComponent<BoxCollider>();
+      box.SetSize({1, 2, 6});
+      box.SetTrigger(true);
+      finish.AddComponent<FinishTrigger>();
+      GameObject::Create("LevelManager").AddComponent<LevelManager>().level = 1;
+      MakeInputCanvas();
+      GameObject& canvas = uitest::MakeCanvas("Canvas", 1);
+      GameObject& menu = uitest::MakeWidget("Menu", canvas.transform(), {540, 960}, {1080, 1920});
+      uitest::MakeButton("PlayButton", menu.transform(), {540, 400}).onClick.Add(this, [&menu] {
+        menu.SetActive(false);
+        GameStateManager::Instance->ChangeState(GameState::Start);
+      });
+      MakeBall({0, 0.5f, 0}).gameObject().AddComponent<BallHealth>();
+    });
+    world->AdvanceFrame(kFrame);
+  }
+
+  static void Slab(const char* name, Vec3 centre, Vec3 size, GameObject& parent) {
+    GameObject& slab = GameObject::Create(name, &parent.transform());
+    slab.SetTag("Platform");
+    slab.transform().SetPosition(centre);
+    slab.AddComponent<BoxCollider>().SetSize(size);
+  }
+
+  // Runs the autopilot and the world frame by frame until the level is won or `seconds` pass.
+  void PlayFor(float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds / kFrame) && pilot.LevelsWon() == 0 && !pilot.Stopped(); ++i) {
+      pilot.Tick();
+      world->AdvanceFrame(kFrame);
+      if (GameObject* live = GameObject::FindWithTag("Player")) lowest = std::min(lowest, live->transform().position().y);
+    }
+  }
+
+  app::Autopilot pilot;
+  // The lowest any ball got.
+  float lowest = 0;
+};
+
+}  // namespace
+
+TEST_F(AutopilotTrack, PressesPlayAndDrivesOverTheGapAndRoundTheBendToTheFinish) {
+  BuildScene();
+  PlayFor(60);
+  EXPECT_EQ(GameStateManager::State(), GameState::Finish);
+  EXPECT_EQ(pilot.LevelsWon(), 1);
+  EXPECT_EQ(Player::GetLifes(), 5) << "the ball was lost on the way";
+  EXPECT_GT(lowest, -1.0f) << "the ball dropped into the gap or off the bend";
+}
+
+TEST_F(AutopilotTrack, SaysWhereAndWhyTheBallWasLost) {
+  BuildScene(false);
+  PlayFor(20);
+  EXPECT_EQ(pilot.LevelsWon(), 0);
+  bool reported = false;
+  for (const std::string& l : Lines(Log::Level::Info))
+    reported |= l.starts_with("Autopilot level 1: ball lost at (") &&
+                l.ends_with(") near Straight B at (0, -0.5, 26.5): fell off the track");
+  EXPECT_TRUE(reported);
+}
+
+TEST_F(AutopilotTrack, ABallThatMakesNoHeadwayIsReportedAsStuck) {
+  BuildScene(true, true);
+  PlayFor(45);
+  EXPECT_EQ(pilot.LevelsWon(), 0);
+  EXPECT_TRUE(pilot.Stopped());
+  EXPECT_EQ(Lines(Log::Level::Error),
+            std::vector<std::string>{"Autopilot: level 1 cannot be won: the ball has made no headway for 30 s near "
+                                     "Wall at (0, 1, 11)"});
+}
+
+namespace {
+
+// The screens over the game as the autopilot sees them: a button at each path it answers, each counting its
+// presses. Only the buttons a case shows are active.
+class AutopilotScreens : public gamecore_test::GameCoreTest {
+ protected:
+  static constexpr const char* kPaths[] = {
+      "Canvas/PopUps/EndGame/ExitButton",          "Canvas/DailyReward/TakeButton",
+      "Canvas/Chest/ChestButton",                  "Canvas/Chest/GetButton",
+      "Canvas/LevelEnd/WinPanel/NextButton",       "Canvas/LevelEnd/LosePanel/BuyLifeButton",
+      "Canvas/LevelEnd/LosePanel/RestartButton",   "Canvas/Pause/ResumeButton",
+      "Canvas/Menu/PlayButton"};
+
+  void Show(const std::vector<std::string_view>& shown, bool canBuyLife = true) {
+    engine::InputFeed::SetScreenSize(540, 960);
+    NewRun();
+    Player::SetUpFromZero();
+    Player::isInit = true;
+    ResetState();
+    world->Build([&] {
+      GameObject& canvas = uitest::MakeCanvas("Canvas");
+      float y = 100;
+      for (const char* path : kPaths) {
+        Transform* parent = &canvas.transform();
+        std::string_view rest = std::string_view(path).substr(7);
+        for (size_t slash; (slash = rest.find('/')) != std::string_view::npos; rest = rest.substr(slash + 1)) {
+          std::string name(rest.substr(0, slash));
+          Transform* child = parent->Find(name);
+          if (!child) {
+            GameObject& node = GameObject::Create(name, parent);
+            node.AddComponent<RectTransform>().Stretch();
+            child = &node.transform();
+          }
+          parent = child;
+        }
+        Button& button = uitest::MakeButton(std::string(rest), *parent, {540, y});
+        y += 200;
+        button.onClick.Add(this, [this, path] { pressed.emplace_back(path); });
+        button.gameObject().SetActive(false);
+        for (std::string_view s : shown) button.gameObject().SetActive(button.gameObject().activeSelf() || s == path);
+        if (std::string_view(path).ends_with("BuyLifeButton")) button.SetInteractable(canBuyLife);
+      }
+    });
+    world->AdvanceFrame(kFrame);
+  }
+
+  // One look of the autopilot and the frames its press takes to land.
+  void Look() {
+    pilot.Tick();
+    world->AdvanceFrame(kFrame);
+    world->AdvanceFrame(kFrame);
+  }
+
+  app::Autopilot pilot;
+  std::vector<std::string> pressed;
+};
+
+}  // namespace
+
+TEST_F(AutopilotScreens, AnswersTheTopmostScreenWithTheButtonAPlayerWouldPress) {
+  struct Case {
+    std::vector<std::string_view> shown;
+    bool canBuyLife;
+    std::string_view expected;
+  };
+  const Case cases[] = {
+      {{"Canvas/Menu/PlayButton"}, true, "Canvas/Menu/PlayButton"},
+      {{"Canvas/DailyReward/TakeButton", "Canvas/Menu/PlayButton"}, true, "Canvas/DailyReward/TakeButton"},
+      {{"Canvas/Chest/ChestButton", "Canvas/LevelEnd/WinPanel/NextButton"}, true, "Canvas/Chest/ChestButton"},
+      {{"Canvas/Chest/GetButton", "Canvas/LevelEnd/WinPanel/NextButton"}, true, "Canvas/Chest/GetButton"},
+      {{"Canvas/LevelEnd/WinPanel/NextButton"}, true, "Canvas/LevelEnd/WinPanel/NextButton"},
+      {{"Canvas/LevelEnd/LosePanel/BuyLifeButton", "Canvas/LevelEnd/LosePanel/RestartButton"}, true,
+       "Canvas/LevelEnd/LosePanel/BuyLifeButton"},
+      {{"Canvas/LevelEnd/LosePanel/BuyLifeButton", "Canvas/LevelEnd/LosePanel/RestartButton"}, false,
+       "Canvas/LevelEnd/LosePanel/RestartButton"},
+      {{"Canvas/Pause/ResumeButton"}, true, "Canvas/Pause/ResumeButton"},
+      {{"Canvas/PopUps/EndGame/ExitButton", "Canvas/Menu/PlayButton"}, true, "Canvas/PopUps/EndGame/ExitButton"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.expected));
+    pressed.clear();
+    pilot = {};
+    Show(c.shown, c.canBuyLife);
+    Look();
+    EXPECT_EQ(pressed, std::vector<std::string>{std::string(c.expected)});
+  }
+}
+
+TEST_F(AutopilotScreens, ALevelLostOverAndOverIsReportedAndTheRunEnds) {
+  Show({"Canvas/LevelEnd/LosePanel/RestartButton"}, false);
+  world->Build([] { GameObject::Create("Level").AddComponent<LevelManager>().level = 3; });
+  GameStateManager::Instance->ChangeState(GameState::Play);
+  Look();
+  GameStateManager::Instance->ChangeState(GameState::Fail);
+  for (int i = 0; i < 4 * 60; ++i) Look();
+  EXPECT_EQ(pressed.size(), 2u) << "the third loss is reported, not restarted";
+  EXPECT_TRUE(pilot.Stopped());
+  EXPECT_TRUE(world->quitRequested());
+  const auto errors = Lines(Log::Level::Error);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_TRUE(errors[0].starts_with("Autopilot: level 3 cannot be won: lost 3 times over")) << errors[0];
+}
+
+namespace {
+
+// Runs a command and gives back its exit code.
+int Shell(const std::string& command) { return std::system(command.c_str()); }
+
+std::string ReadAll(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace
+
+TEST(AutopilotRun, WinsTheFirstFiveLevelsInOrderAndTheSaveAddsUp) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("rollway_autopilot_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir / "data");
+  const std::string binary = ROLLWAY_BINARY;
+  const std::string log = (dir / "run.log").string();
+  ASSERT_EQ(Shell(binary + " --headless --autoplay --seconds 900 --seed 7 --today 2026-12-23 --data-dir " +
+                (dir / "data").string() + " --log " + log + " > /dev/null 2>&1"),
+            0);
+  const std::string text = ReadAll(log);
+
+  const std::regex line(R"(Autopilot level (\d+): won in (\d+) s, coins (-?\d+), lives lost (\d+))");
+  std::vector<int> levels;
+  long coins = 0;
+  for (std::sregex_iterator it(text.begin(), text.end(), line), end; it != end; ++it) {
+    levels.push_back(std::stoi((*it)[1]));
+    coins += std::stol((*it)[3]);
+  }
+  // A level that cannot be won says which, where and why in the autopilot's own lines.
+  std::string said;
+  std::istringstream lines(text);
+  for (std::string l; std::getline(lines, l);)
+    if (l.find("Autopilot") != std::string::npos) said += l + "\n";
+  EXPECT_EQ(levels, (std::vector<int>{1, 2, 3, 4, 5})) << said;
+
+  const std::string prefsFile = (dir / "prefs.json").string();
+  ASSERT_EQ(Shell(binary + " prefs --data-dir " + (dir / "data").string() + " > " + prefsFile), 0);
+  const nlohmann::json prefs = nlohmann::json::parse(ReadAll(prefsFile), nullptr, false);
+  ASSERT_FALSE(prefs.is_discarded());
+  EXPECT_EQ(prefs.value("level", 0), 6);
+  EXPECT_EQ(prefs.value("coins", -1), coins);
+  std::filesystem::remove_all(dir);
+}

@@ -1,0 +1,299 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "GameCoreTestSupport.h"
+#include "UiFixtures.h"
+#include "content/ui/BuildLevelUi.h"
+#include "content/ui/Catalogues.h"
+#include "content/ui/UiPaths.h"
+#include "core/GameSettings.h"
+#include "core/GameStateManager.h"
+#include "engine/WidgetInput.h"
+#include "level/LevelManager.h"
+#include "platform/Camera.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/SceneManager.h"
+#include "platform/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Joystick.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
+#include "rewards/GameTasksManager.h"
+
+namespace {
+using gamecore_test::kFrame;
+namespace paths = content::ui_paths;
+
+// A level scene with the managers the screens talk to and the whole interface; level 2 is where a win leads.
+class LevelUiTest : public gamecore_test::GameCoreTest {
+ protected:
+  void SetUp() override {
+    engine::InputFeed::SetScreenSize(540, 960);
+    Player::SetUpFromZero();
+    Player::newDay = newDay;
+    // The second day of the reward week: a plain day, without the seventh day's extra.
+    PlayerPrefs::SetInt("days", 1);
+    world->AddScene({"Boot", [] {}});
+    world->AddScene({"Level1", [this] { BuildLevel(levelNumber); }});
+    world->AddScene({"Level2", [] { GameObject::Create("In level 2"); }});
+    world->RequestLoad(1);
+    RunFor(0.1f);
+  }
+
+  static void BuildLevel(int number) {
+    GameObject::Create("GameStateManager").AddComponent<GameStateManager>();
+    auto& settings = GameObject::Create("GameSettings").AddComponent<GameSettings>();
+    for (int i = 0; i < 4; ++i) settings.visualSettings.backs.push_back(std::make_shared<Material>());
+    GameObject& camera = GameObject::Create("Main Camera");
+    camera.SetTag("MainCamera");
+    camera.AddComponent<Camera>();
+    GameObject::Create("LevelManager").AddComponent<LevelManager>().level = number;
+    GameObject::Create("GameTasksManager").AddComponent<GameTasksManager>().SetAllTasks(
+        content::catalogues::Quests());
+    content::BuildLevelUi({number, 30});
+  }
+
+  void RunFor(float seconds) {
+    for (float t = 0; t < seconds; t += kFrame) world->AdvanceFrame(kFrame);
+  }
+
+  static GameObject* At(const std::string& path) {
+    bool inactive = false;
+    return engine::FindByPath(path, inactive);
+  }
+
+  static bool Shown(const std::string& path) { return engine::FindActive(path) != nullptr; }
+
+  // Presses the widget at `path` through the real pointer routing; it must be on screen.
+  void Press(const std::string& path) {
+    GameObject* widget = engine::FindActive(path);
+    ASSERT_NE(widget, nullptr) << path << " is not on screen";
+    engine::PressWidget(*widget);
+    world->AdvanceFrame(kFrame);
+    world->AdvanceFrame(kFrame);
+  }
+
+  bool newDay = false;
+  // The scene at build index 1 plays this level.
+  int levelNumber = 1;
+};
+
+class LevelUiNewDayTest : public LevelUiTest {
+ protected:
+  LevelUiNewDayTest() { newDay = true; }
+};
+
+class LevelUiChestTest : public LevelUiTest {
+ protected:
+  LevelUiChestTest() { levelNumber = 5; }
+};
+
+TEST_F(LevelUiTest, EveryNamedPathExists) {
+  for (const char* path : paths::kAll) EXPECT_NE(At(path), nullptr) << path;
+  EXPECT_TRUE(Shown(paths::kPlayButton));
+  EXPECT_FALSE(Shown(paths::kNextButton));
+  EXPECT_FALSE(Shown(paths::kDailyRewardTakeButton));  // not a new play day
+}
+
+// Buttons, toggles, sliders and drop-downs alike: whatever a finger can operate.
+TEST_F(LevelUiTest, EveryControlIsInsideTheCanvasAndBigEnoughToTouch) {
+  std::vector<Selectable*> controls;
+  for (const auto& obj : world->Objects()) {
+    if (obj->transform().parent() || !obj->GetComponent<Canvas>()) continue;
+    obj->GetComponentsInChildren<Selectable>(controls, true);
+  }
+  size_t buttons = 0;
+  const Rect canvas{0, 0, 1080, 1920};
+  for (Selectable* control : controls) {
+    const GameObject& obj = control->gameObject();
+    const Graphic* hitArea = obj.GetComponent<Graphic>();
+    if (!hitArea || !hitArea->raycastTarget) continue;  // a display only, such as a progress bar
+    if (dynamic_cast<Button*>(control)) ++buttons;
+    const Rect r = obj.GetComponent<RectTransform>()->WorldRect();
+    const std::string name = obj.name() + " under " + obj.transform().parent()->gameObject().name();
+    EXPECT_GE(r.width, 100) << name;
+    EXPECT_GE(r.height, 100) << name;
+    EXPECT_TRUE(canvas.Contains(r.min()) && canvas.Contains(r.max())) << name;
+  }
+  EXPECT_GT(buttons, 40u);
+}
+
+TEST_F(LevelUiTest, MenuButtonsOpenEachScreenAndItsCloseButtonClosesIt) {
+  struct Case {
+    const char* button;
+    const char* shown;
+    const char* close;
+  };
+  const Case cases[] = {
+      {paths::kShopButton, "Canvas/Shop/Panel", "Canvas/Shop/Panel/CloseButton"},
+      {paths::kQuestsButton, "Canvas/Quests/Panel/List/Quest2", "Canvas/Quests/Panel/CloseButton"},
+      {paths::kSettingsButton, "Canvas/Settings/Panel/Pages/Sound", "Canvas/Settings/Panel/CloseButton"},
+      {paths::kLivesButton, "Canvas/PopUps/GetLives/BuyLifeButton", "Canvas/PopUps/GetLives/CloseButton"},
+      {paths::kProfileButton, "Canvas/Profile/BallButton", "Canvas/Profile/CloseButton"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    Press(c.button);
+    EXPECT_TRUE(Shown(c.shown));
+    Press(c.close);
+    EXPECT_FALSE(Shown(c.shown));
+    EXPECT_TRUE(Shown(paths::kPlayButton));
+  }
+}
+
+TEST_F(LevelUiTest, ProfileArrowsSettingsTabsAndPopUpsWork) {
+  Press(paths::kProfileButton);
+  EXPECT_EQ(GameStateManager::State(), GameState::Profile);
+  Press("Canvas/Profile/SkyButton");
+  ASSERT_TRUE(Shown("Canvas/Profile/Arrows/ArrowRight"));
+  Press("Canvas/Profile/Arrows/ArrowRight");
+  EXPECT_EQ(Player::GetBack(), 1);
+  Press("Canvas/Profile/CloseButton");
+  EXPECT_EQ(GameStateManager::State(), GameState::Wait);
+
+  Press(paths::kSettingsButton);
+  Press("Canvas/Settings/Panel/Tabs/CameraTab");
+  EXPECT_TRUE(Shown("Canvas/Settings/Panel/Pages/Camera/Distance"));
+  EXPECT_FALSE(Shown("Canvas/Settings/Panel/Pages/Sound"));
+  Press("Canvas/Settings/Panel/AboutButton");
+  EXPECT_TRUE(Shown("Canvas/PopUps/About/OkButton"));
+  Press("Canvas/PopUps/About/OkButton");
+  Press("Canvas/Settings/Panel/Tabs/SoundTab");
+  Press("Canvas/Settings/Panel/Pages/Sound/ControlsButton");
+  EXPECT_TRUE(Shown("Canvas/PopUps/TutorPC/Plate/OkButton"));
+  Press("Canvas/PopUps/TutorPC/Plate/OkButton");
+  EXPECT_FALSE(Shown("Canvas/PopUps/TutorPC/Plate"));
+}
+
+TEST_F(LevelUiTest, TheShopSellsBoostersAndSkinsForItsPrices) {
+  Player::AddResource(Resource::Coin, 600);
+  Press(paths::kShopButton);
+  const int before = Player::GetCoins();
+  Press("Canvas/Shop/Panel/Shield1/BuyButton");
+  EXPECT_EQ(before - Player::GetCoins(), content::catalogues::BoosterPacks()[0].cost);
+  Press("Canvas/Shop/Panel/SkinRed/BuyButton");
+  EXPECT_EQ(before - Player::GetCoins(), 100 + content::catalogues::SkinOffers()[0].cost);
+  EXPECT_EQ(Player::GetSkin(), 1);
+  // Too few coins left for the dearest ball: its button refuses.
+  Press("Canvas/Shop/Panel/SkinBowling/BuyButton");
+  EXPECT_EQ(before - Player::GetCoins(), 600);
+}
+
+TEST_F(LevelUiTest, PlayShowsTheHudAndPauseStopsTimeUntilResumed) {
+  Press(paths::kPlayButton);
+  EXPECT_EQ(GameStateManager::State(), GameState::Play);
+  EXPECT_TRUE(Shown(paths::kJoystick));
+  EXPECT_TRUE(Shown(paths::kShieldButton));
+  EXPECT_FALSE(Shown(paths::kPlayButton));
+  Press(paths::kPauseButton);
+  EXPECT_TRUE(Shown(paths::kPauseResumeButton));
+  EXPECT_EQ(Time::timeScale(), 0);
+  Press(paths::kPauseResumeButton);
+  EXPECT_FALSE(Shown(paths::kPauseResumeButton));
+  EXPECT_EQ(Time::timeScale(), 1);
+}
+
+// The HUD and the level-1 hint lie over the steering area; a drag there must still reach the joystick.
+TEST_F(LevelUiTest, ADragOnTheLowerScreenSteersThroughTheHudAndTheTutorial) {
+  Press(paths::kPlayButton);
+  RunFor(3.2f);
+  ASSERT_TRUE(Shown("Canvas/PopUps/TutorMobile/Plate"));
+  auto* joystick = At(paths::kJoystick)->GetComponent<Joystick>();
+  engine::JoystickDrag finger;
+  ASSERT_TRUE(finger.Hold({0, 1}));
+  world->AdvanceFrame(kFrame);
+  ASSERT_TRUE(finger.Hold({0.5f, 1}));
+  world->AdvanceFrame(kFrame);
+  EXPECT_TRUE(joystick->IsPressed());
+  EXPECT_GT(joystick->Vertical(), 0.5f);
+  finger.Release();
+  world->AdvanceFrame(kFrame);
+  EXPECT_FALSE(joystick->IsPressed());
+}
+
+TEST_F(LevelUiTest, AWonLevelShowsTheWinPanelWhoseNextButtonPaysAndLoadsTheNextLevel) {
+  Press(paths::kPlayButton);
+  LevelManager::Instance->levelCoins = 4;
+  GameStateManager::Instance->ChangeState(GameState::Finish);
+  RunFor(0.5f);
+  ASSERT_TRUE(Shown(paths::kNextButton));
+  EXPECT_FALSE(Shown(paths::kBuyLifeButton));
+  const int before = Player::GetCoins();
+  Press(paths::kNextButton);
+  // The blast's coins fly on screen from the reward to the coin counter.
+  const Vec2 counter = At("Canvas/LevelEnd/WinPanel/Coins")->GetComponent<RectTransform>()->WorldCenter();
+  Ref<RectTransform> coin = At("Canvas/LevelEnd/WinPanel/CoinBlast/Coin0")->GetComponent<RectTransform>();
+  float nearest = 1e9f;
+  for (int frame = 0; frame < 180 && SceneManager::ActiveSceneIndex() != 2; ++frame) {
+    world->AdvanceFrame(kFrame);
+    if (coin && coin->gameObject().activeInHierarchy())
+      nearest = std::min(nearest, (coin->WorldCenter() - counter).Magnitude());
+  }
+  EXPECT_LT(nearest, 60);
+  EXPECT_EQ(Player::GetCoins() - before, 40);
+  EXPECT_EQ(SceneManager::ActiveSceneIndex(), 2);
+}
+
+TEST_F(LevelUiTest, ALostLevelShowsTheLosePanelWithTheLifePrice) {
+  Press(paths::kPlayButton);
+  GameStateManager::Instance->ChangeState(GameState::Fail);
+  RunFor(0.5f);
+  ASSERT_TRUE(Shown(paths::kBuyLifeButton));
+  EXPECT_FALSE(Shown(paths::kNextButton));
+  EXPECT_EQ(At(std::string(paths::kBuyLifeButton) + "/Text")->GetComponent<Label>()->text,
+            "1 LIFE  " + std::to_string(content::catalogues::kLifeCost));
+  Press(paths::kFreeLifeButton);
+  EXPECT_EQ(GameStateManager::State(), GameState::Play);
+  EXPECT_FALSE(Shown(paths::kBuyLifeButton));
+}
+
+TEST_F(LevelUiNewDayTest, TheDailyRewardOpensOnANewDayAndClosesAfterTaking) {
+  ASSERT_TRUE(Shown(paths::kDailyRewardTakeButton));
+  const int before = Player::GetCoins();
+  Press(paths::kDailyRewardTakeButton);
+  EXPECT_FALSE(Shown(paths::kDailyRewardTakeButton));
+  EXPECT_EQ(Player::GetCoins() - before, content::catalogues::DailyRewards()[0].amount);
+  Press(paths::kPlayButton);
+  EXPECT_EQ(GameStateManager::State(), GameState::Play);
+}
+
+TEST_F(LevelUiChestTest, TheChestOpensOnTheFifthLevelAndItsRewardIsTakenOnceShown) {
+  Press(paths::kPlayButton);
+  GameStateManager::Instance->ChangeState(GameState::Finish);
+  RunFor(0.5f);
+  ASSERT_TRUE(Shown("Canvas/Chest/ChestButton"));
+  EXPECT_FALSE(Shown(paths::kChestGetButton));
+  int granted = 0;
+  Player::OnAddResource.Add(this, [&granted](Resource) { ++granted; });
+  Press("Canvas/Chest/ChestButton");
+  RunFor(0.6f);
+  ASSERT_TRUE(Shown(paths::kChestGetButton));
+  Press(paths::kChestGetButton);
+  EXPECT_FALSE(Shown(paths::kChestGetButton));
+  Player::OnAddResource.Remove(this);
+  EXPECT_EQ(granted, 1);
+  // The win panel waits beneath.
+  EXPECT_TRUE(Shown(paths::kNextButton));
+}
+
+TEST(CataloguesTest, QuestsAndOffersAreWellFormed) {
+  const std::vector<Quest> quests = content::catalogues::Quests();
+  ASSERT_GE(quests.size(), 10u);
+  for (size_t i = 0; i < quests.size(); ++i) {
+    EXPECT_EQ(quests[i].id, static_cast<int>(i));
+    EXPECT_GT(quests[i].reward, 0);
+    if (quests[i].type == PickType::Coin) {
+      EXPECT_EQ(quests[i].amount % 10, 0) << quests[i].discription;
+    }
+  }
+  EXPECT_EQ(content::catalogues::DailyRewards().size(), 8u);
+  EXPECT_GE(content::catalogues::RouletteSlots().size(), 5u);
+  EXPECT_EQ(content::catalogues::SkinOffers().size(), 4u);
+  for (const auto& offer : content::catalogues::SkinOffers()) EXPECT_NE(offer.skin, 0);
+}
+
+}  // namespace
