@@ -109,7 +109,8 @@ TEST_F(InitSystemTest, ReportsOpeningAndLoadsTheStoredLevel) {
     int storedLevel;  // 0: a fresh installation
     int loaded;
   };
-  for (const Case c : {Case{0, 1}, Case{3, 3}}) {
+  // 31: past the last level (or a save from a build with more levels) plays the furthest level there is.
+  for (const Case c : {Case{0, 1}, Case{3, 3}, Case{31, 3}}) {
     SCOPED_TRACE(c.storedLevel);
     engine::World& run = NewRun();
     PlayerPrefs::SetInt("level", c.storedLevel);

@@ -6,4 +6,7 @@
 class InitSystem : public Singleton<InitSystem> {
  public:
   void Start() override;
+
+  // The stored level, or the furthest level below it that the scene list holds (the stored one when none).
+  static int PlayableLevel(int stored);
 };

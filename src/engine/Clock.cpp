@@ -22,6 +22,7 @@ void LoadScene(std::string_view name) { World::Current().RequestLoad(name); }
 int ActiveSceneIndex() { return World::Current().ActiveSceneIndex(); }
 const std::string& ActiveSceneName() { return World::Current().ActiveSceneName(); }
 int SceneCount() { return World::Current().SceneCount(); }
+bool IsLoadable(int buildIndex) { return World::Current().IsLoadable(buildIndex); }
 }  // namespace SceneManager
 
 namespace Application {

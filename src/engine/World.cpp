@@ -38,7 +38,7 @@ void World::SetScene(int buildIndex, SceneEntry entry) {
 }
 
 bool World::RequestLoad(int buildIndex) {
-  if (buildIndex < 0 || buildIndex >= SceneCount() || !scenes_[static_cast<size_t>(buildIndex)].build) {
+  if (!IsLoadable(buildIndex)) {
     Log::Error("Scene with build index {0} is not in the scene list; staying in the current scene", buildIndex);
     return false;
   }

@@ -73,6 +73,9 @@ class World {
   // Requests a load at the start of the next frame; false (with an error line) for an unknown target.
   bool RequestLoad(int buildIndex);
   bool RequestLoad(std::string_view name);
+  bool IsLoadable(int buildIndex) const {
+    return buildIndex >= 0 && buildIndex < SceneCount() && scenes_[static_cast<size_t>(buildIndex)].build;
+  }
   int ActiveSceneIndex() const { return activeScene_; }
   const std::string& ActiveSceneName() const;
 

@@ -12,6 +12,8 @@ void LoadScene(std::string_view name);
 int ActiveSceneIndex();
 const std::string& ActiveSceneName();
 int SceneCount();
+// The scene list holds a scene at this build index.
+bool IsLoadable(int buildIndex);
 }  // namespace SceneManager
 
 namespace Application {
