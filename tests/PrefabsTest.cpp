@@ -3,7 +3,6 @@
 // manager its pieces need and can be played through to the finish.
 #include <gtest/gtest.h>
 
-
 #include <algorithm>
 #include <cmath>
 #include <functional>
