@@ -1,8 +1,11 @@
 // Draws a fixture level in a real window with vsync off: 120 track pieces, 150 coins, 20 spiked walls, arches
-// and a rolling ball, the sky, shadows and a HUD canvas. Reports the frame's drawing time (median and 99th
-// percentile) at phone and tablet sizes. Needs a display: run it under `xvfb-run -a -s "-screen 0 1080x1920x24"`.
+// and a rolling ball, the sky, shadows and a HUD canvas. Reports the frame's simulation and drawing time (median,
+// 99th percentile and the slowest frame after the first second) at phone and tablet sizes, the time from opening
+// the window to the first frame shown, and the process's peak resident memory. Needs a display: run it under
+// `xvfb-run -a -s "-screen 0 1080x1920x24"` (with LP_NUM_THREADS=2 for the figures in the README).
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -73,6 +76,8 @@ void BuildLevel() {
 }
 
 void DrawFrames(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  const auto opening = Clock::now();
   engine::World world;
   world.Build(BuildLevel);
   frontend::Window window;
@@ -82,7 +87,9 @@ void DrawFrames(benchmark::State& state) {
     return;
   }
   std::vector<double> drawMs, simMs;
-  using Clock = std::chrono::steady_clock;
+  drawMs.reserve(static_cast<size_t>(state.max_iterations));
+  simMs.reserve(static_cast<size_t>(state.max_iterations));
+  double firstFrameMs = 0;
   for (auto _ : state) {
     window.PumpEvents();
     auto t0 = Clock::now();
@@ -91,6 +98,7 @@ void DrawFrames(benchmark::State& state) {
     window.Draw(world);
     window.Present();
     auto t2 = Clock::now();
+    if (drawMs.empty()) firstFrameMs = std::chrono::duration<double, std::milli>(t2 - opening).count();
     simMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
     drawMs.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
   }
@@ -102,6 +110,14 @@ void DrawFrames(benchmark::State& state) {
   state.counters["draw_p99_ms"] = pct(drawMs, 0.99);
   state.counters["sim_median_ms"] = pct(simMs, 0.5);
   state.counters["sim_p99_ms"] = pct(simMs, 0.99);
+  // The slowest whole frame once the first second (60 frames) is over.
+  double worst = 0;
+  for (size_t i = 60; i < drawMs.size(); ++i) worst = std::max(worst, drawMs[i] + simMs[i]);
+  state.counters["worst_frame_ms"] = worst;
+  state.counters["first_frame_ms"] = firstFrameMs;
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
 }  // namespace

@@ -1,22 +1,30 @@
 // The window draws what a player would see: pictures are read back from a real window on a private X server
 // and checked by the colours of measured regions.
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
+#include "UiFixtures.h"
 #include "XvfbDisplay.h"
 #include "engine/PhysicsSystem.h"
 #include "engine/World.h"
 #include "frontend/FrameCapture.h"
+#include "frontend/Gamepad.h"
 #include "frontend/PngWriter.h"
 #include "frontend/TextureLibrary.h"
 #include "frontend/WindowArgs.h"
 #include "platform/Camera.h"
+#include "platform/Input.h"
 #include "platform/Collider.h"
 #include "platform/GameObject.h"
 #include "platform/Material.h"
@@ -186,6 +194,212 @@ TEST_F(WindowTest, CanvasImagesAndLabelsAreDrawnWhereTheLayoutPutsThem) {
   MeanColor label = frontend::Mean(p, 0.65f, 0.22f, 0.2f, 0.06f);
   MeanColor besideLabel = frontend::Mean(p, 0.65f, 0.4f, 0.2f, 0.06f);
   EXPECT_LT(Brightness(label), Brightness(besideLabel) - 0.1f);
+}
+
+TEST_F(WindowTest, ControllerStickSteersTheJoystickAndTheSouthButtonIsSpace) {
+  Joystick* joystick = nullptr;
+  world_.Build([&] { joystick = &uitest::MakeJoystick(uitest::MakeCanvas().transform()); });
+  frontend::Window window;
+  ASSERT_TRUE(window.Open({.width = 270, .height = 480, .vsync = false}));
+  // A virtual pad stands in for a plugged-in one: SDL reports it through the same controller events.
+  SDL_VirtualJoystickDesc desc{};
+  desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+  desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+  desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+  desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+  const int device = SDL_JoystickAttachVirtualEx(&desc);
+  ASSERT_GE(device, 0) << SDL_GetError();
+  SDL_Joystick* pad = SDL_JoystickOpen(device);
+  ASSERT_NE(pad, nullptr);
+  auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      window.PumpEvents();
+      world_.AdvanceFrame(uitest::kFrame);
+    }
+  };
+  frames(2);
+
+  SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, 32767);
+  SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, 0);
+  frames(3);
+  EXPECT_GT(joystick->Horizontal(), 0.9f);
+  EXPECT_NEAR(joystick->Vertical(), 0, 0.05f);
+  SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, 0);
+  SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, -32768);
+  frames(3);
+  EXPECT_GT(joystick->Vertical(), 0.9f) << "stick pushed away from the player steers forward";
+
+  SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, 1);
+  frames(1);
+  EXPECT_TRUE(Input::GetKey(KeyCode::Space));
+  SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, 0);
+  SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, 0);
+  frames(3);
+  EXPECT_FALSE(Input::GetKey(KeyCode::Space));
+  EXPECT_EQ(joystick->Horizontal(), 0);
+  EXPECT_EQ(joystick->Vertical(), 0) << "a resting stick lets go of the joystick";
+  SDL_JoystickClose(pad);
+  SDL_JoystickDetachVirtual(device);
+}
+
+TEST(WindowGamepad, StickValuesCutTheDeadZoneAndPointYUp) {
+  struct Row {
+    int x, y;
+    Vec2 expected;
+  };
+  const Row rows[] = {
+      {0, 0, {0, 0}},
+      {6000, -3000, {0, 0}},          // inside the dead zone
+      {32767, 0, {1, 0}},             // full right
+      {0, -32768, {0, 1}},            // pushed away: forward
+      {0, 32767, {0, -1}},            // pulled back
+      {32767, 32767, {0.7071f, -0.7071f}},  // a corner is no longer than 1
+      {16384, 0, {0.375f, 0}},        // half throw, stretched from the dead zone's edge
+  };
+  for (const Row& r : rows) {
+    Vec2 v = frontend::Gamepad::StickValue(r.x, r.y);
+    EXPECT_NEAR(v.x, r.expected.x, 0.01f) << r.x << "," << r.y;
+    EXPECT_NEAR(v.y, r.expected.y, 0.01f) << r.x << "," << r.y;
+  }
+}
+
+// The game itself in a window on a fresh data directory, seen through its own screenshots.
+class WindowApp : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!XvfbDisplay::Get().ok()) GTEST_SKIP() << "Xvfb is not installed";
+    dir_ = std::filesystem::temp_directory_path() / ("rollway-window-app-" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_ / "data");
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  // Runs the game at 540 × 960 with `script` (one command a line) and returns the screenshot taken at `at`
+  // seconds of game time.
+  Picture Run(const std::string& script, double at) {
+    const auto scriptFile = dir_ / "script.txt";
+    std::ofstream(scriptFile) << script;
+    const auto shot = dir_ / "shot.png";
+    std::filesystem::remove(shot);
+    const std::string cmd = std::string(ROLLWAY_BINARY) + " --size 540x960 --no-vsync --seed 7 --data-dir " +
+                            (dir_ / "data").string() + " --script " + scriptFile.string() + " --screenshot " +
+                            std::to_string(at) + ":" + shot.string() + " --seconds " + std::to_string(at + 0.2) +
+                            " > " + (dir_ / "log.txt").string() + " 2>&1";
+    const int status = std::system(cmd.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
+    std::optional<Picture> p = ReadPng(shot);
+    EXPECT_TRUE(p.has_value()) << "no screenshot from " << cmd;
+    return p.value_or(Picture{});
+  }
+
+  // Reads a PNG as the game writes it: 8-bit RGB, rows unfiltered.
+  static std::optional<Picture> ReadPng(const std::filesystem::path& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::vector<uint8_t> file((std::istreambuf_iterator<char>(f)), {});
+    if (file.size() < 8) return std::nullopt;
+    auto u32 = [&](size_t at) {
+      return static_cast<uint32_t>(file[at] << 24 | file[at + 1] << 16 | file[at + 2] << 8 | file[at + 3]);
+    };
+    Picture p;
+    std::vector<uint8_t> packed;
+    for (size_t at = 8; at + 12 <= file.size();) {
+      const uint32_t length = u32(at);
+      const std::string type(file.begin() + static_cast<long>(at) + 4, file.begin() + static_cast<long>(at) + 8);
+      if (at + 12 + length > file.size()) return std::nullopt;
+      const auto body = file.begin() + static_cast<long>(at) + 8;
+      if (type == "IHDR") {
+        p.width = static_cast<int>(u32(at + 8));
+        p.height = static_cast<int>(u32(at + 12));
+      }
+      if (type == "IDAT") packed.insert(packed.end(), body, body + length);
+      at += 12 + length;
+    }
+    const size_t row = static_cast<size_t>(p.width) * 3;
+    std::vector<uint8_t> raw((row + 1) * static_cast<size_t>(p.height));
+    uLongf rawLength = raw.size();
+    if (p.width <= 0 || uncompress(raw.data(), &rawLength, packed.data(), packed.size()) != Z_OK ||
+        rawLength != raw.size())
+      return std::nullopt;
+    for (int y = 0; y < p.height; ++y) {
+      const auto from = raw.begin() + static_cast<long>(static_cast<size_t>(y) * (row + 1));
+      if (*from != 0) return std::nullopt;
+      p.rgb.insert(p.rgb.end(), from + 1, from + 1 + static_cast<long>(row));
+    }
+    return p;
+  }
+
+  // Share of a region's pixels darker than a quarter of full brightness.
+  static float DarkShare(const Picture& p, float left, float top, float width, float height) {
+    int dark = 0, total = 0;
+    for (int y = static_cast<int>(top * static_cast<float>(p.height)); y < static_cast<int>((top + height) * static_cast<float>(p.height)); ++y)
+      for (int x = static_cast<int>(left * static_cast<float>(p.width)); x < static_cast<int>((left + width) * static_cast<float>(p.width)); ++x) {
+        const uint8_t* px = &p.rgb[(static_cast<size_t>(y) * static_cast<size_t>(p.width) + static_cast<size_t>(x)) * 3];
+        dark += px[0] + px[1] + px[2] < 3 * 64 ? 1 : 0;
+        ++total;
+      }
+    return total ? static_cast<float>(dark) / static_cast<float>(total) : 0;
+  }
+
+  // Sets the chosen ball in the save, as the shop does once a skin is bought and picked.
+  void ChooseSkin(int skin) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir_ / "data" / "save.db").string().c_str(), &db), SQLITE_OK);
+    const std::string sql = "UPDATE prefs SET value = " + std::to_string(skin) +
+                            " WHERE key = 'skin'; UPDATE prefs SET value = '{\"Items\":[0," + std::to_string(skin) +
+                            "]}' WHERE key = 'skins';";
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    EXPECT_EQ(sqlite3_changes(db), 1);
+    sqlite3_close(db);
+  }
+
+  std::filesystem::path dir_;
+};
+
+// A fresh save starts on the daily reward; the player takes it first.
+constexpr const char* kTakeReward = "at 0.3 click Canvas/DailyReward/TakeButton\n";
+constexpr const char* kTakeRewardAndPlay =
+    "at 0.3 click Canvas/DailyReward/TakeButton\n"
+    "at 0.8 click Canvas/Menu/PlayButton\n";
+
+bool Green(MeanColor c) { return c.g > 0.6f && c.r < 0.45f && c.b < 0.55f; }
+
+// The main menu's layout: the play button is anchored to the bottom centre, 620 canvas pixels up, 640 × 220 on
+// the 1080 × 1920 canvas; the square right of its label is plain button colour.
+constexpr float kPlayLeft = 0.70f, kPlayTop = 0.64f;
+
+TEST_F(WindowApp, MenuShowsThePlayButtonWhereTheLayoutPutsIt) {
+  Picture p = Run(kTakeReward, 1.5);
+  ASSERT_EQ(p.width, 540);
+  ASSERT_EQ(p.height, 960);
+  EXPECT_TRUE(Green(frontend::Mean(p, kPlayLeft, kPlayTop, 0.07f, 0.07f)));
+  EXPECT_FALSE(Green(frontend::Mean(p, kPlayLeft, 0.56f, 0.07f, 0.03f))) << "the button ends below this";
+  EXPECT_FALSE(Green(frontend::Mean(p, kPlayLeft, 0.75f, 0.07f, 0.02f))) << "and starts above this";
+}
+
+TEST_F(WindowApp, PlayShowsTheBallOnTheTrackInTheLowerMiddleUnderTheSky) {
+  Picture p = Run(kTakeRewardAndPlay, 3.3);
+  ASSERT_EQ(p.width, 540);
+  EXPECT_FALSE(Green(frontend::Mean(p, kPlayLeft, kPlayTop, 0.07f, 0.07f))) << "the menu has gone";
+  MeanColor sky = frontend::Mean(p, 0.05f, 0.2f, 0.9f, 0.05f);
+  EXPECT_GT(sky.b, sky.r + 0.15f) << "the sky fills the picture above the track";
+  EXPECT_GT(Brightness(sky), 0.7f);
+  // The default ball's black patches in the lower middle, on the lit track that fills the width around it.
+  EXPECT_GT(DarkShare(p, 0.4f, 0.6f, 0.2f, 0.1f), 0.05f);
+  EXPECT_EQ(DarkShare(p, 0.05f, 0.2f, 0.9f, 0.05f), 0);
+  for (float left : {0.15f, 0.7f}) {
+    MeanColor track = frontend::Mean(p, left, 0.78f, 0.15f, 0.04f);
+    EXPECT_GT(Brightness(track), 0.45f);
+    EXPECT_GT(std::fabs(track.r - sky.r) + std::fabs(track.g - sky.g) + std::fabs(track.b - sky.b), 0.15f)
+        << "track, not sky, beside the ball";
+  }
+}
+
+TEST_F(WindowApp, AnotherSkinShowsAnotherBall) {
+  auto ball = [](const Picture& p) { return frontend::Mean(p, 0.4f, 0.6f, 0.2f, 0.1f); };
+  MeanColor first = ball(Run(kTakeRewardAndPlay, 3.3));
+  ChooseSkin(4);
+  MeanColor bowling = ball(Run("at 0.5 click Canvas/Menu/PlayButton\n", 3.0));
+  EXPECT_GT(std::fabs(first.r - bowling.r) + std::fabs(first.g - bowling.g) + std::fabs(first.b - bowling.b), 0.15f);
 }
 
 TEST(WindowPng, WritesAPictureThatDecodesToTheSamePixels) {

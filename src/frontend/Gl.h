@@ -17,6 +17,7 @@ namespace frontend::gl {
   X(PFNGLDEPTHMASKPROC, DepthMask)                                                      \
   X(PFNGLDEPTHFUNCPROC, DepthFunc)                                                      \
   X(PFNGLCULLFACEPROC, CullFace)                                                        \
+  X(PFNGLFRONTFACEPROC, FrontFace)                                                      \
   X(PFNGLSCISSORPROC, Scissor)                                                          \
   X(PFNGLREADPIXELSPROC, ReadPixels)                                                    \
   X(PFNGLPIXELSTOREIPROC, PixelStorei)                                                  \

@@ -13,8 +13,9 @@ using Indices = std::vector<uint32_t>;
 
 void Put(Verts& v, Vec3 p, Vec3 n, float u, float t) { v.push_back({p.x, p.y, p.z, n.x, n.y, n.z, u, t}); }
 
-// Joins a (columns+1) × (rows+1) grid of vertices starting at `base` into triangles. Faces are drawn from
-// both sides, so the winding does not matter.
+// Joins a (columns+1) × (rows+1) grid of vertices starting at `base` into triangles, wound clockwise as seen
+// from outside when columns run along `right` and rows along `up` with right × up pointing out (solid pieces
+// are drawn with their far sides culled).
 void Grid(Indices& idx, uint32_t base, int columns, int rows) {
   const uint32_t stride = static_cast<uint32_t>(columns + 1);
   for (int r = 0; r < rows; ++r)
@@ -24,14 +25,19 @@ void Grid(Indices& idx, uint32_t base, int columns, int rows) {
     }
 }
 
-// A box face subdivided `n` times; `round` > 0 pulls the surface onto a box with edges of that radius.
-void BoxFace(Verts& v, Indices& idx, Vec3 normal, Vec3 right, Vec3 up, int n, float round) {
+// A box face; `round` > 0 pulls the surface onto a box with edges of that radius. A sharp face is one quad; a
+// rounded one has its rows and columns where the edge bends and none across the flat middle, which keeps the
+// long track pieces cheap to draw.
+void BoxFace(Verts& v, Indices& idx, Vec3 normal, Vec3 right, Vec3 up, float round) {
+  const float sharp[] = {-0.5f, 0.5f};
+  const float rounded[] = {-0.5f, -0.5f + round, 0.5f - round, 0.5f};
+  const float* steps = round > 0 ? rounded : sharp;
+  const int n = round > 0 ? 3 : 1;
   auto base = static_cast<uint32_t>(v.size());
   const float inner = 0.5f - round;
   for (int r = 0; r <= n; ++r)
     for (int c = 0; c <= n; ++c) {
-      float s = static_cast<float>(c) / static_cast<float>(n) - 0.5f;
-      float t = static_cast<float>(r) / static_cast<float>(n) - 0.5f;
+      float s = steps[c], t = steps[r];
       Vec3 p = normal * 0.5f + right * s + up * t;
       Vec3 nrm = normal;
       if (round > 0) {
@@ -45,14 +51,14 @@ void BoxFace(Verts& v, Indices& idx, Vec3 normal, Vec3 right, Vec3 up, int n, fl
   Grid(idx, base, n, n);
 }
 
-void Box(Verts& v, Indices& idx, int n, float round) {
+void Box(Verts& v, Indices& idx, float round) {
   const Vec3 X = Vec3::Right(), Y = Vec3::Up(), Z = Vec3::Forward();
-  BoxFace(v, idx, X, -Z, Y, n, round);
-  BoxFace(v, idx, -X, Z, Y, n, round);
-  BoxFace(v, idx, Y, X, -Z, n, round);
-  BoxFace(v, idx, -Y, X, Z, n, round);
-  BoxFace(v, idx, Z, X, Y, n, round);
-  BoxFace(v, idx, -Z, -X, Y, n, round);
+  BoxFace(v, idx, X, -Z, Y, round);
+  BoxFace(v, idx, -X, Z, Y, round);
+  BoxFace(v, idx, Y, X, -Z, round);
+  BoxFace(v, idx, -Y, X, Z, round);
+  BoxFace(v, idx, Z, X, Y, round);
+  BoxFace(v, idx, -Z, -X, Y, round);
 }
 
 // Latitude-longitude sphere; u runs once round the equator, v from the south pole to the north.
@@ -106,6 +112,7 @@ void Side(Verts& v, Indices& idx, Vec3 offset, float bottomRadius, float topRadi
 // A round tube of `radius` swept along a path in the xy plane (closed: the torus; open: the arch).
 void Tube(Verts& v, Indices& idx, const std::vector<Vec2>& path, bool closed, float radius, int sides) {
   auto base = static_cast<uint32_t>(v.size());
+  const size_t firstIndex = idx.size();
   const int count = static_cast<int>(path.size());
   for (int i = 0; i < count; ++i) {
     Vec2 prev = path[static_cast<size_t>(closed ? (i + count - 1) % count : std::max(i - 1, 0))];
@@ -127,6 +134,8 @@ void Tube(Verts& v, Indices& idx, const std::vector<Vec2>& path, bool closed, fl
     for (uint32_t s = 0; s < static_cast<uint32_t>(sides); ++s)
       idx.insert(idx.end(), {last + s, last + s + 1, base + s + 1, last + s, base + s + 1, base + s});
   }
+  // The sweep runs the grid the other way round from the boxes' faces.
+  for (size_t i = firstIndex; i + 2 < idx.size(); i += 3) std::swap(idx[i + 1], idx[i + 2]);
 }
 
 std::vector<Vec2> Circle(float radius, int segments) {
@@ -153,7 +162,7 @@ std::vector<Vec2> ArchPath() {
 
 void Spikes(Verts& v, Indices& idx) {
   auto first = static_cast<uint32_t>(v.size());
-  Box(v, idx, 1, 0);
+  Box(v, idx, 0);
   // Squash the unit box into the base plate under the spikes.
   for (auto i = first; i < v.size(); ++i) v[i].py = v[i].py * 0.1f - 0.45f;
   const int n = 3;
@@ -167,8 +176,8 @@ void Spikes(Verts& v, Indices& idx) {
 }  // namespace
 
 MeshLibrary::MeshLibrary() {
-  auto add = [this](MeshKind kind, auto&& build) {
-    MeshRange& r = ranges_[static_cast<size_t>(kind)];
+  auto add = [this](MeshKind kind, auto&& build, bool far = false) {
+    MeshRange& r = (far ? farRanges_ : ranges_)[static_cast<size_t>(kind)];
     r.firstIndex = static_cast<uint32_t>(indices_.size());
     auto base = static_cast<uint32_t>(vertices_.size());
     Indices local;
@@ -177,10 +186,11 @@ MeshLibrary::MeshLibrary() {
     vertices_.insert(vertices_.end(), verts.begin(), verts.end());
     for (uint32_t i : local) indices_.push_back(i + base);
     r.indexCount = static_cast<uint32_t>(local.size());
+    if (!far) farRanges_[static_cast<size_t>(kind)] = r;
   };
   add(MeshKind::Sphere, [](Verts& v, Indices& i) { Sphere(v, i, {}, 0.5f, 32, 20); });
-  add(MeshKind::Box, [](Verts& v, Indices& i) { Box(v, i, 1, 0); });
-  add(MeshKind::RoundedBox, [](Verts& v, Indices& i) { Box(v, i, 8, 0.12f); });
+  add(MeshKind::Box, [](Verts& v, Indices& i) { Box(v, i, 0); });
+  add(MeshKind::RoundedBox, [](Verts& v, Indices& i) { Box(v, i, 0.12f); });
   add(MeshKind::Cylinder, [](Verts& v, Indices& i) {
     Side(v, i, {0, -0.5f, 0}, 0.5f, 0.5f, 1.0f, 24);
     Disc(v, i, 0.5f, 0.5f, 1, 24);
@@ -190,7 +200,10 @@ MeshLibrary::MeshLibrary() {
     Side(v, i, {0, -0.5f, 0}, 0.5f, 0.0f, 1.0f, 24);
     Disc(v, i, -0.5f, 0.5f, -1, 24);
   });
-  add(MeshKind::Torus, [](Verts& v, Indices& i) { Tube(v, i, Circle(0.35f, 32), true, 0.15f, 12); });
+  add(MeshKind::Torus, [](Verts& v, Indices& i) { Tube(v, i, Circle(0.35f, 24), true, 0.15f, 8); });
+  add(MeshKind::Torus, [](Verts& v, Indices& i) { Tube(v, i, Circle(0.35f, 12), true, 0.15f, 5); }, true);
+  add(MeshKind::Sphere, [](Verts& v, Indices& i) { Sphere(v, i, {}, 0.5f, 16, 10); }, true);
+  add(MeshKind::RoundedBox, [](Verts& v, Indices& i) { Box(v, i, 0); }, true);
   add(MeshKind::Arch, [](Verts& v, Indices& i) { Tube(v, i, ArchPath(), false, 0.1f, 10); });
   add(MeshKind::Spikes, [](Verts& v, Indices& i) { Spikes(v, i); });
   add(MeshKind::Plane, [](Verts& v, Indices& i) {

@@ -30,12 +30,16 @@ class MeshLibrary {
 
   const std::vector<MeshVertex>& vertices() const { return vertices_; }
   const std::vector<uint32_t>& indices() const { return indices_; }
-  MeshRange range(MeshKind kind) const { return ranges_[static_cast<size_t>(kind)]; }
+  // The mesh, or when `far` its plainer variant for a piece a few pixels across (the same mesh where a kind
+  // has none).
+  MeshRange range(MeshKind kind, bool far = false) const {
+    return (far ? farRanges_ : ranges_)[static_cast<size_t>(kind)];
+  }
 
  private:
   std::vector<MeshVertex> vertices_;
   std::vector<uint32_t> indices_;
-  std::array<MeshRange, kKinds> ranges_{};
+  std::array<MeshRange, kKinds> ranges_{}, farRanges_{};
 };
 
 }  // namespace frontend

@@ -12,10 +12,15 @@
 #include "platform/MeshRenderer.h"
 #include "platform/Physics.h"
 #include "platform/Rigidbody.h"
+#include "platform/Time.h"
 
 namespace frontend {
 namespace {
 
+// Lighting is worked out per vertex: the pieces are flat or finely curved, so it looks the same as per pixel
+// and leaves the software rasteriser only a texture read and two mixes a pixel. Half-Lambert sun for soft
+// arcade shading, hemisphere ambient from the sky's two colours, a small highlight; the fog distance is
+// carried to the pixel so long pieces still melt into the sky evenly.
 constexpr const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -23,87 +28,103 @@ layout(location = 2) in vec2 aUv;
 uniform mat4 uViewProj;
 uniform mat4 uModel;
 uniform mat4 uNormalMat;
-out vec3 vWorld;
-out vec3 vNormal;
+uniform vec3 uLightDir;
+uniform vec3 uSkyTop;
+uniform vec3 uSkyBottom;
+uniform vec3 uCamPos;
+uniform vec3 uEmission;
+out vec3 vLight;
+out vec3 vAdd;
+out float vDistance;
 out vec2 vUv;
 void main() {
   vec4 world = uModel * vec4(aPos, 1.0);
-  vWorld = world.xyz;
-  vNormal = mat3(uNormalMat) * aNormal;
+  vec3 n = normalize(mat3(uNormalMat) * aNormal);
+  float wrap = dot(n, uLightDir) * 0.5 + 0.5;
+  vec3 sky = mix(uSkyBottom, uSkyTop, n.y * 0.5 + 0.5);
+  vec3 ambient = mix(vec3(0.55), sky, 0.45);
+  vec3 toEye = uCamPos - world.xyz;
+  vDistance = length(toEye);
+  float shine = pow(max(dot(n, normalize(toEye / max(vDistance, 1e-4) + uLightDir)), 0.0), 48.0) * 0.22;
+  vLight = ambient * 0.55 + vec3(1.0, 0.97, 0.9) * wrap * wrap * 0.7;
+  vAdd = vec3(shine) + uEmission;
   vUv = aUv;
   gl_Position = uViewProj * world;
 }
 )";
 
-// Half-Lambert sun for soft arcade shading, hemisphere ambient from the sky's two colours, a small highlight,
-// then fog into the horizon colour so the far track melts into the sky.
 constexpr const char* kLitFragment = R"(
 precision mediump float;
-in vec3 vWorld;
-in vec3 vNormal;
+in vec3 vLight;
+in vec3 vAdd;
+in float vDistance;
 in vec2 vUv;
 uniform vec4 uColor;
-uniform vec3 uEmission;
 uniform vec3 uSecondary;
-uniform int uTextured;
 uniform sampler2D uTex;
-uniform vec3 uLightDir;
-uniform vec3 uSkyTop;
 uniform vec3 uSkyBottom;
-uniform vec3 uCamPos;
 uniform vec2 uFog;
 out vec4 fragColor;
 void main() {
-  vec3 n = normalize(vNormal);
+#ifdef TEXTURED
+  vec3 albedo = mix(uColor.rgb, uSecondary, texture(uTex, vUv).r);
+#else
   vec3 albedo = uColor.rgb;
-  if (uTextured == 1) albedo = mix(albedo, uSecondary, texture(uTex, vUv).r);
-  float wrap = dot(n, uLightDir) * 0.5 + 0.5;
-  vec3 sky = mix(uSkyBottom, uSkyTop, n.y * 0.5 + 0.5);
-  vec3 ambient = mix(vec3(0.55), sky, 0.45);
-  vec3 toEye = normalize(uCamPos - vWorld);
-  float shine = pow(max(dot(n, normalize(toEye + uLightDir)), 0.0), 48.0) * 0.22;
-  vec3 c = albedo * (ambient * 0.55 + vec3(1.0, 0.97, 0.9) * wrap * wrap * 0.7) + shine + uEmission;
-  float fog = smoothstep(uFog.x, uFog.y, length(vWorld - uCamPos));
-  fragColor = vec4(mix(c, uSkyBottom, fog), uColor.a);
+#endif
+  float fog = smoothstep(uFog.x, uFog.y, vDistance);
+  fragColor = vec4(mix(albedo * vLight + vAdd, uSkyBottom, fog), uColor.a);
 }
 )";
 
-// One triangle over the whole picture; each pixel's view direction picks its place in the gradient.
+// The gradient as a grid of big triangles at the far plane, coloured per corner: drawn after the solid pieces,
+// it only shades the pixels they left uncovered.
+constexpr int kSkyColumns = 4, kSkyRows = 24;
 constexpr const char* kSkyVertex = R"(
 uniform vec3 uRight;
 uniform vec3 uUp;
 uniform vec3 uForward;
-out vec3 vDir;
+uniform vec3 uTop;
+uniform vec3 uBottom;
+uniform float uTopY;
+uniform vec2 uGrid;
+out vec3 vColor;
 void main() {
-  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-  vDir = uForward + uRight * p.x + uUp * p.y;
+  int cell = gl_VertexID / 6;
+  int corner = gl_VertexID - cell * 6;
+  int columns = int(uGrid.x);
+  vec2 at = vec2(float(cell - (cell / columns) * columns), float(cell / columns));
+  at += corner == 1 || corner == 2 || corner == 4 ? vec2(1.0, 0.0) : vec2(0.0);
+  at += corner == 2 || corner == 4 || corner == 5 ? vec2(0.0, 1.0) : vec2(0.0);
+  vec2 p = at / uGrid * 2.0 - 1.0;
+  vec3 d = normalize(uForward + uRight * p.x + uUp * p.y);
+  // The horizon is always the lower colour (the fog melts into it); the top of the picture always reaches the
+  // upper one, even when the chase camera looks down and little of the sky is in view.
+  vColor = mix(uBottom, uTop, smoothstep(-0.02, max(uTopY, 0.12), d.y));
   gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 constexpr const char* kSkyFragment = R"(
 precision mediump float;
-in vec3 vDir;
-uniform vec3 uTop;
-uniform vec3 uBottom;
-uniform vec3 uLightDir;
-uniform float uTopY;
+in vec3 vColor;
 out vec4 fragColor;
+void main() { fragColor = vec4(vColor, 1.0); }
+)";
+
+constexpr const char* kShadowVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uViewProj;
+uniform mat4 uModel;
+out vec2 vUv;
 void main() {
-  vec3 d = normalize(vDir);
-  // The horizon is always the lower colour (the fog melts into it); the top of the picture always reaches the
-  // upper one, even when the chase camera looks down and little of the sky is in view.
-  float t = smoothstep(-0.02, max(uTopY, 0.12), d.y);
-  vec3 c = mix(uBottom, uTop, t);
-  c += vec3(1.0, 0.95, 0.8) * pow(max(dot(d, uLightDir), 0.0), 200.0) * 0.35;
-  fragColor = vec4(c, 1.0);
+  vUv = aUv;
+  gl_Position = uViewProj * uModel * vec4(aPos, 1.0);
 }
 )";
 
 constexpr const char* kShadowFragment = R"(
 precision mediump float;
-in vec3 vWorld;
-in vec3 vNormal;
 in vec2 vUv;
 uniform float uAlpha;
 out vec4 fragColor;
@@ -120,6 +141,12 @@ constexpr float kFogStart = 45.0f, kFogEnd = 160.0f;
 constexpr float kMaxShadowCasterWidth = 4.0f;
 constexpr float kShadowReach = 12.0f;
 constexpr size_t kMaxShadows = 256;
+// A piece whose size is below this share of the view's height is drawn with its plainer mesh.
+constexpr float kFarShare = 0.05f;
+// Pick-up flashes: one swell a period, to this much over their size.
+constexpr float kFlashPeriod = 0.5f, kFlashGrowth = 0.8f;
+// Meshes drawn at most in one frame (a level shows a few hundred at a time).
+constexpr size_t kMaxQueued = 4096;
 
 const Material kDefaultSky{"sky/default", {0.35f, 0.62f, 0.95f, 1}, Color::Black(), {0.85f, 0.93f, 1.0f, 1}, ""};
 
@@ -135,6 +162,16 @@ Vec3 Inverse(const Vec3& s) {
 Vec3 AxisLengths(const Mat4& m) {
   return {Vec3{m.m[0], m.m[1], m.m[2]}.Magnitude(), Vec3{m.m[4], m.m[5], m.m[6]}.Magnitude(),
           Vec3{m.m[8], m.m[9], m.m[10]}.Magnitude()};
+}
+
+bool IsFlash(const Material& m) {
+  constexpr std::string_view kSuffix = "/flash";
+  return m.color.a < 1.0f && m.name.size() >= kSuffix.size() && m.name.ends_with(kSuffix);
+}
+
+float Determinant3(const Mat4& m) {
+  const float* a = m.m;
+  return a[0] * (a[5] * a[10] - a[6] * a[9]) - a[4] * (a[1] * a[10] - a[2] * a[9]) + a[8] * (a[1] * a[6] - a[2] * a[5]);
 }
 
 const Camera* MainCamera(const engine::World& world) {
@@ -154,17 +191,29 @@ SceneRenderer::~SceneRenderer() {
   if (emptyVao_) gl::DeleteVertexArrays(1, &emptyVao_);
 }
 
+bool SceneRenderer::Lit::Build(const char* name, const char* defines) {
+  if (!shader.Build(name, kLitVertex, kLitFragment, defines)) return false;
+  viewProj = shader.Uniform("uViewProj");
+  model = shader.Uniform("uModel");
+  normalMat = shader.Uniform("uNormalMat");
+  color = shader.Uniform("uColor");
+  emission = shader.Uniform("uEmission");
+  secondary = shader.Uniform("uSecondary");
+  tex = shader.Uniform("uTex");
+  lightDir = shader.Uniform("uLightDir");
+  skyTop = shader.Uniform("uSkyTop");
+  skyBottom = shader.Uniform("uSkyBottom");
+  camPos = shader.Uniform("uCamPos");
+  fog = shader.Uniform("uFog");
+  return true;
+}
+
 bool SceneRenderer::Init() {
-  if (!lit_.Build("lit", kLitVertex, kLitFragment) || !sky_.Build("sky", kSkyVertex, kSkyFragment) ||
-      !shadow_.Build("shadow", kLitVertex, kShadowFragment))
+  if (!plain_.Build("lit", "") || !textured_.Build("lit textured", "#define TEXTURED\n") ||
+      !sky_.Build("sky", kSkyVertex, kSkyFragment) || !shadow_.Build("shadow", kShadowVertex, kShadowFragment))
     return false;
-  litU_ = {lit_.Uniform("uViewProj"), lit_.Uniform("uModel"),     lit_.Uniform("uNormalMat"),
-           lit_.Uniform("uColor"),    lit_.Uniform("uEmission"),  lit_.Uniform("uSecondary"),
-           lit_.Uniform("uTextured"), lit_.Uniform("uTex"),       lit_.Uniform("uLightDir"),
-           lit_.Uniform("uSkyTop"),   lit_.Uniform("uSkyBottom"), lit_.Uniform("uCamPos"),
-           lit_.Uniform("uFog")};
-  skyU_ = {sky_.Uniform("uRight"), sky_.Uniform("uUp"),     sky_.Uniform("uForward"),
-           sky_.Uniform("uTop"),   sky_.Uniform("uBottom"), sky_.Uniform("uLightDir"), sky_.Uniform("uTopY")};
+  skyU_ = {sky_.Uniform("uRight"),  sky_.Uniform("uUp"),   sky_.Uniform("uForward"), sky_.Uniform("uTop"),
+           sky_.Uniform("uBottom"), sky_.Uniform("uTopY"), sky_.Uniform("uGrid")};
   shadowU_ = {shadow_.Uniform("uViewProj"), shadow_.Uniform("uModel"), shadow_.Uniform("uAlpha")};
 
   gl::GenVertexArrays(1, &vao_);
@@ -189,7 +238,8 @@ bool SceneRenderer::Init() {
 
   textures_.Init();
   shadows_.reserve(kMaxShadows);
-  transparent_.reserve(1024);
+  opaque_.reserve(kMaxQueued);
+  transparent_.reserve(kMaxQueued);
   return true;
 }
 
@@ -207,19 +257,46 @@ Mat4 SceneRenderer::WorldMatrix(const GameObject& obj, const engine::PhysicsSyst
   return local;
 }
 
-void SceneRenderer::DrawSky(const Vec3& right, const Vec3& up, const Vec3& forward) {
+void SceneRenderer::DrawSky(const Material& sky, const Vec3& right, const Vec3& up, const Vec3& forward) {
   gl::DepthMask(GL_FALSE);
-  gl::Disable(GL_DEPTH_TEST);
+  gl::DepthFunc(GL_LEQUAL);
   sky_.Use();
+  SetColor(skyU_.top, sky.color);
+  SetColor(skyU_.bottom, sky.secondary);
   SetVec(skyU_.right, right);
   SetVec(skyU_.up, up);
   SetVec(skyU_.forward, forward);
-  SetVec(skyU_.lightDir, kLightDir);
   gl::Uniform1f(skyU_.topY, (forward + up).Normalized().y);
+  gl::Uniform2f(skyU_.grid, kSkyColumns, kSkyRows);
   gl::BindVertexArray(emptyVao_);
-  gl::DrawArrays(GL_TRIANGLES, 0, 3);
-  gl::Enable(GL_DEPTH_TEST);
+  gl::DrawArrays(GL_TRIANGLES, 0, kSkyColumns * kSkyRows * 6);
+  gl::BindVertexArray(vao_);
+  gl::DepthFunc(GL_LESS);
   gl::DepthMask(GL_TRUE);
+}
+
+void SceneRenderer::DrawQueued(const Queued& q, const Lit*& current) {
+  const Material& m = *q.renderer->material;
+  unsigned tex = textures_.Find(m.texture);
+  const Lit& lit = tex ? textured_ : plain_;
+  if (current != &lit) {
+    lit.shader.Use();
+    current = &lit;
+  }
+  // Rotation with the inverse scale keeps normals upright on stretched boxes.
+  Mat4 normalMat = q.model * Mat4::Pose({}, Quat::Identity(), Vec3::Scale(Inverse(q.scale), Inverse(q.scale)));
+  gl::UniformMatrix4fv(lit.model, 1, GL_FALSE, q.model.m);
+  gl::UniformMatrix4fv(lit.normalMat, 1, GL_FALSE, normalMat.m);
+  gl::Uniform4f(lit.color, m.color.r, m.color.g, m.color.b, m.color.a * q.fade);
+  SetColor(lit.emission, m.emission);
+  if (tex) {
+    SetColor(lit.secondary, m.secondary);
+    gl::BindTexture(GL_TEXTURE_2D, tex);
+  }
+  MeshRange r = meshes_.range(q.renderer->mesh, q.far);
+  gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(r.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<uintptr_t>(r.firstIndex) * sizeof(uint32_t)));
+  ++drawnMeshes_;
 }
 
 void SceneRenderer::QueueShadow(const GameObject& caster, const Mat4& model, const Vec3& extent,
@@ -250,11 +327,13 @@ void SceneRenderer::QueueShadow(const GameObject& caster, const Mat4& model, con
 void SceneRenderer::Draw(const engine::World& world, int width, int height) {
   drawnMeshes_ = 0;
   shadows_.clear();
+  opaque_.clear();
   transparent_.clear();
   gl::Viewport(0, 0, width, height);
   gl::ClearColor(0, 0, 0, 1);
   gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  gl::Disable(GL_CULL_FACE);
+  gl::Enable(GL_DEPTH_TEST);
+  gl::BindVertexArray(vao_);
 
   std::shared_ptr<Material> skyMaterial = RenderSettings::skybox();
   const Material& skyM = skyMaterial ? *skyMaterial : kDefaultSky;
@@ -272,73 +351,81 @@ void SceneRenderer::Draw(const engine::World& world, int width, int height) {
     zNear = cam->nearClipPlane;
     zFar = cam->farClipPlane;
   }
-  float tanY = std::tan(fov * Mathf::Deg2Rad * 0.5f);
-  sky_.Use();
-  SetColor(skyU_.top, skyM.color);
-  SetColor(skyU_.bottom, skyM.secondary);
-  DrawSky(right * (tanY * aspect), up * tanY, forward);
-  if (!cam) return;
+  const float tanY = std::tan(fov * Mathf::Deg2Rad * 0.5f), tanX = tanY * aspect;
+  if (!cam) {
+    DrawSky(skyM, right * tanX, up * tanY, forward);
+    gl::BindVertexArray(0);
+    return;
+  }
 
-  Quat camRot = cam->transform().rotation();
-  Mat4 viewProj = Mat4::Perspective(fov, aspect, zNear, zFar) * Mat4::View(camPos, camRot);
+  const Quat camRot = cam->transform().rotation();
+  const Mat4 view = Mat4::View(camPos, camRot);
+  const Mat4 viewProj = Mat4::Perspective(fov, aspect, zNear, zFar) * view;
   engine::PhysicsSystem* physics = world.GetSystem<engine::PhysicsSystem>();
   const float fraction = world.stepFraction();
 
-  lit_.Use();
-  gl::UniformMatrix4fv(litU_.viewProj, 1, GL_FALSE, viewProj.m);
-  SetVec(litU_.lightDir, kLightDir);
-  SetColor(litU_.skyTop, skyM.color);
-  SetColor(litU_.skyBottom, skyM.secondary);
-  SetVec(litU_.camPos, camPos);
-  gl::Uniform2f(litU_.fog, kFogStart, kFogEnd);
-  gl::Uniform1i(litU_.tex, 0);
-  gl::ActiveTexture(GL_TEXTURE0);
-  gl::BindVertexArray(vao_);
-
-  const Mat4 view = Mat4::View(camPos, camRot);
-  const float tanX = tanY * aspect;
   // Pieces wholly outside the view, or past the fog where they would match the sky, cost nothing.
-  auto visible = [&](const Mat4& model, const Vec3& scale) {
-    Vec3 c = view.TransformPoint({model.m[12], model.m[13], model.m[14]});
-    float r = 0.87f * std::max({scale.x, scale.y, scale.z});
-    float depth = -c.z;
-    if (depth < -r || depth > kFogEnd + r) return false;
-    return std::fabs(c.x) <= depth * tanX + r * 1.2f && std::fabs(c.y) <= depth * tanY + r * 1.2f;
-  };
-
-  auto drawMesh = [&](const MeshRenderer& mr, const Mat4& objectMatrix) {
-    const Material& m = *mr.material;
-    Mat4 model = objectMatrix * Mat4::Pose({}, Quat::Identity(), mr.meshScale);
-    Vec3 scale = AxisLengths(model);
-    if (!visible(model, scale)) return;
-    // Rotation with the inverse scale keeps normals upright on stretched boxes.
-    Mat4 normalMat = model * Mat4::Pose({}, Quat::Identity(), Vec3::Scale(Inverse(scale), Inverse(scale)));
-    gl::UniformMatrix4fv(litU_.model, 1, GL_FALSE, model.m);
-    gl::UniformMatrix4fv(litU_.normalMat, 1, GL_FALSE, normalMat.m);
-    gl::Uniform4f(litU_.color, m.color.r, m.color.g, m.color.b, m.color.a);
-    SetColor(litU_.emission, m.emission);
-    SetColor(litU_.secondary, m.secondary);
-    unsigned tex = textures_.Find(m.texture);
-    gl::Uniform1i(litU_.textured, tex ? 1 : 0);
-    if (tex) gl::BindTexture(GL_TEXTURE_2D, tex);
-    MeshRange r = meshes_.range(mr.mesh);
-    gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(r.indexCount), GL_UNSIGNED_INT,
-                     reinterpret_cast<void*>(static_cast<uintptr_t>(r.firstIndex) * sizeof(uint32_t)));
-    ++drawnMeshes_;
-    if (physics && mr.castShadows && mr.mesh != MeshKind::Plane && m.color.a >= 1.0f)
-      QueueShadow(mr.gameObject(), model, scale, *physics);
-  };
-
   for (const auto& o : world.Objects()) {
     if (!o->activeInHierarchy() || o->isBeingDestroyed()) continue;
     auto* mr = o->GetComponent<MeshRenderer>();
-    if (!mr || !mr->isActiveAndEnabled() || !mr->material) continue;
-    if (mr->material->color.a < 1.0f) {
-      if (transparent_.size() < transparent_.capacity()) transparent_.push_back(o.get());
-      continue;
+    // A fully clear material (an idle glow shell) would cost a whole blended pass for nothing.
+    if (!mr || !mr->isActiveAndEnabled() || !mr->material || mr->material->color.a <= 0) continue;
+    std::vector<Queued>& queue = mr->material->color.a < 1.0f ? transparent_ : opaque_;
+    if (queue.size() >= queue.capacity()) continue;
+    Mat4 model = WorldMatrix(*o, physics, fraction) * Mat4::Pose({}, Quat::Identity(), mr->meshScale);
+    Vec3 scale = AxisLengths(model);
+    Vec3 c = view.TransformPoint({model.m[12], model.m[13], model.m[14]});
+    float radius = 0.87f * std::max({scale.x, scale.y, scale.z});
+    float depth = -c.z;
+    if (depth < -radius || depth > kFogEnd + radius) continue;
+    if (std::fabs(c.x) > depth * tanX + radius * 1.2f || std::fabs(c.y) > depth * tanY + radius * 1.2f) continue;
+    const bool far = radius < depth * tanY * kFarShare;
+    float fade = 1;
+    if (IsFlash(*mr->material)) {
+      // A flash swells from its own size and fades, over and over while it is shown.
+      const float phase = std::fmod(Time::time(), kFlashPeriod) / kFlashPeriod;
+      const float grow = 1 + phase * kFlashGrowth;
+      model = model * Mat4::Pose({}, Quat::Identity(), Vec3::One() * grow);
+      scale = scale * grow;
+      fade = 1 - phase;
     }
-    drawMesh(*mr, WorldMatrix(*o, physics, fraction));
+    queue.push_back({mr, model, scale, depth, far, fade});
   }
+  std::sort(opaque_.begin(), opaque_.end(), [](const Queued& a, const Queued& b) { return a.depth < b.depth; });
+  std::sort(transparent_.begin(), transparent_.end(),
+            [](const Queued& a, const Queued& b) { return a.depth > b.depth; });
+
+  for (const Lit* lit : {&plain_, &textured_}) {
+    lit->shader.Use();
+    gl::UniformMatrix4fv(lit->viewProj, 1, GL_FALSE, viewProj.m);
+    SetVec(lit->lightDir, kLightDir);
+    SetColor(lit->skyTop, skyM.color);
+    SetColor(lit->skyBottom, skyM.secondary);
+    SetVec(lit->camPos, camPos);
+    gl::Uniform2f(lit->fog, kFogStart, kFogEnd);
+    gl::Uniform1i(lit->tex, 0);
+  }
+  gl::ActiveTexture(GL_TEXTURE0);
+  const Lit* current = &textured_;
+
+  // Solid meshes are closed, so their far sides are never seen: skipping them halves the triangles to fill.
+  // The meshes wind clockwise seen from outside; a mirrored piece turns that round.
+  gl::Enable(GL_CULL_FACE);
+  gl::CullFace(GL_BACK);
+  bool mirrored = false;
+  gl::FrontFace(GL_CW);
+  for (const Queued& q : opaque_) {
+    if (bool m = Determinant3(q.model) < 0; m != mirrored) {
+      mirrored = m;
+      gl::FrontFace(m ? GL_CCW : GL_CW);
+    }
+    DrawQueued(q, current);
+    const MeshRenderer& mr = *q.renderer;
+    if (physics && mr.castShadows && mr.mesh != MeshKind::Plane) QueueShadow(mr.gameObject(), q.model, q.scale, *physics);
+  }
+  gl::Disable(GL_CULL_FACE);
+  gl::FrontFace(GL_CCW);
+  DrawSky(skyM, right * tanX, up * tanY, forward);
 
   gl::Enable(GL_BLEND);
   gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -353,11 +440,10 @@ void SceneRenderer::Draw(const engine::World& world, int width, int height) {
       gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(plane.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(static_cast<uintptr_t>(plane.firstIndex) * sizeof(uint32_t)));
     }
-    lit_.Use();
   }
-  // Glows and other see-through pieces go last, over everything solid, without hiding each other.
-  for (const GameObject* o : transparent_)
-    drawMesh(*o->GetComponent<MeshRenderer>(), WorldMatrix(*o, physics, fraction));
+  // Glows and other see-through pieces go last, over everything solid.
+  current = nullptr;
+  for (const Queued& q : transparent_) DrawQueued(q, current);
   gl::DepthMask(GL_TRUE);
   gl::Disable(GL_BLEND);
   gl::BindVertexArray(0);

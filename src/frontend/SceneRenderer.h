@@ -2,7 +2,8 @@
 // Draws the 3D scene of a World as the main camera sees it: the gradient sky, every shown mesh lit by a soft
 // sun and the sky's ambient, fogged into the sky at a distance, and a soft contact shadow under the ball and
 // the smaller pieces. Bodies are drawn between their last two physics poses so motion is smooth at any frame
-// rate. Everything is made once in Init; drawing a frame allocates nothing.
+// rate. A see-through material named ".../flash" is a pick-up flash: it swells and fades twice a second while
+// shown. Everything is made once in Init; drawing a frame allocates nothing.
 
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "frontend/TextureLibrary.h"
 
 class GameObject;
+class Material;
+class MeshRenderer;
 namespace engine { class World; class PhysicsSystem; }
 
 namespace frontend {
@@ -35,18 +38,33 @@ class SceneRenderer {
     Mat4 model;
     float alpha;
   };
+  // A mesh in view this frame, waiting for its turn.
+  struct Queued {
+    const MeshRenderer* renderer;
+    Mat4 model;
+    Vec3 scale;
+    float depth;
+    bool far;
+    // Share of the material's opacity drawn.
+    float fade;
+  };
+  // The lit program in one variant (plain colour or textured) and its uniforms.
+  struct Lit {
+    Shader shader;
+    int viewProj = -1, model = -1, normalMat = -1, color = -1, emission = -1, secondary = -1, tex = -1,
+        lightDir = -1, skyTop = -1, skyBottom = -1, camPos = -1, fog = -1;
+    bool Build(const char* name, const char* defines);
+  };
   // The object's world matrix; objects under a moving body follow the body's interpolated pose.
   Mat4 WorldMatrix(const GameObject& obj, const engine::PhysicsSystem* physics, float fraction) const;
-  void DrawSky(const Vec3& right, const Vec3& up, const Vec3& forward);
+  void DrawSky(const Material& sky, const Vec3& right, const Vec3& up, const Vec3& forward);
+  void DrawQueued(const Queued& q, const Lit*& current);
   void QueueShadow(const GameObject& caster, const Mat4& model, const Vec3& extent, engine::PhysicsSystem& physics);
 
-  Shader lit_, sky_, shadow_;
+  Lit plain_, textured_;
+  Shader sky_, shadow_;
   struct {
-    int viewProj, model, normalMat, color, emission, secondary, textured, tex, lightDir, skyTop, skyBottom, camPos,
-        fog;
-  } litU_{};
-  struct {
-    int right, up, forward, top, bottom, lightDir, topY;
+    int right, up, forward, top, bottom, topY, grid;
   } skyU_{};
   struct {
     int viewProj, model, alpha;
@@ -55,8 +73,9 @@ class SceneRenderer {
   TextureLibrary textures_;
   unsigned vao_ = 0, vbo_ = 0, ibo_ = 0, emptyVao_ = 0;
   std::vector<Shadow> shadows_;
-  // Transparent meshes wait until every solid one is drawn.
-  std::vector<const GameObject*> transparent_;
+  // Solid meshes are drawn nearest first, so hidden pixels fail the depth test before they are shaded;
+  // see-through ones wait until every solid one is drawn and go farthest first.
+  std::vector<Queued> opaque_, transparent_;
   int drawnMeshes_ = 0;
 };
 

@@ -10,11 +10,13 @@ namespace {
 
 constexpr std::string_view kDesktopHeader = "#version 330 core\n";
 
-GLuint Compile(std::string_view name, GLenum stage, std::string_view source) {
+GLuint Compile(std::string_view name, GLenum stage, std::string_view source, std::string_view defines) {
   GLuint s = gl::CreateShader(stage);
-  const GLchar* parts[2] = {kDesktopHeader.data(), source.data()};
-  const GLint lengths[2] = {static_cast<GLint>(kDesktopHeader.size()), static_cast<GLint>(source.size())};
-  gl::ShaderSource(s, 2, parts, lengths);
+  // A null string is refused even when its length is 0.
+  const GLchar* parts[3] = {kDesktopHeader.data(), defines.empty() ? "" : defines.data(), source.data()};
+  const GLint lengths[3] = {static_cast<GLint>(kDesktopHeader.size()), static_cast<GLint>(defines.size()),
+                            static_cast<GLint>(source.size())};
+  gl::ShaderSource(s, 3, parts, lengths);
   gl::CompileShader(s);
   GLint ok = 0;
   gl::GetShaderiv(s, GL_COMPILE_STATUS, &ok);
@@ -35,9 +37,10 @@ Shader::~Shader() {
   if (program_) gl::DeleteProgram(program_);
 }
 
-bool Shader::Build(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource) {
-  GLuint vs = Compile(name, GL_VERTEX_SHADER, vertexSource);
-  GLuint fs = Compile(name, GL_FRAGMENT_SHADER, fragmentSource);
+bool Shader::Build(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource,
+                   std::string_view defines) {
+  GLuint vs = Compile(name, GL_VERTEX_SHADER, vertexSource, defines);
+  GLuint fs = Compile(name, GL_FRAGMENT_SHADER, fragmentSource, defines);
   if (!vs || !fs) {
     if (vs) gl::DeleteShader(vs);
     if (fs) gl::DeleteShader(fs);

@@ -13,8 +13,10 @@ class Shader {
   Shader& operator=(const Shader&) = delete;
   ~Shader();
 
-  // Compiles and links; false (with the compiler's message logged under `name`) on failure.
-  bool Build(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource);
+  // Compiles and links; false (with the compiler's message logged under `name`) on failure. `defines` (lines
+  // such as "#define TEXTURED\n") go in front of both sources, so one source serves several variants.
+  bool Build(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource,
+             std::string_view defines = {});
   void Use() const;
   // -1 for a uniform the program does not have (the driver removed it as unused).
   int Uniform(const char* name) const;

@@ -41,6 +41,9 @@ void main() {
 
 // Every shape is a signed distance (negative inside) turned into coverage over one pixel, so edges stay smooth
 // at any size. Icons are laid out on a square from -1 to 1; `shade` darkens or lightens their details.
+// The software rasteriser runs every branch a pixel might take, so the source is built once per family of
+// shapes (FAMILY: 0 text, 1 rectangles and discs, 2 glows, 3 icons; RADIAL: drained round the centre) and
+// each pixel only pays for its own family.
 constexpr const char* kFragment = R"(
 precision mediump float;
 in vec2 vLocal;
@@ -114,38 +117,51 @@ float icon(int s, vec2 q, out float shade) {
     return min(body, shackle);
   }
   if (s == 23) return min(seg(q, vec2(-0.65, 0.0), vec2(-0.2, -0.5)), seg(q, vec2(-0.2, -0.5), vec2(0.7, 0.55))) - 0.15;
+  if (s == 24) {
+    // A triangle pointing right, its corners slightly rounded.
+    vec2 p = vec2(q.x + 0.15, abs(q.y));
+    return max(-0.6 - p.x, dot(p - vec2(0.75, 0.0), vec2(0.5, 0.866))) - 0.08;
+  }
+  if (s == 25) return min(seg(q, vec2(-0.6, -0.6), vec2(0.6, 0.6)), seg(q, vec2(-0.6, 0.6), vec2(0.6, -0.6))) - 0.16;
   return box(q, vec2(0.9));
 }
 void main() {
+#if FAMILY == 0
+  fragColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vLocal).r);
+#else
   int s = int(vShape.x + 0.5);
-  if (s == 0) {
-    fragColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vLocal).r);
-    return;
-  }
   float fill = vShape.y;
   int mode = int(vShape.z + 0.5);
+#if RADIAL
+  float a = atan(vLocal.x, vLocal.y) / 6.2831853;
+  if (a < 0.0) a += 1.0;
+  if (mode == 4) a = 1.0 - a;
+  if (a > fill) discard;
+#else
   if (mode == 1 && vLocal.x + vHalf.x > fill * 2.0 * vHalf.x) discard;
   if (mode == 2 && vLocal.y + vHalf.y > fill * 2.0 * vHalf.y) discard;
-  if (mode >= 3) {
-    float a = atan(vLocal.x, vLocal.y) / 6.2831853;
-    if (a < 0.0) a += 1.0;
-    if (mode == 4) a = 1.0 - a;
-    if (a > fill) discard;
-  }
+#endif
   float shade = 1.0;
   float d;
   float k = min(vHalf.x, vHalf.y);
+#if FAMILY == 1
   if (s == 1) d = box(vLocal, vHalf);
   else if (s == 2) { float r = min(vShape.w, k); d = box(vLocal, vHalf - vec2(r)) - r; }
   else if (s == 3) d = box(vLocal, vHalf - vec2(k)) - k;
-  else if (s == 4) d = (length(vLocal / vHalf) - 1.0) * k;
-  else if (s == 5) {
-    float t = clamp(1.0 - length(vLocal / vHalf), 0.0, 1.0);
-    fragColor = vec4(vColor.rgb, vColor.a * t * t);
-    return;
-  } else d = icon(s, vLocal / k, shade) * k;
+  else d = (length(vLocal / vHalf) - 1.0) * k;
+#elif FAMILY == 2
+  // Soft rays, so a glow that turns is seen turning.
+  vec2 u = vLocal / vHalf;
+  float t = clamp(1.0 - length(u), 0.0, 1.0);
+  float rays = 0.72 + 0.28 * cos(atan(u.y, u.x) * 8.0);
+  fragColor = vec4(vColor.rgb, vColor.a * t * t * rays);
+  return;
+#else
+  d = icon(s, vLocal / k, shade) * k;
+#endif
   float coverage = clamp(0.5 - d / max(fwidth(d), 1e-4), 0.0, 1.0);
   fragColor = vec4(min(vColor.rgb * shade, vec3(1.0)), vColor.a * coverage);
+#endif
 }
 )";
 
@@ -153,12 +169,13 @@ struct NamedShape {
   const char* name;
   int shape;
 };
-constexpr int kText = 0, kRect = 1, kPanel = 2;
+constexpr int kText = 0, kRect = 1, kPanel = 2, kGlow = 5;
 constexpr NamedShape kShapes[] = {
     {"", kRect},          {"panel", kPanel},   {"pill", 3},         {"circle", 4},       {"glow", 5},
     {"coin", 10},         {"heart", 11},       {"shield", 12},      {"magnet", 13},      {"chest", 14},
     {"gift", 15},         {"gear", 16},        {"pause", 17},       {"arrow_right", 18}, {"arrow_left", 19},
-    {"arrow_up", 20},     {"arrow_down", 21},  {"lock", 22},        {"check", 23},
+    {"arrow_up", 20},     {"arrow_down", 21},  {"lock", 22},        {"check", 23},       {"play", 24},
+    {"close", 25},
 };
 // Corner radius of panels, in canvas pixels.
 constexpr float kPanelRadius = 28;
@@ -208,9 +225,15 @@ UiRenderer::~UiRenderer() {
 }
 
 bool UiRenderer::Init() {
-  if (!shader_.Build("ui", kVertex, kFragment) || !font_.Init()) return false;
-  uProjection_ = shader_.Uniform("uProjection");
-  uAtlas_ = shader_.Uniform("uAtlas");
+  for (int i = 0; i < kPrograms; ++i) {
+    char defines[48];
+    std::snprintf(defines, sizeof defines, "#define FAMILY %d\n#define RADIAL %d\n", i % 4, i / 4);
+    Program& p = programs_[static_cast<size_t>(i)];
+    if (!p.shader.Build("ui", kVertex, kFragment, defines)) return false;
+    p.projection = p.shader.Uniform("uProjection");
+    p.atlas = p.shader.Uniform("uAtlas");
+  }
+  if (!font_.Init()) return false;
   gl::GenVertexArrays(1, &vao_);
   gl::BindVertexArray(vao_);
   gl::GenBuffers(1, &vbo_);
@@ -225,6 +248,7 @@ bool UiRenderer::Init() {
   }
   gl::BindVertexArray(0);
   vertices_.reserve(60000);
+  runs_.reserve(4096);
   canvases_.reserve(32);
   return true;
 }
@@ -235,7 +259,16 @@ void UiRenderer::Quad(const Vec2 (&corners)[4], const Vec2 (&local)[4], Vec2 hal
     return Vertex{corners[i].x, corners[i].y, local[i].x, local[i].y, half.x, half.y, c.r, c.g, c.b, c.a,
                   shape, fill, fillMode, radius};
   };
+  const int program = ProgramOf(shape, fillMode);
+  if (runs_.empty() || runs_.back().program != program) runs_.push_back({program, vertices_.size(), 0});
   for (int i : {0, 1, 2, 0, 2, 3}) vertices_.push_back(v(i));
+  runs_.back().count += 6;
+}
+
+int UiRenderer::ProgramOf(float shape, float fillMode) {
+  const int s = static_cast<int>(shape);
+  const int family = s == kText ? 0 : s < kGlow ? 1 : s == kGlow ? 2 : 3;
+  return family + (fillMode >= 3 ? 4 : 0);
 }
 
 void UiRenderer::DrawImage(const Image& image, const RectTransform::Frame& f, float scale) {
@@ -378,6 +411,7 @@ void UiRenderer::DrawOverlay(const FrameStats& stats, int width, int height) {
 
 void UiRenderer::Draw(int width, int height, const FrameStats* overlay) {
   vertices_.clear();
+  runs_.clear();
   canvases_.assign(Canvas::Active().begin(), Canvas::Active().end());
   std::stable_sort(canvases_.begin(), canvases_.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
@@ -388,10 +422,12 @@ void UiRenderer::Draw(int width, int height, const FrameStats* overlay) {
   gl::Disable(GL_DEPTH_TEST);
   gl::Enable(GL_BLEND);
   gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  shader_.Use();
   Mat4 projection = Mat4::Ortho(0, static_cast<float>(width), 0, static_cast<float>(height));
-  gl::UniformMatrix4fv(uProjection_, 1, GL_FALSE, projection.m);
-  gl::Uniform1i(uAtlas_, 0);
+  for (const Program& p : programs_) {
+    p.shader.Use();
+    gl::UniformMatrix4fv(p.projection, 1, GL_FALSE, projection.m);
+    gl::Uniform1i(p.atlas, 0);
+  }
   gl::ActiveTexture(GL_TEXTURE0);
   gl::BindTexture(GL_TEXTURE_2D, font_.texture());
   gl::BindVertexArray(vao_);
@@ -403,7 +439,12 @@ void UiRenderer::Draw(int width, int height, const FrameStats* overlay) {
     gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vboCapacity_), nullptr, GL_STREAM_DRAW);
   }
   gl::BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
-  gl::DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+  int current = -1;
+  for (const Run& r : runs_) {
+    if (r.program != current) programs_[static_cast<size_t>(r.program)].shader.Use();
+    current = r.program;
+    gl::DrawArrays(GL_TRIANGLES, static_cast<GLint>(r.first), static_cast<GLsizei>(r.count));
+  }
   gl::BindVertexArray(0);
   gl::Disable(GL_BLEND);
   gl::Enable(GL_DEPTH_TEST);

@@ -2,15 +2,15 @@
 // Draws every active canvas over the 3D scene: its images and labels in hierarchy order (later siblings on
 // top), canvases by sort order. Widgets are made of images and labels, so buttons, toggles, sliders,
 // drop-downs, scroll bars and the joystick are drawn through them; an operated widget's look (pressed,
-// disabled...) tints its target graphic. Shapes and icons are drawn by code in one shader, text comes from
-// the font atlas, and everything goes out in one batch a frame.
+// disabled...) tints its target graphic. Shapes and icons are drawn by code, text comes from the font atlas;
+// everything goes out in one buffer a frame, drawn in runs of quads that share a shader.
 //
 // Image sprite names:
 //   ""                    a plain rectangle          "panel"   a rounded panel or button
 //   "pill"                fully rounded ends         "circle"  a disc filling the rectangle
-//   "glow"                a soft round glow
+//   "glow"                a soft round glow with rays
 //   icons, kept square and centred: "coin", "heart", "shield", "magnet", "chest", "gift", "gear", "pause",
-//   "arrow_left", "arrow_right", "arrow_up", "arrow_down", "lock", "check"
+//   "arrow_left", "arrow_right", "arrow_up", "arrow_down", "lock", "check", "play", "close"
 // An unknown name is drawn as a panel (and logged once).
 
 #include <array>
@@ -64,8 +64,19 @@ class UiRenderer {
             float unitsPerPixel, int alignment, bool bold, const Color& c);
   void DrawOverlay(const FrameStats& stats, int width, int height);
 
-  Shader shader_;
-  int uProjection_ = -1, uAtlas_ = -1;
+  // One program per family of shapes, each with its uniforms; quads of one family in a row make one run.
+  static constexpr int kPrograms = 8;
+  struct Program {
+    Shader shader;
+    int projection = -1, atlas = -1;
+  };
+  struct Run {
+    int program;
+    size_t first, count;
+  };
+  static int ProgramOf(float shape, float fillMode);
+  std::array<Program, kPrograms> programs_;
+  std::vector<Run> runs_;
   FontAtlas font_;
   unsigned vao_ = 0, vbo_ = 0;
   size_t vboCapacity_ = 0;

@@ -8,6 +8,7 @@
 
 #include "engine/InputFeed.h"
 #include "engine/World.h"
+#include "frontend/Gamepad.h"
 #include "frontend/Gl.h"
 #include "frontend/PngWriter.h"
 #include "frontend/SceneRenderer.h"
@@ -61,6 +62,7 @@ struct Window::State {
   bool sdlStarted = false;
   std::unique_ptr<SceneRenderer> scene;
   std::unique_ptr<UiRenderer> ui;
+  Gamepad gamepad;
   int width = 0, height = 0;
   bool pauseRequest = false, escape = false, overlay = false, fullscreen = false;
   FrameStats stats;
@@ -81,6 +83,7 @@ struct Window::State {
     y = static_cast<float>(height) - wy * static_cast<float>(height) / static_cast<float>(wh);
   }
   void Close() {
+    gamepad.Close();
     ui.reset();
     scene.reset();
     if (context) SDL_GL_DeleteContext(context);
@@ -137,6 +140,7 @@ bool Window::Open(const WindowOptions& o) {
     s_->Close();
     return false;
   }
+  s_->gamepad.Open();
   s_->fullscreen = o.fullscreen;
   s_->Resized();
   Log::Info("Window {0}x{1}, OpenGL {2} on {3}", s_->width, s_->height,
@@ -150,6 +154,7 @@ bool Window::PumpEvents() {
   bool running = true;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    s_->gamepad.Handle(e);
     switch (e.type) {
       case SDL_QUIT: running = false; break;
       case SDL_WINDOWEVENT:
@@ -200,6 +205,7 @@ bool Window::PumpEvents() {
       default: break;
     }
   }
+  s_->gamepad.Apply();
   return running;
 }
 

@@ -14,7 +14,8 @@
 //   }
 //
 // Keys F3 (overlay) and F11 (full screen) are the window's own; every other key, the mouse and touches go to
-// the game's input feed, with pointer positions flipped to the game's bottom-left origin.
+// the game's input feed, with pointer positions flipped to the game's bottom-left origin. A game controller's
+// left stick drags the on-screen joystick and its south button is Space (see Gamepad).
 
 #include <cstdint>
 #include <memory>
