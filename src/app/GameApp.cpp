@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -61,6 +62,14 @@ class Stores {
   engine::AnalyticsStore* previousAnalytics_ = nullptr;
 };
 
+// Without a desktop to show it on, a window would only be drawn into memory nobody sees (SDL then falls back
+// to an off-screen driver that costs a great deal of it); a driver asked for by name is taken at its word.
+bool HasDisplay() {
+  for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+    if (const char* v = std::getenv(var); v && *v) return true;
+  return false;
+}
+
 bool Finished(const Options& o, const engine::World& world, long frames) {
   if (o.frames && frames >= *o.frames) return true;
   if (o.seconds && world.time() >= *o.seconds - 1e-9) return true;
@@ -78,7 +87,9 @@ int RunGame(const Options& o) {
   std::signal(SIGTERM, OnInterrupt);
 
   std::unique_ptr<frontend::Window> window;
-  if (!o.headless) {
+  if (!o.headless && !HasDisplay()) {
+    Log::Warning("No display: running the game headless in real time (Ctrl+C stops)");
+  } else if (!o.headless) {
     window = std::make_unique<frontend::Window>();
     if (!window->Open({.width = o.width, .height = o.height, .vsync = o.vsync})) {
       Log::Warning("No window could be opened: running the game headless in real time (Ctrl+C stops)");
