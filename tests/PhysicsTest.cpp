@@ -384,6 +384,33 @@ TEST(PhysicsContacts, CallbacksMayRemoveAndDeactivate) {
   EXPECT_EQ(bystanderLog->log.size(), 2u);
 }
 
+// Switches its own collider off when something enters, as a booster pick-up does.
+class OneShot : public Component {
+ public:
+  void OnTriggerEnter(Collider&) override { gameObject().GetComponent<BoxCollider>()->SetEnabled(false); }
+};
+
+TEST(PhysicsContacts, BothSidesHearAnEntryWhenOneEndsItInItsCallback) {
+  // Which side hears first depends on creation order; the ball must hear the entry either way.
+  for (bool ballFirst : {true, false}) {
+    SCOPED_TRACE(ballFirst);
+    engine::World world;
+    Recorder* ballLog = nullptr;
+    world.Build([&] {
+      auto makeBall = [&] {
+        GameObject& ball = Ball("Ball", {0, 0, 0});
+        ball.GetComponent<Rigidbody>()->SetUseGravity(false);
+        ballLog = &ball.AddComponent<Recorder>();
+      };
+      if (ballFirst) makeBall();
+      Trigger("Booster", {0, 0, 0}, {2, 2, 2}).AddComponent<OneShot>();
+      if (!ballFirst) makeBall();
+    });
+    RunFor(world, 0.2f);
+    EXPECT_EQ(ballLog->log, (std::vector<std::string>{"TriggerEnter:Booster", "TriggerExit:Booster"}));
+  }
+}
+
 TEST(PhysicsContacts, SharedMaterialChangeActsAtOnce) {
   engine::World world;
   auto ice = std::make_shared<PhysicMaterial>();

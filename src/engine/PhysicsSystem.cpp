@@ -19,6 +19,8 @@ constexpr float kLongestRay = 1.0e5f;
 // Bullet's default thresholds would put a slowly rolling ball to sleep.
 constexpr float kSleepLinear = 0.05f;
 constexpr float kSleepAngular = 0.05f;
+// Touching pairs the scratch lists have room for from the start (a manifold holds up to four points).
+constexpr size_t kReservedPairs = 256;
 
 const PhysicMaterial kDefaultMaterial{};
 
@@ -214,6 +216,14 @@ PhysicsSystem::PhysicsSystem()
   world_->setGravity(ToBt(gravity_));
   // Static shapes keep their bounds until we move them; only moving things are re-measured each step.
   world_->setForceUpdateAllAabbs(false);
+  // Room for far more touching pairs than a level has at once: otherwise every new high in the count (the
+  // ball against a wall and two coins for the first time) grows the scratch lists in the middle of a level.
+  records_.reserve(kReservedPairs * 4);
+  contacts_.reserve(kReservedPairs * 8);
+  current_.reserve(kReservedPairs);
+  pairs_.reserve(kReservedPairs);
+  events_.reserve(kReservedPairs);
+  lateExits_.reserve(kReservedPairs);
 }
 
 PhysicsSystem::~PhysicsSystem() {
@@ -699,9 +709,18 @@ void PhysicsSystem::DeliverEvent(const Event& e) {
   for (bool toA : {true, false}) {
     if (!(toA ? e.toA : e.toB)) continue;
     if (e.kind != EventKind::Exit) {
-      // The pair may have ended inside an earlier callback; its exit has then gone out already.
       Pair* live = FindPair(e.pair.lo, e.pair.hi);
-      if (!live) return;
+      if (!live) {
+        // The first side ended the pair inside its own callback (a pick-up switching its trigger off). The
+        // entry still happened this step for this side, which has not heard it: it gets the entry and, as
+        // the pair is over, the exit at once.
+        if (e.kind != EventKind::Enter) return;
+        DeliverSide(e, toA);
+        Event exit = e;
+        exit.kind = EventKind::Exit;
+        DeliverSide(exit, toA);
+        continue;
+      }
       (toA ? live->toldA : live->toldB) = true;
     }
     DeliverSide(e, toA);
