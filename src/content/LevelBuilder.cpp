@@ -17,7 +17,7 @@ constexpr float kSlabThickness = 0.5f;
 // Where the ball is set down on the first piece, and where the finish gate stands on its piece.
 constexpr float kStartDistance = 1.5f;
 constexpr float kFinishDistance = 2.0f;
-// How far from the edge of a rail or plank the ball still rides safely.
+// How far from the edge of a rail the ball still rides safely.
 constexpr float kRideHalfWidth = 0.3f;
 
 // Lays pieces one after another: the cursor is the centre line's point on the rolling surface where the next
@@ -58,8 +58,10 @@ class Layer {
         Walk(piece.length, 0, Half(w), 0, 0, piece.length);
         break;
       case PieceKind::Plank:
-        Place(prefabs::Plank(piece.length), piece.length / 2);
-        Walk(piece.length, 0, kRideHalfWidth);
+        // A barricade of boards across the whole track: only a shielded ball breaks through.
+        Slab(piece.length, 0, w);
+        Place(prefabs::Plank(w), piece.length / 2);
+        Walk(piece.length, 0, Half(w));
         break;
       case PieceKind::SpikeWall:
         SpikeWall(piece);
