@@ -11,6 +11,7 @@
 #include <chrono>
 #include <vector>
 
+#include "engine/Allocator.h"
 #include "engine/World.h"
 #include "frontend/Window.h"
 #include "platform/Camera.h"
@@ -76,6 +77,8 @@ void BuildLevel() {
 }
 
 void DrawFrames(benchmark::State& state) {
+  // The game sets its allocator up this way before opening its window; its memory figure depends on it.
+  engine::TuneAllocator();
   using Clock = std::chrono::steady_clock;
   const auto opening = Clock::now();
   engine::World world;

@@ -13,6 +13,7 @@
 #include "app/Autopilot.h"
 #include "app/ScreenKeys.h"
 #include "content/Scenes.h"
+#include "engine/Allocator.h"
 #include "engine/AnalyticsStore.h"
 #include "engine/AudioMixer.h"
 #include "engine/DataDir.h"
@@ -79,6 +80,7 @@ bool Finished(const Options& o, const engine::World& world, long frames) {
 }  // namespace
 
 int RunGame(const Options& o) {
+  engine::TuneAllocator();
   if (!o.logFile.empty() && !Log::SetFile(o.logFile)) Log::Warning("Cannot write the log file {0}", o.logFile);
   if (o.seed) Random::InitState(*o.seed);
   else Random::InitFromClock();

@@ -202,8 +202,22 @@ PhysicsSystem& PhysicsOf(World& world) {
   return world.AddSystem<PhysicsSystem>();
 }
 
+namespace {
+
+// Bullet's default pools hold 4096 contact manifolds and pair algorithms (over 4 MB, most of the physics
+// memory, all of it touched up front). Only pairs whose bounds overlap right now take one, which in a level is
+// a few dozen at most; past the pools Bullet falls back on the heap, so a busier scene still works.
+btDefaultCollisionConstructionInfo PoolSizes() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 512;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+  return info;
+}
+
+}  // namespace
+
 PhysicsSystem::PhysicsSystem()
-    : config_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : config_(std::make_unique<btDefaultCollisionConfiguration>(PoolSizes())),
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),

@@ -35,6 +35,11 @@ class MeshLibrary {
   MeshRange range(MeshKind kind, bool far = false) const {
     return (far ? farRanges_ : ranges_)[static_cast<size_t>(kind)];
   }
+  // Frees the vertex and index lists once the GPU holds its own copy; the ranges stay valid.
+  void ReleaseGeometry() {
+    std::vector<MeshVertex>().swap(vertices_);
+    std::vector<uint32_t>().swap(indices_);
+  }
 
  private:
   std::vector<MeshVertex> vertices_;

@@ -226,6 +226,7 @@ bool SceneRenderer::Init() {
   gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
   gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(meshes_.indices().size() * sizeof(uint32_t)),
                  meshes_.indices().data(), GL_STATIC_DRAW);
+  meshes_.ReleaseGeometry();
   const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
   gl::EnableVertexAttribArray(0);
   gl::VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, px)));

@@ -84,7 +84,8 @@ TextureLibrary::~TextureLibrary() {
 }
 
 void TextureLibrary::Init() {
-  std::vector<uint8_t> pixels(static_cast<size_t>(kWidth) * kHeight * 4);
+  // The skins are masks between a ball's two colours, so one channel is all the shader reads.
+  std::vector<uint8_t> pixels(static_cast<size_t>(kWidth) * kHeight);
   for (size_t s = 0; s < entries_.size(); ++s) {
     std::string_view name = kSkins[s];
     for (int row = 0; row < kHeight; ++row) {
@@ -93,15 +94,16 @@ void TextureLibrary::Init() {
       for (int col = 0; col < kWidth; ++col) {
         float lon = (static_cast<float>(col) + 0.5f) / kWidth * 2 * Mathf::PI;
         float m = SkinMask(name, std::cos(lat) * std::sin(lon), std::sin(lat), std::cos(lat) * std::cos(lon));
-        auto value = static_cast<uint8_t>(std::lround(Mathf::Clamp01(m) * 255));
-        std::memset(&pixels[(static_cast<size_t>(row) * kWidth + static_cast<size_t>(col)) * 4], value, 4);
+        pixels[static_cast<size_t>(row) * kWidth + static_cast<size_t>(col)] =
+            static_cast<uint8_t>(std::lround(Mathf::Clamp01(m) * 255));
       }
     }
     Entry& e = entries_[s];
     e.name = name;
     gl::GenTextures(1, &e.id);
     gl::BindTexture(GL_TEXTURE_2D, e.id);
-    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kWidth, kHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_R8, kWidth, kHeight, 0, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
     gl::GenerateMipmap(GL_TEXTURE_2D);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

@@ -381,36 +381,17 @@ std::shared_ptr<AudioClip> Music() {
       {"G", "B5:1 D6:1 G5:1 B5:1"},             {"G", "D6:2 r:2"},
   }};
   const double length = kBars * 4 * kBeat;
-  Track master(length, true), lead(length, true), bass(length, true);
-
+  auto root = [&](int b) { return Midi(std::string(bars[b].chord.substr(0, 1)) + "2"); };
+  // Each part is a whole 32 s track of floats: they are rendered one after another and folded into the master
+  // as each is done, so no more than two are ever held at once.
+  Track master(length, true);
   for (int b = 0; b < kBars; ++b) {
     const double barStart = b * 4 * kBeat;
     const bool minor = bars[b].chord.size() > 1;
-    const int root = Midi(std::string(bars[b].chord.substr(0, 1)) + "2");
-    const std::array<int, 3> triad{root + 24, root + 24 + (minor ? 3 : 4), root + 31};
-
+    const std::array<int, 3> triad{root(b) + 24, root(b) + 24 + (minor ? 3 : 4), root(b) + 31};
     for (int v : triad)
       Play(master, {.start = barStart, .hold = 4 * kBeat - 0.15, .freq = Hz(v), .gain = 0.05f,
                     .wave = Wave::Triangle, .attack = 0.15f, .release = 0.4f});
-
-    static constexpr std::array<int, 8> walk{0, 0, 12, 0, 7, 0, 12, 7};
-    for (int e = 0; e < 8; ++e)
-      Play(bass, {.start = barStart + e * kBeat / 2, .hold = 0.17, .freq = Hz(root + walk[e]), .gain = 0.3f,
-                  .wave = Wave::Square, .attack = 0.004f, .release = 0.05f, .decay = 3.f});
-
-    double at = barStart;
-    std::string_view tune = bars[b].tune;
-    while (!tune.empty()) {
-      const size_t end = std::min(tune.find(' '), tune.size());
-      const std::string_view token = tune.substr(0, end);
-      const size_t colon = token.find(':');
-      const double beats = std::stod(std::string(token.substr(colon + 1)));
-      if (token[0] != 'r')
-        Play(lead, {.start = at, .hold = beats * kBeat * 0.85, .freq = Hz(Midi(token.substr(0, colon))),
-                    .gain = 0.2f, .wave = Wave::Square, .attack = 0.01f, .release = 0.08f, .vibrato = 0.006f});
-      at += beats * kBeat;
-      tune.remove_prefix(std::min(end + 1, tune.size()));
-    }
 
     for (int beat = 0; beat < 4; ++beat) {
       const double t = barStart + beat * kBeat;
@@ -428,24 +409,49 @@ std::shared_ptr<AudioClip> Music() {
         NoiseHit(master, barStart + f * kBeat, 0.12, 0.15f, 25.f, true, 555u + static_cast<uint32_t>(b));
   }
 
-  LowPass(bass, 700.f);
-  LowPass(lead, 3500.f);
-  // A dotted-eighth echo on the lead gives it room; the taps wrap round the loop with everything else.
-  const size_t delay = Samples(0.75 * kBeat);
-  Track echoed(length, true);
-  for (size_t i = 0; i < lead.s.size(); ++i) {
-    float v = lead.s[i];
-    float gain = 1.f;
-    size_t j = i;
-    for (int tap = 1; tap <= 3; ++tap) {
-      gain *= 0.35f;
-      j = j >= delay ? j - delay : j + lead.s.size() - delay;
-      v += gain * lead.s[j];
+  {
+    Track lead(length, true);
+    for (int b = 0; b < kBars; ++b) {
+      double at = b * 4 * kBeat;
+      std::string_view tune = bars[b].tune;
+      while (!tune.empty()) {
+        const size_t end = std::min(tune.find(' '), tune.size());
+        const std::string_view token = tune.substr(0, end);
+        const size_t colon = token.find(':');
+        const double beats = std::stod(std::string(token.substr(colon + 1)));
+        if (token[0] != 'r')
+          Play(lead, {.start = at, .hold = beats * kBeat * 0.85, .freq = Hz(Midi(token.substr(0, colon))),
+                      .gain = 0.2f, .wave = Wave::Square, .attack = 0.01f, .release = 0.08f, .vibrato = 0.006f});
+        at += beats * kBeat;
+        tune.remove_prefix(std::min(end + 1, tune.size()));
+      }
     }
-    echoed.s[i] = v;
+    LowPass(lead, 3500.f);
+    // A dotted-eighth echo on the lead gives it room; the taps wrap round the loop with everything else.
+    const size_t delay = Samples(0.75 * kBeat);
+    for (size_t i = 0; i < lead.s.size(); ++i) {
+      float v = lead.s[i];
+      float gain = 1.f;
+      size_t j = i;
+      for (int tap = 1; tap <= 3; ++tap) {
+        gain *= 0.35f;
+        j = j >= delay ? j - delay : j + lead.s.size() - delay;
+        v += gain * lead.s[j];
+      }
+      master.s[i] += v;
+    }
   }
-  Mix(master, echoed, 1.f);
-  Mix(master, bass, 1.f);
+
+  {
+    Track bass(length, true);
+    static constexpr std::array<int, 8> walk{0, 0, 12, 0, 7, 0, 12, 7};
+    for (int b = 0; b < kBars; ++b)
+      for (int e = 0; e < 8; ++e)
+        Play(bass, {.start = b * 4 * kBeat + e * kBeat / 2, .hold = 0.17, .freq = Hz(root(b) + walk[e]),
+                    .gain = 0.3f, .wave = Wave::Square, .attack = 0.004f, .release = 0.05f, .decay = 3.f});
+    LowPass(bass, 700.f);
+    Mix(master, bass, 1.f);
+  }
   return Finish(std::string(SoundSynth::kMusic), master, 0.8f);
 }
 
