@@ -1,12 +1,14 @@
 // The autopilot plays through input only. On a small fixture track it presses play and steers the real ball over
-// a gap and round a bend to the finish, and says where and why a ball was lost or got stuck; over the screens it
-// presses what a player would; and the whole game run headless wins the first five levels in order, with the
-// save agreeing with what it logged.
+// a gap and round a bend to the finish, and says where and why a ball was lost or got stuck; small levels built
+// by the real builder, one per piece kind, are won without losing a ball; over the screens it presses what a
+// player would; and the whole game run headless from a fresh save wins every shipped level in order, ends at the
+// end-of-game pop-up, and the save agrees with what it logged.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <numeric>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -18,6 +20,8 @@
 
 #include "BallScene.h"
 #include "app/Autopilot.h"
+#include "content/LevelLibrary.h"
+#include "content/LevelScene.h"
 #include "content/TrackPath.h"
 #include "core/GameStateManager.h"
 #include "level/BallHealth.h"
@@ -125,6 +129,106 @@ TEST_F(AutopilotTrack, ABallThatMakesNoHeadwayIsReportedAsStuck) {
   EXPECT_EQ(Lines(Log::Level::Error),
             std::vector<std::string>{"Autopilot: level 1 cannot be won: the ball has made no headway for 30 s near "
                                      "Wall at (0, 1, 11)"});
+}
+
+namespace {
+
+// A whole level scene, built by the game's own builder from level text, played by the autopilot from the menu.
+class AutopilotLevel : public BallScene {
+ protected:
+  // A fresh run of the level made of `pieces`, the player owning `shields` shields, for at most `seconds`.
+  void Play(const std::string& pieces, int shields = 0, float seconds = 120) {
+    NewRun();
+    pilot = {};
+    engine::InputFeed::SetScreenSize(540, 960);
+    SilentAudio();
+    Player::SetUpFromZero();
+    Player::isInit = true;
+    Player::stash[Resource::Shield] = shields;
+    ResetState();
+    content::LevelParseResult parsed =
+        content::LevelLibrary::Parse(R"({"number": 1, "pieces": [)" + pieces + "]}", "fixture");
+    ASSERT_TRUE(parsed.level) << parsed.error;
+    world->Build([&] { content::BuildLevelScene(*parsed.level); });
+    world->AdvanceFrame(kFrame);
+    for (int i = 0; i < static_cast<int>(seconds / kFrame) && pilot.LevelsWon() == 0 && !pilot.Stopped(); ++i) {
+      pilot.Tick();
+      world->AdvanceFrame(kFrame);
+    }
+  }
+
+  // The autopilot's own lines: where and why balls were lost.
+  std::string Said() const {
+    std::string said;
+    for (Log::Level level : {Log::Level::Info, Log::Level::Error})
+      for (const std::string& l : Lines(level))
+        if (l.starts_with("Autopilot")) said += l + "\n";
+    return said;
+  }
+
+  app::Autopilot pilot;
+};
+
+}  // namespace
+
+TEST_F(AutopilotLevel, WinsAPieceOfEachKindWithoutLosingABall) {
+  struct Case {
+    const char* kind;
+    std::string pieces;
+  };
+  const std::string start = R"({"type": "straight", "length": 12}, )";
+  const std::string end = R"(, {"type": "straight", "length": 8}, {"type": "finish"})";
+  const Case cases[] = {
+      // Lanes of barely a ball and a half beside walls that sweep across: the pass must be timed.
+      {"moving walls",
+       start + R"({"type": "spike_wall", "width": 3, "offset": -1.5, "moving": true, "travel": 1.5, "speed": 2},
+                  {"type": "spike_wall", "width": 2, "offset": -2, "moving": true, "travel": 2, "speed": 3},
+                  {"type": "spike_wall", "width": 2, "offset": 0.5, "moving": true, "travel": 1.5, "speed": 2.5})" +
+           end},
+      {"plank after a shield",
+       start + R"({"type": "booster", "booster": "shield"}, {"type": "straight", "length": 4},
+                  {"type": "plank"})" + end},
+      {"turnstile after growing",
+       start + R"({"type": "booster", "booster": "increase"}, {"type": "straight", "length": 4},
+                  {"type": "turnstile"})" + end},
+      // A jumper multiplies every push; a turn straight after one wants the ball back under control.
+      {"jumpers", start + R"({"type": "jumper", "length": 10}, {"type": "turn_right"}, {"type": "jumper", "length": 8},
+                             {"type": "turn_left"})" + end},
+      {"rails", start + R"({"type": "rails", "length": 20}, {"type": "straight", "length": 6},
+                           {"type": "rails", "length": 12})" + end},
+      {"long ramps", start + R"({"type": "ramp_up", "length": 40, "height": 10},
+                                {"type": "ramp_down", "length": 40, "height": 10})" + end},
+      {"gaps", start + R"({"type": "gap", "length": 3}, {"type": "straight", "length": 6},
+                          {"type": "gap", "length": 3})" + end},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    lines.clear();
+    Play(c.pieces);
+    EXPECT_EQ(pilot.LevelsWon(), 1) << Said();
+    EXPECT_EQ(Player::GetLifes(), 5) << Said();
+  }
+}
+
+TEST_F(AutopilotLevel, TakesAShieldFromTheHudForAPlankWithNoBoosterBefore) {
+  const std::string bare =
+      R"({"type": "straight", "length": 12}, {"type": "plank"}, {"type": "straight", "length": 8}, {"type": "finish"})";
+  Play(bare, 1);
+  EXPECT_EQ(pilot.LevelsWon(), 1) << Said();
+  EXPECT_EQ(Player::stash[Resource::Shield], 0) << "the shield came from the HUD";
+
+  // Without one the plank cannot be crossed, and the run says where and why.
+  lines.clear();
+  Play(bare, 0, 600);
+  EXPECT_EQ(pilot.LevelsWon(), 0);
+  EXPECT_TRUE(pilot.Stopped());
+  // The fixture has no scene list, so the restarts stay in this scene and say so.
+  std::vector<std::string> errors = Lines(Log::Level::Error);
+  std::erase_if(errors, [](const std::string& e) { return !e.starts_with("Autopilot"); });
+  ASSERT_EQ(errors.size(), 1u) << Said();
+  EXPECT_TRUE(errors[0].starts_with("Autopilot: level 1 cannot be won: lost 3 times over; last ball lost near Plank"))
+      << errors[0];
+  EXPECT_TRUE(errors[0].ends_with(": hit by a hazard")) << errors[0];
 }
 
 namespace {
@@ -244,14 +348,21 @@ std::string ReadAll(const std::filesystem::path& path) {
 
 }  // namespace
 
-TEST(AutopilotRun, WinsTheFirstFiveLevelsInOrderAndTheSaveAddsUp) {
+TEST(AutopilotRun, WinsEveryShippedLevelInOrderFromAFreshSaveToTheEndOfTheGame) {
+  // Every level the game would load, from the first up to the first gap.
+  int shipped = 0;
+  while (shipped < content::LevelLibrary::kLastLevel && content::LevelLibrary::Load(shipped + 1).level) ++shipped;
+  ASSERT_GT(shipped, 0);
+  std::vector<int> expected(static_cast<size_t>(shipped));
+  std::iota(expected.begin(), expected.end(), 1);
+
   const std::filesystem::path dir =
       std::filesystem::temp_directory_path() / ("rollway_autopilot_" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir / "data");
   const std::string binary = ROLLWAY_BINARY;
   const std::string log = (dir / "run.log").string();
-  ASSERT_EQ(Shell(binary + " --headless --autoplay --seconds 900 --seed 7 --today 2026-12-23 --data-dir " +
+  ASSERT_EQ(Shell(binary + " --headless --autoplay --seconds 4000 --seed 7 --today 2026-12-23 --data-dir " +
                 (dir / "data").string() + " --log " + log + " > /dev/null 2>&1"),
             0);
   const std::string text = ReadAll(log);
@@ -263,18 +374,22 @@ TEST(AutopilotRun, WinsTheFirstFiveLevelsInOrderAndTheSaveAddsUp) {
     levels.push_back(std::stoi((*it)[1]));
     coins += std::stol((*it)[3]);
   }
-  // A level that cannot be won says which, where and why in the autopilot's own lines.
+  // A level that cannot be won says which, where (the piece nearest the lost ball) and why in the autopilot's
+  // own lines.
   std::string said;
   std::istringstream lines(text);
   for (std::string l; std::getline(lines, l);)
-    if (l.find("Autopilot") != std::string::npos) said += l + "\n";
-  EXPECT_EQ(levels, (std::vector<int>{1, 2, 3, 4, 5})) << said;
+    if (l.find("Autopilot") != std::string::npos && l.find(": won in ") == std::string::npos) said += l + "\n";
+  EXPECT_EQ(levels, expected) << said;
+  if (shipped == content::LevelLibrary::kLastLevel) {
+    EXPECT_NE(text.find("[info] Autopilot: the game is over"), std::string::npos) << said;
+  }
 
   const std::string prefsFile = (dir / "prefs.json").string();
   ASSERT_EQ(Shell(binary + " prefs --data-dir " + (dir / "data").string() + " > " + prefsFile), 0);
   const nlohmann::json prefs = nlohmann::json::parse(ReadAll(prefsFile), nullptr, false);
   ASSERT_FALSE(prefs.is_discarded());
-  EXPECT_EQ(prefs.value("level", 0), 6);
+  EXPECT_EQ(prefs.value("level", 0), std::min(shipped + 1, content::LevelLibrary::kLastLevel));
   EXPECT_EQ(prefs.value("coins", -1), coins);
   std::filesystem::remove_all(dir);
 }

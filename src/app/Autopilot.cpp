@@ -8,9 +8,17 @@
 #include "core/GameStateManager.h"
 #include "engine/InputFeed.h"
 #include "engine/World.h"
+#include "boosters/Booster.h"
+#include "boosters/BoosterButton.h"
+#include "boosters/BoosterEffects.h"
 #include "level/BallController.h"
 #include "level/CameraFollow.h"
+#include "level/JumperTrack.h"
 #include "level/LevelManager.h"
+#include "level/PlankLogic.h"
+#include "level/SpikeWall.h"
+#include "level/TurniketLogic.h"
+#include "platform/Collider.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -50,6 +58,37 @@ constexpr float kBrakeAhead = 9.0f;
 // A hop is pressed when the hop point is this close (plus what the ball covers in this time).
 constexpr float kHopReach = 0.6f;
 constexpr float kHopLead = 0.08f;
+// Narrow stretches (rails) are taken at this speed, from this far ahead, when the safe half-width is
+// under kNarrowWidth; jumpers multiply the push, so the ball rolls no faster than kJumperSpeed on them.
+constexpr float kNarrowSpeed = 4.0f;
+constexpr float kNarrowWidth = 0.5f;
+constexpr float kNarrowAhead = 5.0f;
+constexpr float kJumperSpeed = 6.0f;
+// Hazards are looked at from this far ahead; a shield is switched on from kShieldAhead before a plank or a
+// turnstile.
+constexpr float kHazardAhead = 12.0f;
+constexpr float kShieldAhead = 8.0f;
+// A hazard's nearest centre-line point may lie this far from the piece along the line.
+constexpr float kHazardBehind = 6.0f;
+// Passing a wall: the ball's half-size plus room to spare, the wall's depth either side of its middle, and
+// the slowest the pass is planned at (a waiting ball still expects to move off).
+constexpr float kWallClearance = 0.5f + 0.25f;
+constexpr float kWallDepth = 0.6f + 0.5f;
+constexpr float kPlanSpeed = 2.0f;
+// Walls are planned for from this far ahead and passed at this speed at most; a lane beside one keeps this
+// far from the track's edge.
+constexpr float kWallAhead = 7.0f;
+constexpr float kWallSpeed = 5.5f;
+constexpr float kWallEdgeMargin = 0.5f + 0.3f;
+// Further than this from its lane, the ball is still crossing over to it, at this speed; it aims to be in
+// the lane this far before the wall's face, then this far past the wall.
+constexpr float kWallOffLane = 0.3f;
+constexpr float kWallCrossSpeed = 3.0f;
+constexpr float kWallLaneLead = 1.0f;
+// Waiting for a wall's lane to open or a running shield to end, the ball holds back this far before the
+// wall or the next shield pick-up, from kBoosterWait before the pick-up.
+constexpr float kHoldBack = 2.5f;
+constexpr float kBoosterWait = 8.0f;
 // A lost ball more than this far below the centre line fell off; otherwise a hazard took it.
 constexpr float kFellDrop = 1.5f;
 
@@ -97,22 +136,16 @@ float TurnAhead(const content::TrackPath& path, size_t i, float ahead) {
   return turn;
 }
 
-// The track piece nearest `at` (the child of the track root whose origin is closest), by name and place.
-std::string NearestPiece(const content::TrackPath& path, Vec3 at) {
-  const Transform& root = path.transform();
-  const Transform* nearest = nullptr;
-  float best = INFINITY;
-  for (int i = 0; i < root.childCount(); ++i) {
-    const Transform* piece = root.GetChild(i);
-    float d = (piece->position() - at).SqrMagnitude();
-    if (d < best) {
-      best = d;
-      nearest = piece;
-    }
-  }
-  if (!nearest) return "no piece";
-  const Vec3 p = nearest->position();
-  return Text::Format("{0} at ({1}, {2}, {3})", nearest->gameObject().name(), p.x, p.y, p.z);
+// How far a wall moving towards `target` at `speed` and turning back at each end is from `start`, `t`
+// seconds on, along the line from `start` to `end`; `at` is where it is now.
+float WallTravelAt(Vec3 start, Vec3 end, Vec3 at, Vec3 target, float speed, float t) {
+  const float span = (end - start).Magnitude();
+  if (span < 1e-4f || speed <= 0) return 0;
+  const float now = Mathf::Clamp((at - start).Magnitude(), 0.0f, span);
+  const bool outward = (target - end).SqrMagnitude() < (target - start).SqrMagnitude();
+  // Unfolded, the shuttle is a walk round a loop twice the span long.
+  float loop = std::fmod((outward ? now : 2 * span - now) + speed * t, 2 * span);
+  return loop <= span ? loop : 2 * span - loop;
 }
 
 }  // namespace
@@ -259,17 +292,50 @@ GameObject* Autopilot::TrackBall(const content::TrackPath* path) {
   return ball;
 }
 
-void Autopilot::Steer(const content::TrackPath& path, GameObject& ball) {
+void Autopilot::Steer(content::TrackPath& path, GameObject& ball) {
+  if (hazardsOf_.Get() != &path) FindHazards(path);
   const Vec3 at = ball.transform().position();
   lastBallPosition_ = at;
   pathIndex_ = NearestPoint(path, at, pathIndex_, localSearch_);
   localSearch_ = true;
 
-  const auto& points = path.points;
+  WatchShieldCount();
   auto* body = ball.GetComponent<Rigidbody>();
   const Vec3 velocity = body ? Flat(body->velocity()) : Vec3{};
-  const float speed = velocity.Magnitude();
+  Drive drive = FollowLine(path, at, velocity.Magnitude());
+  const bool wantShield = MeetHazards(path, ball, at, velocity, drive);
 
+  // A shield from the HUD takes a tap: the finger leaves the stick for it and comes back the next frame.
+  const double now = engine::World::Current().time();
+  if (wantShield && now >= nextPressAt_) {
+    if (GameObject* shield = ShownButton(paths::kShieldButton)) {
+      joystick_.Release();
+      engine::PressWidget(*shield);
+      nextPressAt_ = now + kPressPause;
+      return;
+    }
+  }
+
+  // Ask for a velocity towards the aim point; the stick gives the difference. A jumper multiplies every
+  // push, so the stick is eased off by as much.
+  auto* control = ball.GetComponent<BallController>();
+  const float multiplier = control ? std::max(control->speedMulti, 1.0f) : 1.0f;
+  const Vec3 aim = drive.toAim.SqrMagnitude() > 1e-6f ? drive.toAim.Normalized() : Vec3{};
+  Push(Vec3::ClampMagnitude((aim * drive.speed - velocity) * (kVelocityGain / multiplier), 1.0f));
+
+  // Hop at the edge of a gap; the key is let go the frame after so the next hop can be pressed.
+  const bool grounded = control && control->IsGrounded();
+  if (hopHeld_) {
+    ReleaseHop();
+  } else if (grounded && drive.hopDistance <= kHopReach + kHopLead * velocity.Magnitude()) {
+    engine::InputFeed::KeyDown(KeyCode::Space);
+    hopHeld_ = true;
+  }
+}
+
+Autopilot::Drive Autopilot::FollowLine(const content::TrackPath& path, Vec3 at, float speed) const {
+  const auto& points = path.points;
+  Drive drive;
   // Aim at a point ahead on the centre line; a booster on the way is aimed at itself so the ball takes it.
   const float aimDistance = kAimAhead + kAimPerSpeed * speed;
   size_t aim = pathIndex_;
@@ -279,41 +345,257 @@ void Autopilot::Steer(const content::TrackPath& path, GameObject& ball) {
     ++aim;
     if (points[aim].flags & content::TrackPoint::Booster) break;
   }
-  Vec3 toAim = Flat(points[aim].position - at);
-  if (toAim.SqrMagnitude() < 1e-4f) toAim = Flat(points.back().position - at);
+  drive.toAim = Flat(points[aim].position - at);
+  if (drive.toAim.SqrMagnitude() < 1e-4f) drive.toAim = Flat(points.back().position - at);
 
-  // Slow down before bends and gaps, and when the ball has strayed towards an edge.
+  // Slow down before bends, gaps, narrow stretches and the finish, and when the ball has strayed.
   const float turn = TurnAhead(path, pathIndex_, kBrakeAhead);
-  float wanted = Mathf::Lerp(kCruiseSpeed, kTurnSpeed, Mathf::Clamp01(turn / 60.0f));
-  float hopDistance = INFINITY;
-  bool finishAhead = false;
+  drive.speed = Mathf::Lerp(kCruiseSpeed, kTurnSpeed, Mathf::Clamp01(turn / 60.0f));
+  drive.hopDistance = INFINITY;
+  bool finishAhead = false, narrowAhead = false;
   walked = 0;
   for (size_t k = pathIndex_; k < points.size() && walked < kBrakeAhead; ++k) {
-    if ((points[k].flags & content::TrackPoint::Hop) && hopDistance == INFINITY)
-      hopDistance = Flat(points[k].position - at).Magnitude();
+    // How far the gap's edge is along the track: a ball off to one side is no further from the edge.
+    if ((points[k].flags & content::TrackPoint::Hop) && drive.hopDistance == INFINITY && k + 1 < points.size())
+      drive.hopDistance =
+          std::max(Vec3::Dot(Flat(points[k].position - at),
+                             Flat(points[k + 1].position - points[k].position).Normalized()),
+                   0.0f);
     finishAhead |= (points[k].flags & content::TrackPoint::Finish) || k + 1 == points.size();
+    narrowAhead |= walked < kNarrowAhead && points[k].width < kNarrowWidth;
     if (k + 1 < points.size()) walked += Flat(points[k + 1].position - points[k].position).Magnitude();
   }
-  if (hopDistance < kBrakeAhead) wanted = std::min(wanted, kHopSpeed);
+  if (drive.hopDistance < kBrakeAhead) drive.speed = std::min(drive.speed, kHopSpeed);
+  if (narrowAhead) drive.speed = std::min(drive.speed, kNarrowSpeed);
   // The stick goes dead at the finish, so the ball must cross it slowly enough to stop on the run-out.
-  if (finishAhead) wanted = std::min(wanted, kFinishSpeed);
+  if (finishAhead) drive.speed = std::min(drive.speed, kFinishSpeed);
   const float width = std::max(points[pathIndex_].width, 0.5f);
   const float offCentre = Flat(at - points[pathIndex_].position).Magnitude();
-  if (offCentre > 0.6f * width) wanted = std::min(wanted, kTurnSpeed);
+  if (offCentre > 0.6f * width) drive.speed = std::min(drive.speed, kTurnSpeed);
+  return drive;
+}
 
-  // Ask for a velocity towards the aim point; the stick gives the difference.
-  const Vec3 push = Vec3::ClampMagnitude((toAim.Normalized() * wanted - velocity) * kVelocityGain, 1.0f);
-  Push(push);
+void Autopilot::WatchShieldCount() {
+  const GameObject* button = engine::FindActive(paths::kShieldButton);
+  const auto* count = button ? button->GetComponent<BoosterButton>() : nullptr;
+  const bool counting = count && count->isCount;
+  if (counting && !shieldCounting_) shieldCountEnds_ = engine::World::Current().time() + count->useTime;
+  shieldCounting_ = counting;
+}
 
-  // Hop at the edge of a gap; the key is let go the frame after so the next hop can be pressed.
-  auto* control = ball.GetComponent<BallController>();
-  const bool grounded = control && control->IsGrounded();
-  if (hopHeld_) {
-    ReleaseHop();
-  } else if (grounded && hopDistance <= kHopReach + kHopLead * speed) {
-    engine::InputFeed::KeyDown(KeyCode::Space);
-    hopHeld_ = true;
+void Autopilot::FindHazards(content::TrackPath& path) {
+  hazards_.clear();
+  hazardsOf_ = &path;
+  pathAlong_.assign(path.points.size(), 0.0f);
+  for (size_t i = 1; i < path.points.size(); ++i)
+    pathAlong_[i] = pathAlong_[i - 1] + (path.points[i].position - path.points[i - 1].position).Magnitude();
+  const Transform& root = path.transform();
+  for (int i = 0; i < root.childCount(); ++i) {
+    GameObject& piece = root.GetChild(i)->gameObject();
+    Hazard h{Hazard::Kind::Rails, &piece};
+    const Vec3 p = piece.transform().position();
+    h.pathIndex = NearestPoint(path, p, 0, false);
+    // Pick-ups spin; the track runs the way the pieces face.
+    h.forward = Flat(piece.transform().forward()).Normalized();
+    auto* box = piece.GetComponent<BoxCollider>();
+    if (auto* wall = piece.GetComponent<SpikeWall>()) {
+      h.kind = Hazard::Kind::Wall;
+      h.reach = kWallDepth;
+      h.wallHalfWidth = box ? box->size().x / 2 : 0.5f;
+      h.from = wall->isStatic ? p : wall->startPos;
+      h.to = wall->isStatic ? p : wall->targetPos;
+      // The wall stands mid-piece on a platform of the track's full width: the one level with it, straight
+      // across from it.
+      const Vec3 forward = piece.transform().forward(), right = piece.transform().right();
+      float best = INFINITY;
+      for (int k = 0; k < root.childCount(); ++k) {
+        const Transform& slab = *root.GetChild(k);
+        auto* floor = slab.gameObject().GetComponent<BoxCollider>();
+        if (!slab.gameObject().CompareTag("Platform") || !floor) continue;
+        const Vec3 d = h.from - slab.position();
+        const float misfit = std::fabs(Vec3::Dot(d, forward)) + std::fabs(d.y);
+        if (misfit < best && std::fabs(Vec3::Dot(d, right)) < floor->size().x / 2) {
+          best = misfit;
+          h.centre = slab.position();
+          h.trackHalfWidth = floor->size().x / 2;
+        }
+      }
+      if (best == INFINITY) continue;
+    } else if (piece.GetComponent<PlankLogic>()) {
+      h.kind = Hazard::Kind::Plank;
+      h.reach = box ? box->size().z / 2 : 0.5f;
+    } else if (piece.GetComponent<TurniketLogic>()) {
+      h.kind = Hazard::Kind::Turnstile;
+      h.reach = 1;
+    } else if (auto* booster = piece.GetComponent<::Booster>(); booster && booster->type == PickType::Shield) {
+      h.kind = Hazard::Kind::ShieldBooster;
+      const size_t next = std::min(h.pathIndex + 1, path.points.size() - 1), before = next > 0 ? next - 1 : 0;
+      h.forward = Flat(path.points[next].position - path.points[before].position).Normalized();
+    } else if (piece.GetComponent<JumperTrack>()) {
+      h.kind = Hazard::Kind::Jumper;
+    } else if (!piece.CompareTag("Rails")) {
+      continue;
+    }
+    hazards_.push_back(h);
   }
+}
+
+bool Autopilot::MeetHazards(const content::TrackPath& path, GameObject& ball, Vec3 at, Vec3 velocity,
+                            Drive& drive) const {
+  auto* effects = ball.GetComponent<BoosterEffects>();
+  auto has = [effects](PickType type) {
+    if (!effects) return false;
+    const auto it = effects->effectsStatus.find(type);
+    return it != effects->effectsStatus.end() && it->second;
+  };
+  bool wantShield = false;
+  const double now = engine::World::Current().time();
+  const Hazard* nearestWall = nullptr;
+  const Hazard* holdFor = nullptr;
+  float nearestWallAhead = INFINITY;
+  for (const Hazard& h : hazards_) {
+    GameObject* piece = h.object.Get();
+    // Only the stretch of track the ball is on: a piece on a later or earlier leg may lie close by.
+    const float alongLine = pathAlong_[h.pathIndex] - pathAlong_[pathIndex_];
+    if (!piece || alongLine < -kHazardBehind || alongLine > kHazardAhead + kHazardBehind) continue;
+    const Transform& t = piece->transform();
+    const float ahead = Vec3::Dot(Flat(t.position() - at), h.forward);
+    // Much further along the line than straight ahead: a turn lies between, the piece is on the next leg.
+    if (ahead < -h.reach - 0.5f || ahead > kHazardAhead || alongLine > ahead + kHazardBehind / 2) continue;
+    switch (h.kind) {
+      case Hazard::Kind::Plank:
+        // Only a shielded ball breaks through the boards.
+        wantShield |= ahead < kShieldAhead && !has(PickType::Shield);
+        break;
+      case Hazard::Kind::Turnstile:
+        if (!has(PickType::Increase) && !has(PickType::Shield)) wantShield |= ahead < kShieldAhead;
+        break;
+      case Hazard::Kind::ShieldBooster:
+        // A countdown the HUD started for a shield runs to its end even when that shield ended early, and
+        // then ends whatever shield runs: a new one is taken only once the last count has run out.
+        if (now < shieldCountEnds_ && ahead > 0 && ahead < kBoosterWait && !piece->GetComponent<::Booster>()->pickUp)
+          holdFor = &h;
+        break;
+      case Hazard::Kind::Jumper:
+        drive.speed = std::min(drive.speed, kJumperSpeed);
+        break;
+      case Hazard::Kind::Rails:
+        drive.speed = std::min(drive.speed, kNarrowSpeed);
+        break;
+      case Hazard::Kind::Wall:
+        if (ahead > -h.reach && ahead < kWallAhead && ahead < nearestWallAhead && !has(PickType::Shield)) {
+          nearestWallAhead = ahead;
+          nearestWall = &h;
+        }
+        break;
+    }
+  }
+  // A wall with no lane open calls for a shield as much as waiting does.
+  if (nearestWall)
+    wantShield |= !PassWall(*nearestWall, path.points[nearestWall->pathIndex].position, at, velocity, drive);
+  // Waiting comes before anything the pieces beyond would ask.
+  if (holdFor) {
+    const Transform& t = holdFor->object->transform();
+    HoldBack(Vec3::Dot(Flat(t.position() - at), holdFor->forward), holdFor->forward, drive);
+  }
+  return wantShield;
+}
+
+bool Autopilot::PassWall(const Hazard& wall, Vec3 lineAtWall, Vec3 at, Vec3 velocity, Drive& drive) const {
+  const auto* spikes = wall.object->GetComponent<SpikeWall>();
+  const Transform& t = wall.object->transform();
+  const Vec3 forward = wall.forward, right = {forward.z, 0, -forward.x};
+  const float ahead = Vec3::Dot(Flat(t.position() - at), forward);
+  const float lateral = Vec3::Dot(Flat(at - wall.centre), right);
+  // Where the wall will be while the ball passes it, at the speed the ball is likely to have.
+  const float speed = std::max(Vec3::Dot(velocity, forward), kPlanSpeed);
+  const float enter = std::max(ahead - kWallDepth, 0.0f) / speed, leave = (ahead + kWallDepth) / speed;
+  const Vec3 along = wall.to - wall.from;
+  const float span = along.Magnitude();
+  const Vec3 unit = span > 1e-4f ? along / span : Vec3{};
+  const float base = Vec3::Dot(wall.from - wall.centre, right);
+  float low = INFINITY, high = -INFINITY;
+  constexpr int kSamples = 6;
+  for (int i = 0; i <= kSamples; ++i) {
+    const float when = Mathf::Lerp(enter, leave, static_cast<float>(i) / kSamples);
+    const float travel = spikes && !spikes->isStatic
+                             ? WallTravelAt(wall.from, wall.to, t.position(), spikes->targetPos, spikes->speed, when)
+                             : Vec3::Dot(t.position() - wall.from, unit);
+    const float centre = base + travel * Vec3::Dot(unit, right);
+    low = std::min(low, centre);
+    high = std::max(high, centre);
+  }
+  // The centre line keeps to a lane that is free whatever the wall does; it is kept while the wall stays
+  // clear of it. Otherwise the lane beside the wall that is open when the ball gets there is taken.
+  const float edge = wall.trackHalfWidth - kWallEdgeMargin;
+  const float line = Vec3::Dot(Flat(lineAtWall - wall.centre), right);
+  const float reachOut = wall.wallHalfWidth + kWallClearance;
+  const float leftLane[2] = {-edge, low - reachOut};
+  const float rightLane[2] = {high + reachOut, edge};
+  const float leftRoom = leftLane[1] - leftLane[0], rightRoom = rightLane[1] - rightLane[0];
+  const bool leftOpen = leftRoom > 0, rightOpen = rightRoom > 0;
+  const bool lineClear = line < low - reachOut || line > high + reachOut;
+  float target = line;
+  if (!lineClear) {
+    // The open lane nearer the ball; the roomier one when both are open or both shut.
+    bool goLeft = leftRoom >= rightRoom;
+    if (leftOpen && rightOpen)
+      goLeft = std::fabs(lateral - (leftLane[0] + leftLane[1]) / 2) <
+               std::fabs(lateral - (rightLane[0] + rightLane[1]) / 2);
+    const float* lane = goLeft ? leftLane : rightLane;
+    target = (lane[0] + lane[1]) / 2;
+  }
+  // Head for the lane at the wall itself, so the ball is in it before it gets there, and slow down while
+  // it still has to get across.
+  const float wallAlong = Vec3::Dot(Flat(t.position() - wall.centre), forward);
+  const float ballAlong = Vec3::Dot(Flat(at - wall.centre), forward);
+  const float front = wallAlong - kWallDepth - kWallLaneLead;
+  const float aimAlong = ballAlong < front - kWallLaneLead ? front : wallAlong + kWallDepth + kWallLaneLead;
+  drive.toAim = Flat(wall.centre + right * target + forward * aimAlong - at);
+  drive.speed = std::min(drive.speed, std::fabs(lateral - target) > kWallOffLane ? kWallCrossSpeed : kWallSpeed);
+  // No lane open for the pass: hold back before the wall until one opens.
+  const bool open = lineClear || leftOpen || rightOpen;
+  if (!open && ahead > kWallDepth) HoldBack(ahead, forward, drive);
+  return open;
+}
+
+void Autopilot::HoldBack(float ahead, Vec3 forward, Drive& drive) {
+  drive.toAim = forward * (ahead - kHoldBack);
+  drive.speed = std::fabs(ahead - kHoldBack) * 2;
+  drive.hopDistance = INFINITY;
+}
+
+std::string Autopilot::NearestPiece(const content::TrackPath& path, Vec3 at) const {
+  constexpr float kHazardNear = 3.0f;
+  const Transform* nearest = nullptr;
+  float best = kHazardNear;
+  for (const Hazard& h : hazards_) {
+    const GameObject* piece = h.object.Get();
+    if (!piece) continue;
+    const float d = (piece->transform().position() - at).Magnitude() - h.reach;
+    if (d < best) {
+      best = d;
+      nearest = &piece->transform();
+    }
+  }
+  // Otherwise the piece whose middle is nearest along the track: a long platform's middle may be far off.
+  const Transform& root = path.transform();
+  const size_t lostIndex = NearestPoint(path, at, 0, false);
+  size_t bestSteps = SIZE_MAX;
+  const bool hazardNear = nearest != nullptr;
+  for (int i = 0; i < root.childCount() && !hazardNear; ++i) {
+    const Transform* piece = root.GetChild(i);
+    if (piece->gameObject().CompareTag("Coin")) continue;
+    const size_t index = NearestPoint(path, piece->position(), 0, false);
+    const size_t steps = index > lostIndex ? index - lostIndex : lostIndex - index;
+    if (steps < bestSteps) {
+      bestSteps = steps;
+      nearest = piece;
+    }
+  }
+  if (!nearest) return "no piece";
+  const Vec3 p = nearest->position();
+  return Text::Format("{0} at ({1}, {2}, {3})", nearest->gameObject().name(), p.x, p.y, p.z);
 }
 
 void Autopilot::Push(Vec3 push) {

@@ -1,15 +1,20 @@
 #pragma once
-// Plays the game on its own through input alone, the way a player would: it presses the widgets it sees by
-// their object paths and drags the joystick. In the menu it presses play; in a level it steers along the
-// track's centre line relative to the camera, slows before turns and gaps, hops at hop points and drives
-// through the boosters on its way; on the win panel it presses next, on the lose panel it buys a life when it
-// can and restarts otherwise; it takes the daily reward and the chest when they show and leaves through the
-// end-of-game pop-up. One info line per won level: "Autopilot level N: won in S s, coins C, lives lost L", C
-// being what the balance gained since the line before (the daily reward, the chest and bought lives included),
-// so the lines add up to the balance of a fresh save. A lost ball is logged with where and why; a level lost
-// three times over, or on which the ball stops getting further, is logged as an error and ends the run.
+// Plays the game on its own through input alone, the way a player would: it presses the widgets it sees by their
+// object paths and drags the joystick. In the menu it presses play; in a level it steers along the track's
+// centre line relative to the camera, slows before turns and gaps, hops at hop points and drives through the
+// boosters on its way; on the win panel it presses next, on the lose panel it buys a life when it can and
+// restarts otherwise; it takes the daily reward and the chest when they show and leaves through the end-of-game
+// pop-up. It knows the hazards a player sees coming: it times its pass of spiked walls and takes the free lane,
+// takes a shield before planks and a shield or growth before turnstiles (pressing the HUD's shield button when
+// it holds one and the booster on the way was missed, and letting a running shield count end before it takes the
+// next shield), eases off on jumpers and keeps slow and central on rails. One info line per won level:
+// "Autopilot level N: won in S s, coins C, lives lost L", C being what the balance gained since the line before
+// (the daily reward, the chest and bought lives included), so the lines add up to the balance of a fresh save. A
+// lost ball is logged with where (the piece nearest) and why; a level lost three times over, or on which the
+// ball stops getting further, is logged as an error and ends the run.
 
 #include <string>
+#include <vector>
 
 #include "engine/WidgetInput.h"
 #include "platform/Math.h"
@@ -34,6 +39,30 @@ class Autopilot {
   bool Stopped() const { return stopped_; }
 
  private:
+  // A piece of track that asks for more than following the line, as the track root holds it.
+  struct Hazard {
+    enum class Kind { Wall, Plank, Turnstile, Jumper, Rails, ShieldBooster };
+    Kind kind;
+    Ref<GameObject> object;
+    // The centre-line point nearest the piece, to tell which stretch of track it belongs to.
+    size_t pathIndex = 0;
+    // Half its extent along the track, and the way the track runs there (on the ground plane).
+    float reach = 0;
+    Vec3 forward{};
+    // Walls only: the ends of its travel, the track's centre under it and the track's half-width, and the
+    // wall's own half-width.
+    Vec3 from{}, to{};
+    Vec3 centre{};
+    float trackHalfWidth = 0;
+    float wallHalfWidth = 0;
+  };
+  // What the steering asks for this frame: where to head, how fast, and how far the next hop is.
+  struct Drive {
+    Vec3 toAim{};
+    float speed = 0;
+    float hopDistance = 0;
+  };
+
   // Menu: waiting to play; Playing: on the track; Lost: the lose panel is up; Won: the level is won and its
   // line waits for the payout to land.
   enum class Phase { Menu, Playing, Lost, Won };
@@ -42,13 +71,29 @@ class Autopilot {
   void StartLevel(int level);
   // Counts the lives lost and notices a lost ball; returns the live ball, or none between two balls.
   GameObject* TrackBall(const content::TrackPath* path);
-  void Steer(const content::TrackPath& path, GameObject& ball);
+  void Steer(content::TrackPath& path, GameObject& ball);
+  // Notes when the HUD's shield countdown starts, so the autopilot knows when it will end.
+  void WatchShieldCount();
+  // Lists the hazards of the track once per level.
+  void FindHazards(content::TrackPath& path);
+  // Follows the centre line: aim ahead, slow before bends, gaps, narrow stretches and the finish.
+  Drive FollowLine(const content::TrackPath& path, Vec3 at, float speed) const;
+  // Bends `drive` round the hazards close ahead; true when a shield would help now and none runs.
+  bool MeetHazards(const content::TrackPath& path, GameObject& ball, Vec3 at, Vec3 velocity,
+                   Drive& drive) const;
+  // Keeps to the centre line past a wall while the wall stays clear of it; otherwise heads for the lane
+  // beside the wall that is open when the ball gets there, or waits for one to open (false then).
+  bool PassWall(const Hazard& wall, Vec3 lineAtWall, Vec3 at, Vec3 velocity, Drive& drive) const;
   // Holds the stick so the ball is pushed along `push` (world, on the ground plane, at most 1 long), turned
   // into the camera's view as a player's thumb would.
   void Push(Vec3 push);
   // Logs the won level's line; the coins are what the balance gained since the previous line, so the lines
   // add up to the balance.
   void WriteLevelLine();
+  // Stops the ball short of what lies `ahead` along `forward` and keeps it there.
+  static void HoldBack(float ahead, Vec3 forward, Drive& drive);
+  // The piece nearest `at`: a hazard close by before any plain platform, by name and place.
+  std::string NearestPiece(const content::TrackPath& path, Vec3 at) const;
   // Says where and why the ball was lost, so a level that cannot be won can be mended.
   void ReportLoss(const content::TrackPath& path, Vec3 lostAt);
   void ReleaseHop();
@@ -87,6 +132,13 @@ class Autopilot {
   double lastHeadwayAt_ = 0;
   bool headwayStarted_ = false;
   bool hopHeld_ = false;
+  // The hazards of the track they were found on, and how far along its centre line each point lies.
+  std::vector<Hazard> hazards_;
+  std::vector<float> pathAlong_;
+  Ref<content::TrackPath> hazardsOf_;
+  // Whether the HUD's shield countdown ran last frame, and when the last one started will end.
+  bool shieldCounting_ = false;
+  double shieldCountEnds_ = 0;
 };
 
 }  // namespace app
