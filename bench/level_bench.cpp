@@ -30,21 +30,7 @@
 #include "platform/ui/Label.h"
 #include "profile/Player.h"
 
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-// Counting every heap allocation needs our own operator new; GCC cannot see that it pairs with the matching
-// delete below and warns about a mismatch that is not there.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "CountingNew.h"
 
 namespace {
 
@@ -162,13 +148,13 @@ void BM_LevelSixtySeconds(benchmark::State& state) {
 
     long quietAllocs = 0, pickAllocs = 0, pickFrames = 0;
     for (int i = 0; i < kFrames; ++i) {
-      long allocsBefore = allocations.load();
+      long allocsBefore = bench::allocations.load();
       long picksBefore = counter.picks;
       size_t objectsBefore = world.Objects().size();
       auto t0 = std::chrono::steady_clock::now();
       world.AdvanceFrame(kFrame);
       perFrame[static_cast<size_t>(i)] = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-      long allocs = allocations.load() - allocsBefore;
+      long allocs = bench::allocations.load() - allocsBefore;
       if (counter.picks != picksBefore || world.Objects().size() != objectsBefore) {
         ++pickFrames;
         pickAllocs += allocs;

@@ -18,21 +18,7 @@
 #include "platform/GameObject.h"
 #include "platform/Physics.h"
 
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-// Counting every heap allocation needs our own operator new; GCC cannot see that it pairs with the
-// matching delete below and warns about a mismatch that is not there.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "CountingNew.h"
 
 namespace {
 
@@ -105,7 +91,7 @@ void BM_LevelSixtySeconds(benchmark::State& state) {
     engine::World world;
     world.Build(BuildLevel);
     for (int i = 0; i < kWarmup; ++i) world.AdvanceFrame(engine::World::kFixedStep);
-    long before = allocations.load();
+    long before = bench::allocations.load();
     auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kSteps; ++i) {
       auto t0 = std::chrono::steady_clock::now();
@@ -113,7 +99,7 @@ void BM_LevelSixtySeconds(benchmark::State& state) {
       perStep[static_cast<size_t>(i)] = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     }
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    long allocs = allocations.load() - before;
+    long allocs = bench::allocations.load() - before;
     std::sort(perStep.begin(), perStep.end());
     double median = perStep[kSteps / 2], p99 = perStep[kSteps * 99 / 100];
     state.counters["median_step_us"] = median * 1e6;
