@@ -45,7 +45,7 @@ std::string HelpText() {
          "  --today YYYY-MM-DD  take this date as today\n"
          "  --log FILE          also write the log to FILE\n"
          "  --audio-out FILE    (headless) write the sound mix to a WAV file\n"
-         "  --script FILE       (headless) run timed clicks, keys and joystick moves from FILE\n"
+         "  --script FILE       run timed clicks, keys and joystick moves from FILE\n"
          "  --autoplay          let the autopilot play the levels through input\n"
          "  --size WxH          the window's size in pixels (default 540x960)\n"
          "  --no-vsync          draw as fast as possible (for measuring)\n"
