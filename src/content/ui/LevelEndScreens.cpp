@@ -48,7 +48,7 @@ WinRoulette& BuildRoulette(Transform& parent) {
     Image& plate =
         Picture("Slot" + std::to_string(i), wheel.transform(), kCentre, {150, 110}, at, sprite::kPill, color);
     plate.rectTransform()->SetRotationZ(-slot.angle);
-    Text("Text", plate.transform(), kCentre, {150, 110}, {}, "x" + std::to_string(slot.number), 60, true);
+    Text("Text", plate.transform(), kCentre, {150, 110}, {}, Text::Format("x{0}", slot.number), 60, true);
   }
   Picture("Pointer", root.transform(), kTop, {90, 90}, {0, 0}, sprite::kArrowDown, colors::kRed);
   return roulette;
