@@ -59,6 +59,27 @@ float Soccer(const Vec3& d) {
 
 float Line(float distance, float halfWidth) { return Inside(std::fabs(distance) - halfWidth, 0.006f); }
 
+// The mip chain is averaged here rather than by glGenerateMipmap: on a software renderer that call builds and
+// compiles a blit pipeline of its own, megabytes of driver memory spent on five small textures. Both sides are
+// powers of two, so every level halves exactly until one of them reaches 1.
+void UploadWithMipmaps(std::vector<uint8_t>& pixels) {
+  int w = kWidth, h = kHeight;
+  for (int level = 0;; ++level) {
+    gl::TexImage2D(GL_TEXTURE_2D, level, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
+    if (w == 1 && h == 1) return;
+    const int nw = std::max(w / 2, 1), nh = std::max(h / 2, 1);
+    const int dx = w > 1 ? 1 : 0, dy = h > 1 ? w : 0;
+    for (int y = 0; y < nh; ++y)
+      for (int x = 0; x < nw; ++x) {
+        const size_t at = static_cast<size_t>((h > 1 ? 2 * y : y) * w + (w > 1 ? 2 * x : x));
+        const int sum = pixels[at] + pixels[at + dx] + pixels[at + dy] + pixels[at + dy + dx];
+        pixels[static_cast<size_t>(y * nw + x)] = static_cast<uint8_t>((sum + 2) / 4);
+      }
+    w = nw;
+    h = nh;
+  }
+}
+
 }  // namespace
 
 float TextureLibrary::SkinMask(std::string_view name, float x, float y, float z) {
@@ -103,8 +124,7 @@ void TextureLibrary::Init() {
     gl::GenTextures(1, &e.id);
     gl::BindTexture(GL_TEXTURE_2D, e.id);
     gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_R8, kWidth, kHeight, 0, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
-    gl::GenerateMipmap(GL_TEXTURE_2D);
+    UploadWithMipmaps(pixels);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);

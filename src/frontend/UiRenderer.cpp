@@ -227,7 +227,9 @@ UiRenderer::~UiRenderer() {
 bool UiRenderer::Init() {
   for (int i = 0; i < kPrograms; ++i) {
     char defines[48];
-    std::snprintf(defines, sizeof defines, "#define FAMILY %d\n#define RADIAL %d\n", i % 4, i / 4);
+    // Text first, then the three shape families plain, then the same drained round the centre.
+    const int family = i == 0 ? 0 : (i - 1) % 3 + 1;
+    std::snprintf(defines, sizeof defines, "#define FAMILY %d\n#define RADIAL %d\n", family, i > 3 ? 1 : 0);
     Program& p = programs_[static_cast<size_t>(i)];
     if (!p.shader.Build("ui", kVertex, kFragment, defines)) return false;
     p.projection = p.shader.Uniform("uProjection");
@@ -247,7 +249,8 @@ bool UiRenderer::Init() {
     offset += static_cast<size_t>(sizes[i]) * sizeof(float);
   }
   gl::BindVertexArray(0);
-  vertices_.reserve(60000);
+  // The busiest screens take under a thousand vertices; a bigger one grows the buffers once.
+  vertices_.reserve(6144);
   runs_.reserve(4096);
   canvases_.reserve(32);
   return true;
@@ -267,8 +270,9 @@ void UiRenderer::Quad(const Vec2 (&corners)[4], const Vec2 (&local)[4], Vec2 hal
 
 int UiRenderer::ProgramOf(float shape, float fillMode) {
   const int s = static_cast<int>(shape);
-  const int family = s == kText ? 0 : s < kGlow ? 1 : s == kGlow ? 2 : 3;
-  return family + (fillMode >= 3 ? 4 : 0);
+  if (s == kText) return 0;
+  const int family = s < kGlow ? 1 : s == kGlow ? 2 : 3;
+  return family + (fillMode >= 3 ? 3 : 0);
 }
 
 void UiRenderer::DrawImage(const Image& image, const RectTransform::Frame& f, float scale) {

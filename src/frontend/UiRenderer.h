@@ -65,7 +65,7 @@ class UiRenderer {
   void DrawOverlay(const FrameStats& stats, int width, int height);
 
   // One program per family of shapes, each with its uniforms; quads of one family in a row make one run.
-  static constexpr int kPrograms = 8;
+  static constexpr int kPrograms = 7;
   struct Program {
     Shader shader;
     int projection = -1, atlas = -1;
