@@ -22,6 +22,7 @@
 #include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/Slider.h"
 #include "rewards/GameTasksManager.h"
 
 namespace {
@@ -167,6 +168,23 @@ TEST_F(LevelUiTest, ProfileArrowsSettingsTabsAndPopUpsWork) {
   EXPECT_TRUE(Shown("Canvas/PopUps/TutorPC/Plate/OkButton"));
   Press("Canvas/PopUps/TutorPC/Plate/OkButton");
   EXPECT_FALSE(Shown("Canvas/PopUps/TutorPC/Plate"));
+}
+
+// The slider carries the volume itself (0 to 1): it shows the stored 80 % at 80 % of its travel, and a press
+// at its middle sets half volume and stores 50.
+TEST_F(LevelUiTest, TheVolumeSliderShowsAndSetsTheMusicVolumeOverItsWholeTravel) {
+  PlayerPrefs::SetInt("volume", 80);
+  world->RequestLoad(1);
+  RunFor(0.1f);
+  Press(paths::kSettingsButton);
+  const std::string path = "Canvas/Settings/Panel/Pages/Sound/VolumeSlider";
+  ASSERT_TRUE(Shown(path));
+  auto* slider = At(path)->GetComponent<Slider>();
+  EXPECT_NEAR(slider->normalizedValue(), 0.8f, 1e-4f);
+  Press(path);
+  RunFor(0.1f);
+  EXPECT_NEAR(GameSettings::Instance->musicSettings.volume, 0.5f, 0.02f);
+  EXPECT_NEAR(PlayerPrefs::GetInt("volume"), 50, 2);
 }
 
 TEST_F(LevelUiTest, TheShopSellsBoostersAndSkinsForItsPrices) {

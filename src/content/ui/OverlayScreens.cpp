@@ -51,7 +51,8 @@ void SoundBlock(GameObject& block) {
   plate.sound = sync.sound = &MakeToggle("SoundToggle", t, kTop, {0, -80}, "Sound", true);
   plate.music = sync.music = &MakeToggle("MusicToggle", t, kTop, {0, -230}, "Music", true);
   Text("VolumeText", t, kTop, {700, 80}, {0, -350}, "Music volume", 44, true);
-  plate.slider = sync.slider = &MakeSlider("VolumeSlider", t, kTop, {640, 60}, {0, -440}, 0, 100, 100);
+  // The slider's value is the music channel's volume itself, so its range is the channel's: 0 to 1.
+  plate.slider = sync.slider = &MakeSlider("VolumeSlider", t, kTop, {640, 60}, {0, -440}, 0, 1, 1);
 }
 
 // A shop card: a plate with a picture, a line of text and the buy button carrying the price.
