@@ -1,5 +1,6 @@
 #include "content/ui/UiKit.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/GameObject.h"
@@ -61,14 +62,17 @@ Button& MakeButton(const std::string& name, Transform& parent, Vec2 anchor, Vec2
   Button& button = obj.AddComponent<Button>();
   button.targetGraphic = &background;
   const float iconSide = size.y * 0.62f;
-  if (icon) {
-    const float iconX = caption.empty() ? 0 : -size.x / 2 + size.y * 0.55f;
-    Picture("Icon", obj.transform(), kCentre, {iconSide, iconSide}, {iconX, 0}, icon, Color::White());
-  }
+  const float iconX = caption.empty() ? 0 : -size.x / 2 + size.y * 0.55f;
+  if (icon) Picture("Icon", obj.transform(), kCentre, {iconSide, iconSide}, {iconX, 0}, icon, Color::White());
   if (!caption.empty()) {
-    const float shift = icon ? iconSide * 0.5f : 0;
-    const int fontSize = static_cast<int>(size.y * 0.42f);
-    Text("Text", obj.transform(), kCentre, {size.x - 2 * shift - 20, size.y}, {shift, 0}, caption, fontSize, true);
+    // Beside an icon the caption runs from past the icon to where the pill's round end curves in, in a size
+    // that keeps it on one line there (bold capitals take about 0.72 of the font size each).
+    const float left = icon ? iconX + iconSide * 0.5f + 12 : -size.x / 2 + 10;
+    const float right = icon ? size.x / 2 - size.y * 0.25f : size.x / 2 - 10;
+    float fontSize = size.y * 0.42f;
+    if (icon) fontSize = std::min(fontSize, (right - left) / (0.72f * static_cast<float>(caption.size())));
+    Text("Text", obj.transform(), kCentre, {right - left, size.y}, {(left + right) / 2, 0}, caption,
+         static_cast<int>(fontSize), true);
   }
   return button;
 }
