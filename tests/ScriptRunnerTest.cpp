@@ -10,6 +10,7 @@
 #include "engine/ScriptRunner.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/Time.h"
 
 using ::testing::HasSubstr;
 using namespace uitest;
@@ -34,9 +35,9 @@ class ScriptRun : public UiScene {
     });
     play->onClick.Add(this, [this] { clickTimes.push_back(world.time()); });
   }
-  // Ticks the script before each frame, as the app's headless loop does, for `seconds` of game time.
+  // Ticks the script before each frame, as the app's headless loop does, until the run is `seconds` old.
   void Run(engine::ScriptRunner& script, double seconds) {
-    while (world.time() < seconds - 1e-9 && !script.Failed()) {
+    while (world.unscaledTime() < seconds - 1e-9 && !script.Failed()) {
       script.Tick();
       world.AdvanceFrame(kFrame);
     }
@@ -78,6 +79,21 @@ TEST_F(ScriptRun, PressesAButtonByPathAndDragsTheJoystick) {
   EXPECT_TRUE(script.Done());
   EXPECT_FALSE(script.Failed());
   EXPECT_EQ(clickTimes.size(), 1u);
+}
+
+// A script that pauses the game keeps its own clock, so the press that resumes it still comes.
+TEST_F(ScriptRun, KeepsItsTimesWhileTheGameIsPaused) {
+  play->onClick.Add(this, [] { Time::SetTimeScale(Time::timeScale() > 0 ? 0.0f : 1.0f); });
+  engine::ScriptRunner script;
+  ASSERT_TRUE(script.Parse("at 0.5 click Canvas/Menu/PlayButton\nat 1 click Canvas/Menu/PlayButton\n", "pause.txt"))
+      << script.Error();
+  Run(script, 0.75);
+  EXPECT_EQ(Time::timeScale(), 0.0f);
+  Run(script, 1.2);
+  EXPECT_TRUE(script.Done());
+  ASSERT_EQ(clickTimes.size(), 2u);
+  EXPECT_EQ(clickTimes[1], clickTimes[0]);  // no game time passed between them
+  EXPECT_EQ(Time::timeScale(), 1.0f);
 }
 
 TEST_F(ScriptRun, NamingAMissingOrInactiveObjectFailsTheRun) {

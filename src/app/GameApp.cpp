@@ -73,7 +73,7 @@ bool HasDisplay() {
 
 bool Finished(const Options& o, const engine::World& world, long frames) {
   if (o.frames && frames >= *o.frames) return true;
-  if (o.seconds && world.time() >= *o.seconds - 1e-9) return true;
+  if (o.seconds && world.unscaledTime() >= *o.seconds - 1e-9) return true;
   return world.quitRequested() || interrupted;
 }
 
@@ -157,7 +157,7 @@ int RunGame(const Options& o) {
         window->SetSimulationMs(
             std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - simStart).count());
         window->Draw(world);
-        for (; nextShot < shots.size() && world.time() >= shots[nextShot].first - 1e-6; ++nextShot)
+        for (; nextShot < shots.size() && world.unscaledTime() >= shots[nextShot].first - 1e-6; ++nextShot)
           window->SaveScreenshot(shots[nextShot].second);
         window->Present();
       } else if (paced) {

@@ -6,7 +6,8 @@
 //   at <seconds> joystick <h> <v>             press the first active joystick's area at its centre and drag to
 //                                             (h, v) times its radius; "joystick 0 0" lets go
 //   at <seconds> pointer down|move|up <x> <y> the primary pointer, in canvas pixels of the first active canvas
-// Blank lines and lines starting with # are skipped. Seconds are game time (the game clock since start).
+// Blank lines and lines starting with # are skipped. Seconds count from the start of the run and go on while the
+// game is paused, so a script can resume what it paused.
 
 #include <string>
 #include <vector>
