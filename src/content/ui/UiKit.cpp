@@ -1,6 +1,7 @@
 #include "content/ui/UiKit.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "platform/GameObject.h"
@@ -13,6 +14,19 @@
 #include "platform/ui/Toggle.h"
 
 namespace content::uikit {
+
+namespace {
+
+size_t LongestWord(std::string_view text) {
+  size_t longest = 0, run = 0;
+  for (char c : text) {
+    run = c == ' ' ? 0 : run + 1;
+    longest = std::max(longest, run);
+  }
+  return longest;
+}
+
+}  // namespace
 
 GameObject& Node(const std::string& name, Transform& parent, Vec2 anchor, Vec2 size, Vec2 offset) {
   GameObject& obj = GameObject::Create(name, &parent);
@@ -65,12 +79,13 @@ Button& MakeButton(const std::string& name, Transform& parent, Vec2 anchor, Vec2
   const float iconX = caption.empty() ? 0 : -size.x / 2 + size.y * 0.55f;
   if (icon) Picture("Icon", obj.transform(), kCentre, {iconSide, iconSide}, {iconX, 0}, icon, Color::White());
   if (!caption.empty()) {
-    // Beside an icon the caption runs from past the icon to where the pill's round end curves in, in a size
-    // that keeps it on one line there (bold capitals take about 0.72 of the font size each).
+    // Beside an icon the caption runs from past the icon to where the pill's round end curves in and stays on
+    // one line; without one it may wrap between words. Either way the font shrinks until the caption (or its
+    // longest word) fits, bold capitals taking about 0.72 of the font size each.
     const float left = icon ? iconX + iconSide * 0.5f + 12 : -size.x / 2 + 10;
     const float right = icon ? size.x / 2 - size.y * 0.25f : size.x / 2 - 10;
-    float fontSize = size.y * 0.42f;
-    if (icon) fontSize = std::min(fontSize, (right - left) / (0.72f * static_cast<float>(caption.size())));
+    const size_t letters = icon ? caption.size() : LongestWord(caption);
+    const float fontSize = std::min(size.y * 0.42f, (right - left) / (0.72f * static_cast<float>(letters)));
     Text("Text", obj.transform(), kCentre, {right - left, size.y}, {(left + right) / 2, 0}, caption,
          static_cast<int>(fontSize), true);
   }
