@@ -354,7 +354,7 @@ PopUpsUI& BuildPopUps(Transform& parent, const LevelUiOptions& options) {
   OnClick(MakeButton("NoButton", restart.transform(), kCentre, {330, 150}, {185, -280}, "NO", colors::kRed), closeAll);
   ui.restart = &restart;
 
-  GameObject& getLives = PopUp(t, "GetLives", "GET LIVES", "Out of lives? Buy one more.");
+  GameObject& getLives = PopUp(t, "GetLives", "GET LIVES", "One more life for the road?");
   auto& seller = getLives.AddComponent<GetLives>();
   seller.lifeCost = catalogues::kLifeCost;
   seller.buyLife = &MakeButton("BuyLifeButton", getLives.transform(), kCentre, {700, 160}, {0, -170},
