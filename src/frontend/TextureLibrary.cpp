@@ -71,7 +71,7 @@ void UploadWithMipmaps(std::vector<uint8_t>& pixels) {
     const int dx = w > 1 ? 1 : 0, dy = h > 1 ? w : 0;
     for (int y = 0; y < nh; ++y)
       for (int x = 0; x < nw; ++x) {
-        const size_t at = static_cast<size_t>((h > 1 ? 2 * y : y) * w + (w > 1 ? 2 * x : x));
+        const size_t at = static_cast<size_t>(2 * y * w + 2 * x);
         const int sum = pixels[at] + pixels[at + dx] + pixels[at + dy] + pixels[at + dy + dx];
         pixels[static_cast<size_t>(y * nw + x)] = static_cast<uint8_t>((sum + 2) / 4);
       }
