@@ -170,6 +170,10 @@ struct NamedShape {
   int shape;
 };
 constexpr int kText = 0, kRect = 1, kPanel = 2, kGlow = 5;
+// Shader families (FAMILY in the source): 0 text, 1 rectangles and discs, 2 glows, 3 icons. Text has one
+// program; each shape family has a plain one and one drained round the centre (RADIAL).
+constexpr int kTextFamily = 0;
+constexpr int ProgramIndex(int family, bool radial) { return family == kTextFamily ? 0 : family + (radial ? 3 : 0); }
 constexpr NamedShape kShapes[] = {
     {"", kRect},          {"panel", kPanel},   {"pill", 3},         {"circle", 4},       {"glow", 5},
     {"coin", 10},         {"heart", 11},       {"shield", 12},      {"magnet", 13},      {"chest", 14},
@@ -225,16 +229,16 @@ UiRenderer::~UiRenderer() {
 }
 
 bool UiRenderer::Init() {
-  for (int i = 0; i < kPrograms; ++i) {
-    char defines[48];
-    // Text first, then the three shape families plain, then the same drained round the centre.
-    const int family = i == 0 ? 0 : (i - 1) % 3 + 1;
-    std::snprintf(defines, sizeof defines, "#define FAMILY %d\n#define RADIAL %d\n", family, i > 3 ? 1 : 0);
-    Program& p = programs_[static_cast<size_t>(i)];
-    if (!p.shader.Build("ui", kVertex, kFragment, defines)) return false;
-    p.projection = p.shader.Uniform("uProjection");
-    p.atlas = p.shader.Uniform("uAtlas");
-  }
+  static_assert(ProgramIndex(3, true) + 1 == kPrograms);
+  for (int family = 0; family < 4; ++family)
+    for (int radial = 0; radial < (family == kTextFamily ? 1 : 2); ++radial) {
+      char defines[48];
+      std::snprintf(defines, sizeof defines, "#define FAMILY %d\n#define RADIAL %d\n", family, radial);
+      Program& p = programs_[static_cast<size_t>(ProgramIndex(family, radial != 0))];
+      if (!p.shader.Build("ui", kVertex, kFragment, defines)) return false;
+      p.projection = p.shader.Uniform("uProjection");
+      p.atlas = p.shader.Uniform("uAtlas");
+    }
   if (!font_.Init()) return false;
   gl::GenVertexArrays(1, &vao_);
   gl::BindVertexArray(vao_);
@@ -270,9 +274,8 @@ void UiRenderer::Quad(const Vec2 (&corners)[4], const Vec2 (&local)[4], Vec2 hal
 
 int UiRenderer::ProgramOf(float shape, float fillMode) {
   const int s = static_cast<int>(shape);
-  if (s == kText) return 0;
-  const int family = s < kGlow ? 1 : s == kGlow ? 2 : 3;
-  return family + (fillMode >= 3 ? 3 : 0);
+  const int family = s == kText ? kTextFamily : s < kGlow ? 1 : s == kGlow ? 2 : 3;
+  return ProgramIndex(family, fillMode >= 3);
 }
 
 void UiRenderer::DrawImage(const Image& image, const RectTransform::Frame& f, float scale) {
