@@ -24,6 +24,7 @@
 #include "platform/Log.h"
 #include "platform/Rigidbody.h"
 #include "platform/SceneManager.h"
+#include "platform/Time.h"
 #include "platform/ui/Button.h"
 #include "profile/Player.h"
 
@@ -40,6 +41,9 @@ constexpr double kPressPause = 0.5;
 constexpr double kNextLevelWait = 10.0;
 // A level lost this many times over (restarted with no lives left) is reported as one that cannot be won.
 constexpr int kMaxRestarts = 3;
+// Lives bought on the lose panel before the level is restarted instead: a respawn may have left the ball where
+// a pick-up it needs is gone, and only a fresh start lays it out again.
+constexpr int kMaxLivesBought = 2;
 // A ball that has not moved on along the centre line for this long is stuck: the level cannot be won.
 constexpr double kStallTime = 30.0;
 
@@ -55,9 +59,16 @@ constexpr float kAimAhead = 2.0f;
 constexpr float kAimPerSpeed = 0.35f;
 // How far ahead a bend or a gap starts slowing the ball.
 constexpr float kBrakeAhead = 9.0f;
-// A hop is pressed when the hop point is this close (plus what the ball covers in this time).
+// A hop is pressed when the hop point is this close (plus what the ball covers in this time; the newcomer
+// learns to press its reaction time earlier still).
 constexpr float kHopReach = 0.6f;
 constexpr float kHopLead = 0.08f;
+// The newcomer's wander: the share of the safe half-width it strays by at most, how fast it drifts from side
+// to side, and how long it keeps to one side (seconds, at least and at most).
+constexpr float kWanderShare = 0.3f;
+constexpr float kWanderRate = 0.5f;
+constexpr double kWanderHoldMin = 1.5;
+constexpr double kWanderHoldMax = 3.5;
 // Narrow stretches (rails) are taken at this speed, from this far ahead, when the safe half-width is
 // under kNarrowWidth; jumpers multiply the push, so the ball rolls no faster than kJumperSpeed on them.
 constexpr float kNarrowSpeed = 4.0f;
@@ -150,6 +161,14 @@ float WallTravelAt(Vec3 start, Vec3 end, Vec3 at, Vec3 target, float speed, floa
 
 }  // namespace
 
+Autopilot::Autopilot(Pilot pilot, uint64_t seed)
+    : pilot_(pilot),
+      random_(static_cast<std::mt19937::result_type>(seed ^ (seed >> 32))),
+      hands_(std::uniform_real_distribution<double>(0, KeyHands::kHold)(random_)) {
+  if (pilot_ == Pilot::Newcomer)
+    Log::Info("Autopilot newcomer: reaction {0} s, keys only, sight {1} units", KeyHands::kReaction, kSight);
+}
+
 void Autopilot::Tick() {
   if (!engine::World::Exists() || stopped_) return;
   const double now = engine::World::Current().time();
@@ -175,8 +194,7 @@ void Autopilot::Tick() {
       return;
     }
   } else {
-    joystick_.Release();
-    ReleaseHop();
+    LetGo();
   }
   if (state == GameState::Finish && phase_ == Phase::Playing) {
     phase_ = Phase::Won;
@@ -207,7 +225,11 @@ bool Autopilot::PressOverlayButton() {
     if (nextPressedAt_ < 0) nextPressedAt_ = now;
     return engine::PressWidget(*b);
   }
-  if (GameObject* b = ShownButton(paths::kBuyLifeButton)) return engine::PressWidget(*b);
+  if (livesBought_ < kMaxLivesBought)
+    if (GameObject* b = ShownButton(paths::kBuyLifeButton)) {
+      ++livesBought_;
+      return engine::PressWidget(*b);
+    }
   if (GameObject* b = ShownButton(paths::kRestartButton)) {
     if (++restarts_ >= kMaxRestarts) {
       Log::Error("Autopilot: level {0} cannot be won: lost {1} times over; last ball lost near {2}: {3}", level_,
@@ -231,6 +253,7 @@ void Autopilot::StartLevel(int level) {
     return;
   }
   if (phase_ == Phase::Won) WriteLevelLine();
+  livesBought_ = 0;
   if (level != level_) {
     restarts_ = 0;
     livesLost_ = 0;
@@ -259,10 +282,15 @@ void Autopilot::WriteLevelLine() {
 
 void Autopilot::Stop() {
   if (phase_ == Phase::Won) WriteLevelLine();
-  joystick_.Release();
-  ReleaseHop();
+  LetGo();
   stopped_ = true;
   Application::Quit();
+}
+
+void Autopilot::LetGo() {
+  joystick_.Release();
+  hands_.Release();
+  ReleaseHop();
 }
 
 void Autopilot::ReleaseHop() {
@@ -300,16 +328,18 @@ void Autopilot::Steer(content::TrackPath& path, GameObject& ball) {
   localSearch_ = true;
 
   WatchShieldCount();
+  const double now = engine::World::Current().time();
+  Wander(now);
   auto* body = ball.GetComponent<Rigidbody>();
   const Vec3 velocity = body ? Flat(body->velocity()) : Vec3{};
-  Drive drive = FollowLine(path, at, velocity.Magnitude());
+  Drive drive = FollowLine(path, at, velocity.Magnitude(), wander_);
   const bool wantShield = MeetHazards(path, ball, at, velocity, drive);
 
-  // A shield from the HUD takes a tap: the finger leaves the stick for it and comes back the next frame.
-  const double now = engine::World::Current().time();
+  // A shield from the HUD takes a tap: the thumb leaves the stick for it and comes back the next frame (a
+  // hand on the keys taps with the other one).
   if (wantShield && now >= nextPressAt_) {
     if (GameObject* shield = ShownButton(paths::kShieldButton)) {
-      joystick_.Release();
+      if (pilot_ == Pilot::Expert) joystick_.Release();
       engine::PressWidget(*shield);
       nextPressAt_ = now + kPressPause;
       return;
@@ -321,19 +351,31 @@ void Autopilot::Steer(content::TrackPath& path, GameObject& ball) {
   auto* control = ball.GetComponent<BallController>();
   const float multiplier = control ? std::max(control->speedMulti, 1.0f) : 1.0f;
   const Vec3 aim = drive.toAim.SqrMagnitude() > 1e-6f ? drive.toAim.Normalized() : Vec3{};
-  Push(Vec3::ClampMagnitude((aim * drive.speed - velocity) * (kVelocityGain / multiplier), 1.0f));
+  const Vec3 push = Vec3::ClampMagnitude((aim * drive.speed - velocity) * (kVelocityGain / multiplier), 1.0f);
 
-  // Hop at the edge of a gap; the key is let go the frame after so the next hop can be pressed.
+  // Hop at the edge of a gap.
   const bool grounded = control && control->IsGrounded();
-  if (hopHeld_) {
-    ReleaseHop();
-  } else if (grounded && drive.hopDistance <= kHopReach + kHopLead * velocity.Magnitude()) {
-    engine::InputFeed::KeyDown(KeyCode::Space);
-    hopHeld_ = true;
-  }
+  const float lead = kHopLead + (pilot_ == Pilot::Newcomer ? static_cast<float>(KeyHands::kReaction) : 0.0f);
+  Act(push, grounded && drive.hopDistance <= kHopReach + lead * velocity.Magnitude());
 }
 
-Autopilot::Drive Autopilot::FollowLine(const content::TrackPath& path, Vec3 at, float speed) const {
+void Autopilot::Wander(double now) {
+  if (pilot_ != Pilot::Newcomer) return;
+  if (now >= wanderAt_) {
+    wanderTo_ = std::uniform_real_distribution<float>(-1, 1)(random_);
+    wanderAt_ = now + std::uniform_real_distribution<double>(kWanderHoldMin, kWanderHoldMax)(random_);
+  }
+  wander_ = Mathf::MoveTowards(wander_, wanderTo_, kWanderRate * Time::deltaTime());
+}
+
+bool Autopilot::Sees(Vec3 p, Vec3 ball) const {
+  if (pilot_ == Pilot::Expert) return true;
+  if ((p - ball).SqrMagnitude() > kSight * kSight) return false;
+  const Camera* camera = Camera::main();
+  return !camera || Vec3::Dot(p - camera->transform().position(), camera->transform().forward()) > 0;
+}
+
+Autopilot::Drive Autopilot::FollowLine(const content::TrackPath& path, Vec3 at, float speed, float wander) const {
   const auto& points = path.points;
   Drive drive;
   // Aim at a point ahead on the centre line; a booster on the way is aimed at itself so the ball takes it.
@@ -345,7 +387,12 @@ Autopilot::Drive Autopilot::FollowLine(const content::TrackPath& path, Vec3 at, 
     ++aim;
     if (points[aim].flags & content::TrackPoint::Booster) break;
   }
-  drive.toAim = Flat(points[aim].position - at);
+  Vec3 aimAt = points[aim].position;
+  if (wander != 0 && aim + 1 < points.size()) {
+    const Vec3 along = Flat(points[aim + 1].position - aimAt).Normalized();
+    aimAt += Vec3{along.z, 0, -along.x} * (wander * kWanderShare * points[aim].width);
+  }
+  drive.toAim = Flat(aimAt - at);
   if (drive.toAim.SqrMagnitude() < 1e-4f) drive.toAim = Flat(points.back().position - at);
 
   // Slow down before bends, gaps, narrow stretches and the finish, and when the ball has strayed.
@@ -459,6 +506,7 @@ bool Autopilot::MeetHazards(const content::TrackPath& path, GameObject& ball, Ve
     const float alongLine = pathAlong_[h.pathIndex] - pathAlong_[pathIndex_];
     if (!piece || alongLine < -kHazardBehind || alongLine > kHazardAhead + kHazardBehind) continue;
     const Transform& t = piece->transform();
+    if (!Sees(t.position(), at)) continue;
     const float ahead = Vec3::Dot(Flat(t.position() - at), h.forward);
     // Much further along the line than straight ahead: a turn lies between, the piece is on the next leg.
     if (ahead < -h.reach - 0.5f || ahead > kHazardAhead || alongLine > ahead + kHazardBehind / 2) continue;
@@ -598,7 +646,7 @@ std::string Autopilot::NearestPiece(const content::TrackPath& path, Vec3 at) con
   return Text::Format("{0} at ({1}, {2}, {3})", nearest->gameObject().name(), p.x, p.y, p.z);
 }
 
-void Autopilot::Push(Vec3 push) {
+void Autopilot::Act(Vec3 push, bool hop) {
   float lookAngle = 0;
   if (Camera* camera = Camera::main()) {
     if (auto* follow = camera->gameObject().GetComponent<CameraFollow>()) {
@@ -609,7 +657,18 @@ void Autopilot::Push(Vec3 push) {
     }
   }
   const Vec3 stick = Quat::AngleAxis(-lookAngle, Vec3::Up()) * push;
+  if (pilot_ == Pilot::Newcomer) {
+    hands_.Want({stick.x, stick.z}, hop, engine::World::Current().time());
+    return;
+  }
   joystick_.Hold({stick.x, stick.z});
+  // The key is let go the frame after a hop so the next hop can be pressed.
+  if (hopHeld_) {
+    ReleaseHop();
+  } else if (hop) {
+    engine::InputFeed::KeyDown(KeyCode::Space);
+    hopHeld_ = true;
+  }
 }
 
 void Autopilot::ReportLoss(const content::TrackPath& path, Vec3 lostAt) {

@@ -10,12 +10,22 @@
 // next shield), eases off on jumpers and keeps slow and central on rails. One info line per won level:
 // "Autopilot level N: won in S s, coins C, lives lost L", C being what the balance gained since the line before
 // (the daily reward, the chest and bought lives included), so the lines add up to the balance of a fresh save. A
-// lost ball is logged with where (the piece nearest) and why; a level lost three times over, or on which the
+// lost ball is logged with where (the piece nearest) and why; on the lose panel it buys a few lives at most and
+// then restarts the level (which lays every pick-up out again); a level lost three times over, or on which the
 // ball stops getting further, is logged as an error and ends the run.
+//
+// Two pilots share the same judgement. The expert sees the whole track and holds the stick exactly, at once. The
+// newcomer plays like a person on a first try: it sees only what the screen shows (the track up to kSight ahead,
+// nothing behind the camera), steers with the arrow keys alone (each key down or up), and its hands act a
+// reaction time late and hold each decision for a while (KeyHands); it does not keep to the centre line
+// exactly but wanders a little either side of it, as a person does, drawn from its seed.
 
+#include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "app/KeyHands.h"
 #include "engine/WidgetInput.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
@@ -28,12 +38,24 @@ class TrackPath;
 
 namespace app {
 
+enum class Pilot { Expert, Newcomer };
+
 class Autopilot {
  public:
+  // How far ahead of the ball the newcomer sees the track.
+  static constexpr float kSight = 25.0f;
+
+  Autopilot() : Autopilot(Pilot::Expert, 1) {}
+  // The newcomer's wander and the beat of its hands follow `seed`; the expert takes no draws.
+  Autopilot(Pilot pilot, uint64_t seed);
   // Looks at what the screen shows and feeds this frame's input; call once per frame, before the frame runs.
   void Tick();
   // Levels won so far in this run.
   int LevelsWon() const { return levelsWon_; }
+  // The level being played (or won last), the balls lost on it so far and how often it was restarted.
+  int Level() const { return level_; }
+  int LivesLost() const { return livesLost_; }
+  int Restarts() const { return restarts_; }
   // The autopilot has ended the run: the game is over, there is no next level, or a level cannot be won (lost
   // three times over with no life to buy, or the ball stuck); the last two are logged as errors.
   bool Stopped() const { return stopped_; }
@@ -76,17 +98,26 @@ class Autopilot {
   void WatchShieldCount();
   // Lists the hazards of the track once per level.
   void FindHazards(content::TrackPath& path);
-  // Follows the centre line: aim ahead, slow before bends, gaps, narrow stretches and the finish.
-  Drive FollowLine(const content::TrackPath& path, Vec3 at, float speed) const;
+  // Follows the centre line, `wander` (-1..1) of a share of its safe half-width to its right: aim ahead, slow
+  // before bends, gaps, narrow stretches and the finish.
+  Drive FollowLine(const content::TrackPath& path, Vec3 at, float speed, float wander) const;
+  // Whether the pilot can see `p` at all: the expert sees everything, the newcomer what is in front of the
+  // camera and within kSight of the ball at `ball`.
+  bool Sees(Vec3 p, Vec3 ball) const;
+  // Moves the newcomer's wander on toward a new side every few seconds.
+  void Wander(double now);
   // Bends `drive` round the hazards close ahead; true when a shield would help now and none runs.
   bool MeetHazards(const content::TrackPath& path, GameObject& ball, Vec3 at, Vec3 velocity,
                    Drive& drive) const;
   // Keeps to the centre line past a wall while the wall stays clear of it; otherwise heads for the lane
   // beside the wall that is open when the ball gets there, or waits for one to open (false then).
   bool PassWall(const Hazard& wall, Vec3 lineAtWall, Vec3 at, Vec3 velocity, Drive& drive) const;
-  // Holds the stick so the ball is pushed along `push` (world, on the ground plane, at most 1 long), turned
-  // into the camera's view as a player's thumb would.
-  void Push(Vec3 push);
+  // Steers so the ball is pushed along `push` (world, on the ground plane, at most 1 long), turned into the
+  // camera's view as a player's thumb or fingers would, and hops when `hop` says: the expert on the stick, the
+  // newcomer on the keys.
+  void Act(Vec3 push, bool hop);
+  // Takes the hands off the stick and the keys.
+  void LetGo();
   // Logs the won level's line; the coins are what the balance gained since the previous line, so the lines
   // add up to the balance.
   void WriteLevelLine();
@@ -100,6 +131,13 @@ class Autopilot {
   // Ends the run: nothing more to play.
   void Stop();
 
+  Pilot pilot_;
+  std::mt19937 random_;
+  KeyHands hands_;
+  // The newcomer's offset from the centre line (-1..1), where it is heading and when it picks a new side.
+  float wander_ = 0;
+  float wanderTo_ = 0;
+  double wanderAt_ = 0;
   engine::JoystickDrag joystick_;
   Phase phase_ = Phase::Menu;
   bool stopped_ = false;
@@ -114,6 +152,8 @@ class Autopilot {
   double wonIn_ = 0;
   int livesLost_ = 0;
   int restarts_ = 0;
+  // Lives bought on the lose panel since the level was last started afresh.
+  int livesBought_ = 0;
   int levelsWon_ = 0;
   int lives_ = 0;
   long coinsLogged_ = 0;

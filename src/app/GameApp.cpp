@@ -116,7 +116,7 @@ int RunGame(const Options& o) {
     content::RegisterScenes(world);
     if (!world.RequestLoad(o.scene)) return 1;
     std::optional<Autopilot> autopilot;
-    if (o.autoplay) autopilot.emplace();
+    if (o.autoplay) autopilot.emplace(o.newcomer ? Pilot::Newcomer : Pilot::Expert, o.seed.value_or(1));
     std::optional<engine::ScriptRunner> script;
     if (!o.script.empty()) {
       script.emplace();

@@ -47,6 +47,7 @@ std::string HelpText() {
          "  --audio-out FILE    (headless) write the sound mix to a WAV file\n"
          "  --script FILE       run timed clicks, keys and joystick moves from FILE\n"
          "  --autoplay          let the autopilot play the levels through input\n"
+         "  --pilot KIND        with --autoplay: expert (default) or newcomer (keys only, late, short-sighted)\n"
          "  --size WxH          the window's size in pixels (default 540x960)\n"
          "  --no-vsync          draw as fast as possible (for measuring)\n"
          "  --screenshot S:FILE.png  save what the window shows at S seconds of game time (repeatable)\n"
@@ -78,6 +79,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     out = args[++i];
     return true;
   };
+  bool pilotGiven = false;
   for (; i < args.size() && r.error.empty(); ++i) {
     const std::string& a = args[i];
     std::string v;
@@ -126,11 +128,15 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       if (value(a, v)) o.script = v;
     } else if (a == "--autoplay") {
       o.autoplay = true;
+    } else if (a == "--pilot") {
+      if (value(a, v) && v != "expert" && v != "newcomer") r.error = "--pilot needs expert or newcomer, got '" + v + "'";
+      else o.newcomer = v == "newcomer", pilotGiven = true;
     } else {
       r.error = "unknown option: " + a;
     }
   }
   if (r.error.empty() && o.seconds && o.frames) r.error = "give --seconds or --frames, not both";
+  if (r.error.empty() && pilotGiven && !o.autoplay) r.error = "--pilot needs --autoplay";
   return r;
 }
 

@@ -26,8 +26,9 @@ struct Options {
   std::string script;
   // check-levels: the files to check; none means every level the game would load.
   std::vector<std::string> levelFiles;
-  // The autopilot plays through input, level after level.
+  // The autopilot plays through input, level after level, as an expert or as a newcomer.
   bool autoplay = false;
+  bool newcomer = false;
   // The window: size in pixels, vsync, and pictures to save at given game times.
   int width = 540;
   int height = 960;

@@ -85,6 +85,7 @@ void TuneSettings(GameSettings& settings, int sky) {
   ball.ballMoveSpeed = 10.0f;
   ball.maxAngularVelocity = prefabs::kBallMaxSpin;
   ball.ballMat = prefabs::BallMaterial();
+  ball.sideGrip = 6.0f;
 
   // Behind and above the ball, aiming above it so the ball sits low on a portrait screen and the track ahead
   // fills the rest. The aim is not turned with the view, so it stays straight up from the ball.

@@ -15,4 +15,8 @@ struct BallSettings {
   AddType moveMode = AddType::Force;
   ForceApplication forceMode = ForceApplication::Impulse;
   std::shared_ptr<PhysicMaterial> ballMat;
+  // Grip across the view, per second: while the ball rolls on the ground and the player does not steer that
+  // way, its sideways speed (seen from the chase camera) fades at this rate, so the ball runs where the
+  // camera looks and follows it round a bend. 0 leaves the ball to its momentum.
+  float sideGrip = 0.0f;
 };

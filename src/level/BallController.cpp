@@ -66,6 +66,7 @@ void BallController::FixedUpdate() {
     moveDir = Quat::AngleAxis(cam ? cam->lookAngle : 0.0f, Vec3::Up()) * input;
     MoveBall(moveDir.Normalized(), moveDir.Magnitude() * speedMulti);
   }
+  if (canInput && grounded) Grip();
   if (Input::GetKeyDown(KeyCode::Space) && grounded && canInput) MoveBall(Vec3::Up(), kJumpStrength);
 }
 
@@ -81,6 +82,20 @@ void BallController::InputHandler() {
   }
   hInput = h;
   vInput = v;
+}
+
+void BallController::Grip() {
+  if (!settings || !body || settings->sideGrip <= 0) return;
+  const Vec3 right = Quat::AngleAxis(cam ? cam->lookAngle : 0.0f, Vec3::Up()) * Vec3::Right();
+  const float sideways = Vec3::Dot(body->velocity(), right);
+  // Steering the way the ball already drifts keeps the drift; steering against it or not at all takes it off.
+  if (sideways == 0 || hInput * sideways > 0) return;
+  const Vec3 change = right * (-sideways * Mathf::Clamp01(settings->sideGrip * Time::fixedDeltaTime()));
+  body->SetVelocity(body->velocity() + change);
+  // A rolling ball's spin carries its speed: without the matching spin change, friction would roll the ball
+  // back into the drift.
+  const float radius = CurrentRadius();
+  if (radius > 0) body->SetAngularVelocity(body->angularVelocity() + Vec3{change.z, 0, -change.x} / radius);
 }
 
 bool BallController::OnSlope() {

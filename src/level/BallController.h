@@ -47,6 +47,8 @@ class BallController : public Component {
   void InputHandler();
   void StateHandler();
   bool OnSlope();
+  // Fades the sideways speed the player is not asking for, and the spin that carries it.
+  void Grip();
   // The collider's radius as read at start, grown or shrunk with the ball.
   float CurrentRadius() const;
 

@@ -1,0 +1,46 @@
+// The difficulty curve as a newcomer meets it: every shipped level played from a fresh save by the newcomer
+// pilot (keys only, a reaction time late, seeing only what the screen shows) once per seed, printed as the
+// README's newcomer table: how many seeds won the level, how many won it on the first try without losing a ball,
+// and the balls lost on average. `bench_NewcomerBench [--levels FIRST-LAST] [--seeds N]` (default every level,
+// 10 seeds: 1 to N).
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/PilotTrial.h"
+#include "content/LevelLibrary.h"
+#include "platform/Log.h"
+
+int main(int argc, char** argv) {
+  int first = content::LevelLibrary::kFirstLevel, last = content::LevelLibrary::kLastLevel, seeds = 10;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string flag = argv[i], value = argv[i + 1];
+    if (flag == "--levels" && std::sscanf(value.c_str(), "%d-%d", &first, &last) == 2) continue;
+    if (flag == "--seeds" && (seeds = std::atoi(value.c_str())) > 0) continue;
+    std::fprintf(stderr, "usage: %s [--levels FIRST-LAST] [--seeds N]\n", argv[0]);
+    return 2;
+  }
+  Log::SetQuiet(true);
+  const auto start = std::chrono::steady_clock::now();
+  double played = 0;
+  std::printf("| level | newcomer wins | first try, no ball lost | balls lost (mean) |\n|---|---|---|---|\n");
+  for (int level = first; level <= last; ++level) {
+    if (!content::LevelLibrary::Load(level).level) continue;
+    int wins = 0, clean = 0, lost = 0;
+    for (int seed = 1; seed <= seeds; ++seed) {
+      const app::TrialResult r = app::PlayLevelOnce(level, app::Pilot::Newcomer, static_cast<uint64_t>(seed));
+      wins += r.won;
+      clean += r.won && r.livesLost == 0;
+      lost += r.livesLost;
+      played += r.seconds;
+    }
+    std::printf("| %d | %d/%d | %d/%d | %.1f |\n", level, wins, seeds, clean, seeds,
+                static_cast<double>(lost) / seeds);
+    std::fflush(stdout);
+  }
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::printf("\n%.0f s of play in %.1f s (%.0f times real time)\n", played, wall, played / wall);
+  return 0;
+}

@@ -1,0 +1,56 @@
+#pragma once
+// One try of one level, as a player who has never played would get it: a fresh save (held in memory), the
+// game built headless as the app builds it and the level's scene loaded straight away. The difficulty table and
+// the tests of how fair the levels are play through this.
+
+#include <cstdint>
+#include <memory>
+
+#include "app/Autopilot.h"
+
+namespace engine {
+class AnalyticsStore;
+class PrefsStore;
+class World;
+}  // namespace engine
+
+namespace app {
+
+// The game of one try, from a fresh save to its end; every random draw of the game follows `seed`. Feed input
+// between frames as a player would (engine::InputFeed, engine::PressWidget).
+class LevelTrial {
+ public:
+  LevelTrial(int level, uint64_t seed);
+  ~LevelTrial();
+  LevelTrial(const LevelTrial&) = delete;
+  LevelTrial& operator=(const LevelTrial&) = delete;
+
+  // False when the level could not be loaded.
+  bool Loaded() const { return loaded_; }
+  // Runs one frame of 1/60 s.
+  void Frame();
+  engine::World& World() { return *world_; }
+
+ private:
+  std::unique_ptr<engine::PrefsStore> prefs_;
+  std::unique_ptr<engine::AnalyticsStore> analytics_;
+  engine::PrefsStore* previousPrefs_ = nullptr;
+  engine::AnalyticsStore* previousAnalytics_ = nullptr;
+  std::unique_ptr<engine::World> world_;
+  bool loaded_ = false;
+};
+
+struct TrialResult {
+  bool won = false;
+  // Balls lost on the way (over restarts too), how often the level was started again, and the game seconds the
+  // try took in all.
+  int livesLost = 0;
+  int restarts = 0;
+  double seconds = 0;
+};
+
+// Plays `level` with `pilot` from a fresh save until it is won, given up, or `maxSeconds` of game time pass;
+// the pilot's own draws follow `seed` too.
+TrialResult PlayLevelOnce(int level, Pilot pilot, uint64_t seed, double maxSeconds = 600);
+
+}  // namespace app
