@@ -3,7 +3,10 @@
 #include "core/GameStateManager.h"
 #include "engine/World.h"
 #include "platform/GameObject.h"
+#include "rewards/ChestUI.h"
+#include "ui/LevelEndUI.h"
 #include "ui/PauseMenu.h"
+#include "ui/PopUpsUI.h"
 #include "ui/ScreenUI.h"
 
 namespace app {
@@ -13,6 +16,14 @@ bool IsOpen(const ScreenUI& screen) {
   for (const Transform* child : screen.transform().children())
     if (child->gameObject().activeSelf()) return true;
   return false;
+}
+
+// Closing one of these would leave the level neither lost nor won: the state stays Fail or Finish with
+// nothing on screen to go on from, and the pause menu no longer opens.
+bool EndsTheLevel(const ScreenUI& screen) {
+  if (dynamic_cast<const LevelEndUI*>(&screen) || dynamic_cast<const ChestUI*>(&screen)) return true;
+  const auto* popUps = dynamic_cast<const PopUpsUI*>(&screen);
+  return popUps && popUps->endGame && popUps->endGame->activeSelf();
 }
 
 // The open screen made last: screens later in the scene sit on top.
@@ -39,12 +50,13 @@ void PauseForBackground() {
 }
 
 void HandleEscape() {
-  PauseMenu* menu = FindPauseMenu();
-  if (GameStateManager::State() == GameState::Play && menu && !IsOpen(*menu) && !TopmostOpenScreen()) {
-    menu->Open();
+  if (ScreenUI* top = TopmostOpenScreen()) {
+    // Esc goes to the screen on top alone: one that ends the level stays, and so does all under it.
+    if (!EndsTheLevel(*top)) top->Close();
     return;
   }
-  if (ScreenUI* screen = TopmostOpenScreen()) screen->Close();
+  if (GameStateManager::State() != GameState::Play) return;
+  if (PauseMenu* menu = FindPauseMenu()) menu->Open();
 }
 
 }  // namespace app

@@ -1,10 +1,23 @@
 #include "rewards/LosePanel.h"
 
+#include "level/CheckpointManager.h"
 #include "level/LevelManager.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "profile/Analytics.h"
 #include "profile/Player.h"
+
+void LosePanel::OnEnable() {
+  LifeSeller::OnEnable();
+  ShowHint();
+}
+
+void LosePanel::ShowHint() {
+  if (!hintText) return;
+  // Without a checkpoint manager no checkpoint can have been taken.
+  const bool fromCheckpoint = CheckpointManager::Instance && CheckpointManager::Instance->lastIndex >= 0;
+  hintText->text = fromCheckpoint ? "Keep rolling from the last checkpoint?" : "Keep rolling from the start?";
+}
 
 void LosePanel::BuyLife() {
   if (!Sell("loseScreen")) return;

@@ -1,7 +1,27 @@
 #include "ui/EndGame.h"
 
+#include <string>
+
 #include "core/stuff/Loader.h"
+#include "level/LevelManager.h"
+#include "platform/Log.h"
+#include "platform/Text.h"
 #include "profile/Player.h"
+
+void EndGame::PayLevelCoins() {
+  if (isPaid) return;
+  isPaid = true;
+  int picked = 0;
+  if (LevelManager::Instance) picked = LevelManager::Instance->levelCoins;
+  else Log::Warning("End of game without a level manager: no coins to pay");
+  const int coins = picked * 10;
+  if (coins > 0) Player::AddResource(Resource::Coin, coins);
+  if (rewardText) rewardText->text = "+" + std::to_string(coins);
+  if (rewardNote)
+    rewardNote->text = picked == 0   ? std::string("No coins picked up on this level")
+                       : picked == 1 ? std::string("for 1 coin picked up")
+                                     : Text::Format("for {0} coins picked up", picked);
+}
 
 void EndGame::Exit() {
   Player::isPlay = false;

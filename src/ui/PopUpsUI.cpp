@@ -4,6 +4,7 @@
 #include "level/LevelManager.h"
 #include "platform/Log.h"
 #include "profile/Analytics.h"
+#include "ui/EndGame.h"
 
 void PopUpsUI::Start() {
   level = LevelManager::Instance ? LevelManager::Instance->level : 0;
@@ -20,6 +21,9 @@ void PopUpsUI::OnDisable() { GameStateManager::OnAfterStateChanged.Remove(this, 
 
 void PopUpsUI::OnStateChanged(GameState state) {
   if (state == GameState::Finish && level == lastLevel) {
+    // There is no win panel to pay the last level's coins: the end-of-game pop-up comes up having paid them.
+    if (EndGame* end = endGame ? endGame->GetComponent<EndGame>() : nullptr) end->PayLevelCoins();
+    else Log::Warning("The end-of-game pop-up cannot pay: the last level's coins are not paid");
     ShowEndGame();
     Analytics::Custom("GameEnd");
   } else if (state == GameState::Start && level == 1) {

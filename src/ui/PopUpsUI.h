@@ -1,6 +1,6 @@
 #pragma once
-// The small pop-ups of a level scene. It shows the end-of-game pop-up when the last level is won, and on
-// level 1 the touch tutorial when the ball has not moved 3 s after the start.
+// The small pop-ups of a level scene. It shows the end-of-game pop-up, which pays the level's coins, when the
+// last level is won, and on level 1 the touch tutorial when the ball has not moved 3 s after the start.
 
 #include "core/GameState.h"
 #include "platform/GameObject.h"

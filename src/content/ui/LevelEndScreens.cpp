@@ -93,7 +93,8 @@ void BuildLosePanel(GameObject& panelObject) {
   panel.lifeCost = catalogues::kLifeCost;
   GameObject& frame = ScreenFrame(t, {980, 1400}, "OUT OF LIVES");
   Picture("Heart", frame.transform(), kTop, {260, 260}, {0, -340}, sprite::kHeart, colors::kRed);
-  Text("Hint", frame.transform(), kTop, {880, 100}, {0, -540}, "Keep rolling from the last checkpoint?", 46);
+  // The panel words it as it opens, by the checkpoints taken.
+  panel.hintText = &Text("Hint", frame.transform(), kTop, {880, 100}, {0, -540}, "", 46);
 
   Button& buy = MakeButton("BuyLifeButton", t, kCentre, {700, 180}, {0, -40},
                            "1 LIFE  " + std::to_string(panel.lifeCost), colors::kGreen, sprite::kCoin);

@@ -150,11 +150,33 @@ void BuildCameraPage(GameObject& page) {
   }
 }
 
+// The panel of a pop-up on its dimmed screen: the title and a message under it.
+GameObject& PopUpPanel(GameObject& popUp, const char* title, const std::string& message, float height = 860) {
+  GameObject& frame = ScreenFrame(popUp.transform(), {920, height}, title);
+  Text("Message", frame.transform(), kTop, {820, 300}, {0, -360}, message, 48);
+  return frame;
+}
+
 // A pop-up: a dimmed screen, a panel with a title and a message.
 GameObject& PopUp(Transform& screen, const char* name, const char* title, const std::string& message) {
   GameObject& popUp = Fill(name, screen);
-  GameObject& frame = ScreenFrame(popUp.transform(), {920, 860}, title);
-  Text("Message", frame.transform(), kCentre, {820, 300}, {0, 70}, message, 48);
+  PopUpPanel(popUp, title, message);
+  return popUp;
+}
+
+// The end of the game, with what the last level paid (as the win panel shows it elsewhere) and the purse.
+GameObject& EndGamePopUp(Transform& screen) {
+  GameObject& popUp = Fill("EndGame", screen);
+  Transform& f = PopUpPanel(popUp, "YOU WIN!", "Every level is done.\nThanks for playing!", 1100).transform();
+  auto& end = popUp.AddComponent<EndGame>();
+  GameObject& reward = Node("Reward", f, kCentre, {600, 140}, {0, -30});
+  Picture("Icon", reward.transform(), {0, 0.5f}, {120, 120}, {90, 0}, sprite::kCoin, colors::kGold);
+  end.rewardText = &Text("Amount", reward.transform(), kCentre, {420, 140}, {60, 0}, "", 96, true, colors::kGold);
+  end.rewardNote = &Text("Note", f, kCentre, {820, 80}, {0, -150}, "", 44);
+  CoinCounter(popUp.transform(), kTopRight, {-190, -90});
+  Ref<EndGame> ref = &end;
+  OnClick(MakeButton("ExitButton", popUp.transform(), kCentre, {500, 160}, {0, -400}, "MAIN MENU", colors::kGreen),
+          [ref] { if (ref) ref->Exit(); });
   return popUp;
 }
 
@@ -363,12 +385,7 @@ PopUpsUI& BuildPopUps(Transform& parent, const LevelUiOptions& options) {
           closeAll);
   ui.getLives = &getLives;
 
-  GameObject& endGame = PopUp(t, "EndGame", "YOU WIN!", "Every level is done.\nThanks for playing!");
-  auto& end = endGame.AddComponent<EndGame>();
-  Ref<EndGame> endRef = &end;
-  OnClick(MakeButton("ExitButton", endGame.transform(), kCentre, {500, 160}, {0, -280}, "MAIN MENU", colors::kGreen),
-          [endRef] { if (endRef) endRef->Exit(); });
-  ui.endGame = &endGame;
+  ui.endGame = &EndGamePopUp(t);
 
   ui.tutorPC = &Hint(t, "TutorPC", "Arrow keys or WASD to roll\nSpace to hop", closeAll);
   ui.tutorMobile = &Hint(t, "TutorMobile", "Drag on the lower screen\nto roll the ball", closeAll);

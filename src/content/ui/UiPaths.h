@@ -27,6 +27,7 @@ inline constexpr const char* kRestartButton = "Canvas/LevelEnd/LosePanel/Restart
 inline constexpr const char* kExitButton = "Canvas/LevelEnd/LosePanel/ExitButton";
 
 inline constexpr const char* kDailyRewardTakeButton = "Canvas/DailyReward/TakeButton";
+inline constexpr const char* kChestOpenButton = "Canvas/Chest/ChestButton";
 inline constexpr const char* kChestGetButton = "Canvas/Chest/GetButton";
 inline constexpr const char* kEndGameExitButton = "Canvas/PopUps/EndGame/ExitButton";
 
@@ -39,8 +40,8 @@ inline constexpr const char* kAll[] = {
     kPlayButton,     kProfileButton,   kShopButton,          kQuestsButton,       kSettingsButton,
     kLivesButton,    kPauseButton,     kShieldButton,        kMagnetButton,       kJoystick,
     kNextButton,     kBonusButton,     kBuyLifeButton,       kFreeLifeButton,     kRestartButton,
-    kExitButton,     kDailyRewardTakeButton, kChestGetButton, kEndGameExitButton, kPauseResumeButton,
-    kPauseRestartButton, kPauseExitButton,
+    kExitButton,     kDailyRewardTakeButton, kChestOpenButton, kChestGetButton, kEndGameExitButton,
+    kPauseResumeButton, kPauseRestartButton, kPauseExitButton,
 };
 
 }  // namespace content::ui_paths

@@ -1,0 +1,82 @@
+// What the level-end screens of a real level scene tell and pay: the last level's coins paid on the
+// end-of-game pop-up, and the lose panel's word on where a new life picks up.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "LevelSceneFixture.h"
+#include "platform/AnalyticsService.h"
+#include "platform/SceneManager.h"
+
+namespace {
+using levelscene::paths::kBuyLifeButton;
+using levelscene::paths::kEndGameExitButton;
+using levelscene::paths::kPlayButton;
+
+using LevelEndScreens = levelscene::LevelScene;
+
+int Reported(const std::string& event) {
+  int n = 0;
+  for (const AnalyticsEvent& e : AnalyticsService::Recorded()) n += e.fields.value("event", "") == event;
+  return n;
+}
+
+TEST_F(LevelEndScreens, TheLastLevelPaysItsCoinsOnceOnTheEndOfGamePopUp) {
+  struct Case {
+    int picked;
+    const char* amount;
+    const char* note;
+  } cases[] = {
+      {33, "+330", "for 33 coins picked up"},
+      {1, "+10", "for 1 coin picked up"},
+      {0, "+0", "No coins picked up on this level"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.picked);
+    Load(30);
+    Player::AddResource(Resource::Coin, 40);
+    Press(kPlayButton);
+    for (int i = 0; i < c.picked; ++i) Player::PickUp(PickType::Coin);
+    AnalyticsService::ClearRecorded();
+    Win();
+    ASSERT_TRUE(Shown(kEndGameExitButton));
+    const int paid = 40 + 10 * c.picked;
+    EXPECT_EQ(Player::GetCoins(), paid);
+    EXPECT_EQ(prefs.GetInt("coins"), paid);
+    EXPECT_EQ(prefs.PendingCount(), 0u);
+    EXPECT_EQ(TextAt("Canvas/PopUps/EndGame/Panel/Reward/Amount"), c.amount);
+    EXPECT_EQ(TextAt("Canvas/PopUps/EndGame/Panel/Note"), c.note);
+    EXPECT_EQ(TextAt("Canvas/PopUps/EndGame/Coins/Amount"), std::to_string(paid));
+    EXPECT_EQ(Reported("GameEnd"), 1);
+
+    // The ball rolling back through the finish does not pay the level again.
+    RollTo({0, 0.5f, 5});
+    Win();
+    EXPECT_EQ(Player::GetCoins(), paid);
+
+    Press(kEndGameExitButton);
+    RunFor(0.1f);
+    EXPECT_EQ(SceneManager::ActiveSceneIndex(), 1);
+    EXPECT_FALSE(Player::isPlay);
+    EXPECT_EQ(GameStateManager::State(), GameState::Wait);
+    EXPECT_EQ(Player::GetCoins(), paid);
+  }
+}
+
+// The wording is chosen each time the panel opens: the first loss comes before the checkpoint, the second,
+// after a bought life, beyond it.
+TEST_F(LevelEndScreens, LosePanelSaysWhereTheNextLifePicksUp) {
+  const std::string hint = "Canvas/LevelEnd/LosePanel/Panel/Hint";
+  Load(2);
+  Press(kPlayButton);
+  Player::AddResource(Resource::Coin, 250);
+  LoseLastLife();
+  EXPECT_EQ(TextAt(hint), "Keep rolling from the start?");
+  Press(kBuyLifeButton);
+  TakeCheckpoint();
+  ASSERT_EQ(CheckpointManager::Instance->lastIndex, 0);
+  LoseLastLife();
+  EXPECT_EQ(TextAt(hint), "Keep rolling from the last checkpoint?");
+}
+
+}  // namespace
