@@ -68,7 +68,9 @@ void AddCamera() {
   camera.fieldOfView = 65.0f;
   camera.farClipPlane = 400.0f;
   auto& follow = cam.AddComponent<CameraFollow>();
-  follow.smoothChangeAngle = 3.0f;
+  // A corner turns the view nine tenths of the way in under half a second: quick enough that "forward" points
+  // down the new leg by the time the ball is there, smooth enough to follow by eye.
+  follow.smoothChangeAngle = 5.0f;
   follow.changeViewSpeed = 2.0f;
 }
 
@@ -85,6 +87,9 @@ void TuneSettings(GameSettings& settings, int sky) {
   ball.ballMoveSpeed = 10.0f;
   ball.maxAngularVelocity = prefabs::kBallMaxSpin;
   ball.ballMat = prefabs::BallMaterial();
+  // Sideways speed the player does not steer for fades in about a sixth of a second: the ball runs where the
+  // camera looks, so holding forward follows a bend and steering back from a drift takes at once, while a held
+  // side key still carries the ball across the track.
   ball.sideGrip = 6.0f;
 
   // Behind and above the ball, aiming above it so the ball sits low on a portrait screen and the track ahead
