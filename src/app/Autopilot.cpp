@@ -54,6 +54,8 @@ constexpr float kTurnSpeed = 4.5f;
 constexpr float kHopSpeed = 6.0f;
 constexpr float kFinishSpeed = 3.5f;
 constexpr float kVelocityGain = 0.6f;
+// Keys late by a reaction time overshoot a quick correction: the newcomer corrects more gently.
+constexpr float kNewcomerGain = 0.45f;
 // How far ahead along the centre line the ball aims, at rest and per unit of speed.
 constexpr float kAimAhead = 2.0f;
 constexpr float kAimPerSpeed = 0.35f;
@@ -89,8 +91,12 @@ constexpr float kPlanSpeed = 2.0f;
 // Walls are planned for from this far ahead and passed at this speed at most; a lane beside one keeps this
 // far from the track's edge.
 constexpr float kWallAhead = 7.0f;
+constexpr float kNewcomerWallAhead = 14.0f;
 constexpr float kWallSpeed = 5.5f;
 constexpr float kWallEdgeMargin = 0.5f + 0.3f;
+// The least room between a lane the newcomer keeps to and the furthest a wall ever slides: the ball's half-size
+// and a little more.
+constexpr float kNewcomerWallRoom = 0.5f + 0.1f;
 // Further than this from its lane, the ball is still crossing over to it, at this speed; it aims to be in
 // the lane this far before the wall's face, then this far past the wall.
 constexpr float kWallOffLane = 0.3f;
@@ -351,7 +357,8 @@ void Autopilot::Steer(content::TrackPath& path, GameObject& ball) {
   auto* control = ball.GetComponent<BallController>();
   const float multiplier = control ? std::max(control->speedMulti, 1.0f) : 1.0f;
   const Vec3 aim = drive.toAim.SqrMagnitude() > 1e-6f ? drive.toAim.Normalized() : Vec3{};
-  const Vec3 push = Vec3::ClampMagnitude((aim * drive.speed - velocity) * (kVelocityGain / multiplier), 1.0f);
+  const float gain = pilot_ == Pilot::Newcomer ? kNewcomerGain : kVelocityGain;
+  const Vec3 push = (aim * drive.speed - velocity) * (gain / multiplier);
 
   // Hop at the edge of a gap.
   const bool grounded = control && control->IsGrounded();
@@ -497,6 +504,8 @@ bool Autopilot::MeetHazards(const content::TrackPath& path, GameObject& ball, Ve
   };
   bool wantShield = false;
   const double now = engine::World::Current().time();
+  // Slow hands need a long run-up to a wall's lane.
+  const float wallAhead = pilot_ == Pilot::Newcomer ? kNewcomerWallAhead : kWallAhead;
   const Hazard* nearestWall = nullptr;
   const Hazard* holdFor = nullptr;
   float nearestWallAhead = INFINITY;
@@ -531,7 +540,7 @@ bool Autopilot::MeetHazards(const content::TrackPath& path, GameObject& ball, Ve
         drive.speed = std::min(drive.speed, kNarrowSpeed);
         break;
       case Hazard::Kind::Wall:
-        if (ahead > -h.reach && ahead < kWallAhead && ahead < nearestWallAhead && !has(PickType::Shield)) {
+        if (ahead > -h.reach && ahead < wallAhead && ahead < nearestWallAhead && !has(PickType::Shield)) {
           nearestWallAhead = ahead;
           nearestWall = &h;
         }
@@ -582,7 +591,12 @@ bool Autopilot::PassWall(const Hazard& wall, Vec3 lineAtWall, Vec3 at, Vec3 velo
   const float rightLane[2] = {high + reachOut, edge};
   const float leftRoom = leftLane[1] - leftLane[0], rightRoom = rightLane[1] - rightLane[0];
   const bool leftOpen = leftRoom > 0, rightOpen = rightRoom > 0;
-  const bool lineClear = line < low - reachOut || line > high + reachOut;
+  // A newcomer cannot time a wall: it keeps to a lane the wall never reaches whenever there is one.
+  const float never = wall.wallHalfWidth + kNewcomerWallRoom;
+  const float fromAt = Vec3::Dot(wall.from - wall.centre, right), toAt = Vec3::Dot(wall.to - wall.centre, right);
+  const bool lineSafe = line < std::min(fromAt, toAt) - never || line > std::max(fromAt, toAt) + never;
+  const bool lineClear =
+      (pilot_ == Pilot::Newcomer && lineSafe) || line < low - reachOut || line > high + reachOut;
   float target = line;
   if (!lineClear) {
     // The open lane nearer the ball; the roomier one when both are open or both shut.
@@ -657,11 +671,14 @@ void Autopilot::Act(Vec3 push, bool hop) {
     }
   }
   const Vec3 stick = Quat::AngleAxis(-lookAngle, Vec3::Up()) * push;
+  // Keys answer each axis on its own, so the newcomer's push is not shortened first: braking hard must not
+  // hide the sideways key that it needs as well.
   if (pilot_ == Pilot::Newcomer) {
     hands_.Want({stick.x, stick.z}, hop, engine::World::Current().time());
     return;
   }
-  joystick_.Hold({stick.x, stick.z});
+  const Vec3 held = Vec3::ClampMagnitude(stick, 1.0f);
+  joystick_.Hold({held.x, held.z});
   // The key is let go the frame after a hop so the next hop can be pressed.
   if (hopHeld_) {
     ReleaseHop();

@@ -112,7 +112,7 @@ class Autopilot {
   // Keeps to the centre line past a wall while the wall stays clear of it; otherwise heads for the lane
   // beside the wall that is open when the ball gets there, or waits for one to open (false then).
   bool PassWall(const Hazard& wall, Vec3 lineAtWall, Vec3 at, Vec3 velocity, Drive& drive) const;
-  // Steers so the ball is pushed along `push` (world, on the ground plane, at most 1 long), turned into the
+  // Steers so the ball is pushed along `push` (world, on the ground plane; the stick's reach is 1), turned into the
   // camera's view as a player's thumb or fingers would, and hops when `hop` says: the expert on the stick, the
   // newcomer on the keys.
   void Act(Vec3 push, bool hop);
