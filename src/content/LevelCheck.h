@@ -1,14 +1,22 @@
 #pragma once
-// `rollway check-levels [FILE...]`: checks level files as the game would at start-up.
+// `rollway check-levels [FILE...]`: checks level files as the game would at start-up, and checks that no
+// respawn can leave a level unwinnable.
 
 #include <iosfwd>
 #include <string>
 #include <vector>
+
+#include "content/LevelDefinition.h"
 
 namespace content {
 
 // Checks each file (every level file the game would load when `files` is empty): one line per file, "ok"
 // on `out` or the refusal on `err`. Returns the process exit code: 0 when all pass, 1 otherwise.
 int CheckLevels(const std::vector<std::string>& files, std::ostream& out, std::ostream& err);
+
+// Whether every plank and turnstile can still be passed by a ball respawned at any checkpoint (the rule is
+// written out in docs/levels.md). Empty when it can; else one line naming `file`, the first piece at fault
+// and what is missing.
+std::string CheckRespawns(const LevelDefinition& level, const std::string& file);
 
 }  // namespace content
