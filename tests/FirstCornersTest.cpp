@@ -90,4 +90,4 @@ TEST_P(FirstCorners, HoldingForwardAloneRollsRoundEveryCornerToTheFinish) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hands, FirstCorners, ::testing::Values(Hands{"UpKey", false}, Hands{"Joystick", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@
 #include "level/CheckpointManager.h"
 #include "platform/Camera.h"
 #include "platform/Collider.h"
+#include "platform/Material.h"
+#include "platform/MeshRenderer.h"
 #include "platform/Physics.h"
 #include "platform/Rigidbody.h"
 
@@ -72,6 +75,42 @@ class LevelBuilderTest : public gamecore_test::GameCoreTest {
     return -1;
   }
 
+  // The chevron panels a corner holds, nearest the corner first.
+  static std::vector<Transform*> Chevrons(const GameObject& corner) {
+    std::vector<Transform*> panels;
+    for (Transform* child : corner.transform().children()) {
+      auto* mesh = child->gameObject().GetComponentInChildren<MeshRenderer>(true);
+      if (mesh && mesh->material && mesh->material->name == "chevrons") panels.push_back(child);
+    }
+    const Vec3 entry = corner.transform().position();
+    std::sort(panels.begin(), panels.end(), [&](Transform* a, Transform* b) {
+      return Vec3::Distance(a->position(), entry) < Vec3::Distance(b->position(), entry);
+    });
+    return panels;
+  }
+
+  // How far before the entry of `corner` (a turn `width` wide) a chevron panel lies, after checking that it
+  // lies on the middle of the track's surface, flat on it, points the way the track turns and can't be hit.
+  static float CheckChevrons(const Transform& panel, const GameObject& corner, float width, bool right) {
+    const Transform& c = corner.transform();
+    const Vec3 entry = c.position() - c.forward() * (width / 2);
+    const Vec3 turnsTo = right ? c.right() : -c.right();
+    EXPECT_GT(Vec3::Dot(panel.right(), turnsTo), 0.99f) << "points the way the track turns";
+    EXPECT_NEAR(Vec3::Dot(panel.position() - entry, c.right()), 0, 0.01f) << "on the centre line";
+    std::vector<Collider*> colliders;
+    panel.gameObject().GetComponentsInChildren(colliders, true);
+    EXPECT_TRUE(colliders.empty()) << "only shows";
+    RaycastHit hit;
+    const Vec3 above = panel.position() + panel.up() * 0.3f;
+    EXPECT_TRUE(Physics::Raycast(above, -panel.up(), hit, 1.0f)) << "over the track at " << panel.position();
+    if (hit.collider) {
+      EXPECT_TRUE(hit.collider->gameObject().CompareTag("Platform"));
+      EXPECT_NEAR(hit.distance, 0.3f, 0.01f) << "on the surface";
+      EXPECT_GT(Vec3::Dot(hit.normal, panel.up()), 0.999f) << "flat on it";
+    }
+    return Vec3::Dot(entry - panel.position(), c.forward());
+  }
+
   TrackBuild build;
   CheckpointManager* manager = nullptr;
 };
@@ -124,7 +163,10 @@ TEST_F(LevelBuilderTest, ShippedLevelsHaveOrderedCheckpointsViewTriggersAndACont
       overGap = pts[i].flags & TrackPoint::Hop;
       if (landing || overGap) continue;
       RaycastHit hit;
-      ASSERT_TRUE(Physics::Raycast(pts[i].position, Vec3::Down(), hit, 2.0f)) << "no ground under point " << i << " at " << pts[i].position;
+      // A hair back along the line: where a flat slab meets a ramp, a ray down the seam itself passes between
+      // the two boxes, which meet only at their top faces.
+      const Vec3 probe = pts[i].position + (pts[i - 1].position - pts[i].position).Normalized() * 0.01f;
+      ASSERT_TRUE(Physics::Raycast(probe, Vec3::Down(), hit, 2.0f)) << "no ground under point " << i << " at " << pts[i].position;
       EXPECT_NEAR(hit.distance, content::prefabs::kBallRadius, 0.05f) << "point " << i;
     }
   }
@@ -142,7 +184,7 @@ TEST_F(LevelBuilderTest, BallStartsOnTheTrackAndStaysThere) {
   EXPECT_LT(Vec3::Distance(at, build.ballStart), 0.2f);
 }
 
-// Rolling into level 1's first corner (a right turn 28 units in) turns the view right, and the second
+// Rolling into level 1's first corner (a right turn 34 units in) turns the view right, and the second
 // (a left turn) turns it back.
 TEST_F(LevelBuilderTest, BallEnteringATurnTurnsTheViewTheWayTheTrackTurns) {
   Build(Load(1));
@@ -157,10 +199,10 @@ TEST_F(LevelBuilderTest, BallEnteringATurnTurnsTheViewTheWayTheTrackTurns) {
     for (int i = 0; i < 180; ++i) world->AdvanceFrame(kFrame);
   };
   const float r = content::prefabs::kBallRadius;
-  rollFrom({0, r, 26}, {0, 0, 4});
+  rollFrom({0, r, 32}, {0, 0, 4});
   EXPECT_NEAR(cam->lookAngle, 90, 0.5f);
-  // Out of the first corner the track heads +x; the second corner's entry is 23 units along.
-  rollFrom({21, r, 31}, {4, 0, 0});
+  // Out of the first corner the track heads +x; the second corner's entry is 26 units along.
+  rollFrom({27, r, 37}, {4, 0, 0});
   EXPECT_NEAR(cam->lookAngle, 0, 0.5f);
 }
 
@@ -220,6 +262,115 @@ TEST_F(LevelBuilderTest, LineKeepsClearOfSpikedWalls) {
   EXPECT_TRUE(sawFirst);
   EXPECT_TRUE(sawSecond);
   EXPECT_NEAR(pts.back().position.x, 0, 1e-4f);
+}
+
+// Every turn of every level is announced by rows of chevrons on the way in, pointing the way it turns, over
+// the last six units, or as much of them as there is plain surface before the turn (after rails or a gap).
+TEST_F(LevelBuilderTest, EveryTurnOfEveryLevelIsAnnouncedByChevronsPointingItsWay) {
+  for (int n = LevelLibrary::kFirstLevel; n <= LevelLibrary::kLastLevel; ++n) {
+    SCOPED_TRACE("level " + std::to_string(n));
+    const content::LevelDefinition level = Load(n);
+    build = {};
+    Build(level);
+    size_t turn = 0;
+    float plain = 0;  // the length of platform laid since the last rails, gap, jumper or corner
+    for (const content::Piece& p : level.pieces) {
+      const bool turns = p.kind == PieceKind::TurnLeft || p.kind == PieceKind::TurnRight;
+      if (!turns) {
+        const bool surface = p.kind != PieceKind::Rails && p.kind != PieceKind::Gap && p.kind != PieceKind::Jumper;
+        plain = surface ? plain + p.length : 0;
+        continue;
+      }
+      SCOPED_TRACE("turn " + std::to_string(turn + 1));
+      ASSERT_LT(turn, build.corners.size());
+      const GameObject& corner = *build.corners[turn++];
+      const std::vector<Transform*> panels = Chevrons(corner);
+      ASSERT_FALSE(panels.empty());
+      float farthest = 0;
+      for (Transform* panel : panels) farthest = CheckChevrons(*panel, corner, p.width, p.kind == PieceKind::TurnRight);
+      // A row lies whole on the surface, a row's spacing (2.1) from the next.
+      EXPECT_GE(farthest, std::min(6.0f, plain - 2.1f - 0.7f));
+      EXPECT_LT(farthest, 8.0f);
+      plain = 0;
+    }
+    EXPECT_EQ(turn, build.corners.size());
+  }
+}
+
+// The rows fill the last eight units before a turn as far as plain surface leads into it: each lies whole on
+// one straight run (tilted on a ramp), none over a gap, rails or another corner.
+TEST_F(LevelBuilderTest, ChevronsMarkOnlyThePlainSurfaceBeforeATurn) {
+  struct Case {
+    const char* what;
+    const char* pieces;  // what leads into the turn under test, the last turn of the level
+    std::vector<float> rows;  // the distances of the rows before the corner
+  } cases[] = {
+      {"a long straight", R"({"type": "straight", "length": 20})", {1.0f, 3.1f, 5.2f, 7.3f}},
+      {"straights and coins, all level", R"({"type": "straight", "length": 4}, {"type": "coins", "length": 3},
+        {"type": "straight", "length": 2})", {1.0f, 3.1f, 5.2f, 7.3f}},
+      // The second row would straddle the bend where the ramp meets the straight. Rows are spaced along the
+      // surface, so on the ramp (10 long, 2 down) they lie a little closer seen from above.
+      {"a ramp then a short straight", R"({"type": "ramp_down", "length": 10, "height": 2},
+        {"type": "straight", "length": 3})", {1.0f, 5.157f, 7.217f}},
+      {"a gap three units before", R"({"type": "gap"}, {"type": "straight", "length": 3})", {1.0f}},
+      {"rails", R"({"type": "rails"})", {}},
+      {"another turn", R"({"type": "turn_left"})", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto parsed = LevelLibrary::Parse(std::string(R"({"number": 1, "pieces": [{"type": "straight", "length": 20},
+        )") + c.pieces + R"(, {"type": "turn_right"}, {"type": "finish"}]})",
+                                      "t.json");
+    ASSERT_TRUE(parsed.level) << parsed.error;
+    build = {};
+    Build(*parsed.level);
+    ASSERT_FALSE(build.corners.empty());
+    const GameObject& corner = *build.corners.back();
+    const std::vector<Transform*> panels = Chevrons(corner);
+    ASSERT_EQ(panels.size(), c.rows.size());
+    for (size_t i = 0; i < panels.size(); ++i) EXPECT_NEAR(CheckChevrons(*panels[i], corner, 6, true), c.rows[i], 0.01f);
+  }
+}
+
+// With kerbs, each corner's slab reaches on past the track on the outside of the turn, ringed there by a kerb;
+// the inside of the turn and levels without kerbs get none.
+TEST_F(LevelBuilderTest, KerbsGiveEveryTurnAPadOnItsOutside) {
+  // A right turn over z 12 to 18 (x -3 to 3), then a left turn over x 15 to 21 (z 12 to 18).
+  constexpr const char* kPieces = R"("pieces": [{"type": "straight", "length": 12}, {"type": "turn_right"},
+      {"type": "straight", "length": 12}, {"type": "turn_left"}, {"type": "finish"}])";
+  struct Probe {
+    const char* where;
+    Vec3 at;
+    const char* withKerbs;  // the tag found straight under it with kerbs on, or nothing
+  } probes[] = {
+      {"right turn, outer side", {-3.8f, 0, 15}, "Platform"},
+      {"right turn, far side", {0, 0, 18.8f}, "Platform"},
+      {"right turn, kerb along the outer side", {-4.35f, 0, 15}, "Kerb"},
+      {"right turn, kerb along the far side", {-2, 0, 19.35f}, "Kerb"},
+      {"right turn, inside", {3.8f, 0, 11.2f}, nullptr},
+      {"left turn, outer side", {18, 0, 11.2f}, "Platform"},
+      {"left turn, far side", {21.8f, 0, 15}, "Platform"},
+      {"left turn, kerb along the outer side", {18, 0, 10.65f}, "Kerb"},
+      {"left turn, inside", {14.2f, 0, 18.8f}, nullptr},
+  };
+  for (bool kerbs : {true, false}) {
+    auto parsed = LevelLibrary::Parse(std::string(R"({"number": 1, "options": {"kerbs": )") +
+                                          (kerbs ? "true" : "false") + "}, " + kPieces + "}",
+                                      "t.json");
+    ASSERT_TRUE(parsed.level) << parsed.error;
+    build = {};
+    Build(*parsed.level);
+    for (const Probe& p : probes) {
+      SCOPED_TRACE(std::string(p.where) + (kerbs ? " with kerbs" : " without kerbs"));
+      RaycastHit hit;
+      const bool found = Physics::Raycast(p.at + Vec3::Up() * 3, Vec3::Down(), hit, 4.0f);
+      const char* expected = kerbs ? p.withKerbs : nullptr;
+      ASSERT_EQ(found, expected != nullptr);
+      if (found) {
+        EXPECT_EQ(hit.collider->gameObject().tag(), expected);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -54,6 +54,8 @@ TEST(LevelFile, RefusesBrokenFilesNamingFilePieceAndField) {
        "t.json: field 'theme.track': must be a colour as \"#rrggbb\", got \"red\""},
       {"unknown option", R"({"number": 3, "options": {"hard": true}, "pieces": []})",
        "t.json: field 'options.hard': is not a known field here"},
+      {"kerbs not a flag", R"({"number": 3, "options": {"kerbs": "yes"}, "pieces": []})",
+       "t.json: field 'options.kerbs': must be true or false, got \"yes\""},
       {"chest on a level that is not a fifth", R"({"number": 3, "options": {"chest": true}, "pieces": []})",
        "t.json: field 'options.chest': the chest comes after every fifth level, so it must be false here"},
       {"piece without a type", Level(R"({"length": 4})"), "t.json: piece 2: field 'type': is missing"},
@@ -113,6 +115,7 @@ TEST(LevelFile, FillsDefaultsFromTheLevelOptions) {
   ASSERT_TRUE(result.level) << result.error;
   const content::LevelDefinition& level = *result.level;
   EXPECT_TRUE(level.options.chest);
+  EXPECT_FALSE(level.options.kerbs);
   EXPECT_EQ(level.name, "Level 5");
   ASSERT_EQ(level.pieces.size(), 6u);
   EXPECT_FLOAT_EQ(level.pieces[0].width, 8);

@@ -30,9 +30,11 @@ TEST_P(NewcomerLevel, IsWonOnTheFirstTryByMostNewcomers) {
              std::to_string(r.livesLost) + ";";
   }
   Log::SetQuiet(false);
-  if (level <= 3) EXPECT_GE(clean, 9) << tries;
+  if (level <= 3) {
+    EXPECT_GE(clean, 9) << tries;
+  }
   EXPECT_GE(nearlyClean, 8) << tries;
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstTen, NewcomerLevel, ::testing::Range(1, 11),
-                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+                         [](const auto& p) { return "Level" + std::to_string(p.param); });

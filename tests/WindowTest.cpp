@@ -16,6 +16,10 @@
 
 #include "UiFixtures.h"
 #include "XvfbDisplay.h"
+#include "content/LevelBuilder.h"
+#include "content/LevelLibrary.h"
+#include "content/Palette.h"
+#include "content/Prefabs.h"
 #include "engine/PhysicsSystem.h"
 #include "engine/World.h"
 #include "frontend/FrameCapture.h"
@@ -55,7 +59,10 @@ class WindowTest : public ::testing::Test {
     sky->secondary = {0.9f, 0.95f, 1.0f, 1};
     RenderSettings::SetSkybox(sky);
   }
-  void TearDown() override { RenderSettings::SetSkybox(nullptr); }
+  void TearDown() override {
+    RenderSettings::SetSkybox(nullptr);
+    content::Palette::ApplyTheme(content::Palette::DefaultTheme());
+  }
 
   // A ball resting on a strip of track, seen from behind and above as the chase camera does.
   void BuildTrack(bool ballShadow, const std::string& skin = "") {
@@ -194,6 +201,65 @@ TEST_F(WindowTest, CanvasImagesAndLabelsAreDrawnWhereTheLayoutPutsThem) {
   MeanColor label = frontend::Mean(p, 0.65f, 0.22f, 0.2f, 0.06f);
   MeanColor besideLabel = frontend::Mean(p, 0.65f, 0.4f, 0.2f, 0.06f);
   EXPECT_LT(Brightness(label), Brightness(besideLabel) - 0.1f);
+}
+
+// The eye's measure of how far two colours on screen stand apart: 1 for equal brightness, 21 for black on
+// white (sRGB relative luminance).
+float Contrast(MeanColor a, MeanColor b) {
+  auto luminance = [](MeanColor c) {
+    auto linear = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+  };
+  const float la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+// A level's track as the game builds it, in the first level's pale theme, seen from the chase camera behind a
+// ball 3 units in: under every sky the game has, the surface stands out from the void around the track, the
+// rim from the surface, and chevrons show on the way into the turn 14 units ahead.
+// The panel the builder lays and the pattern painted on it must agree, or the chevrons are squashed.
+static_assert(content::prefabs::kChevronsAspect == frontend::TextureLibrary::kChevronsAspect);
+
+TEST_F(WindowTest, TrackReadsUnderEverySkyWithChevronsBeforeATurn) {
+  auto parsed = content::LevelLibrary::Parse(
+      R"({"number": 1, "pieces": [{"type": "straight", "length": 14}, {"type": "turn_right"},
+          {"type": "straight", "length": 10}, {"type": "finish"}]})",
+      "t.json");
+  ASSERT_TRUE(parsed.level) << parsed.error;
+  auto first = content::LevelLibrary::Load(1);
+  ASSERT_TRUE(first.level) << first.error;
+  content::Palette::ApplyTheme(first.level->theme);
+  world_.Build([&] {
+    GameObject& cam = GameObject::Create("Camera");
+    cam.SetTag("MainCamera");
+    cam.AddComponent<Camera>().fieldOfView = 65;
+    cam.transform().SetPosition({0, 5, -3.5f});
+    cam.transform().LookAt({0, 2.1f, 3});
+    content::TrackBuild build;
+    content::BuildTrack(*parsed.level, build);
+  });
+  // One pixel of the captured picture, as a share of its width and height.
+  const float px = 1.0f / 270, py = 1.0f / 480;
+  auto at = [&](const Picture& p, Vec3 world) {
+    auto [x, y] = Project(world);
+    return frontend::Mean(p, x - px, y - py, 2 * px, 2 * py);
+  };
+  for (const auto& sky : content::Palette::Skies()) {
+    SCOPED_TRACE(sky->name);
+    RenderSettings::SetSkybox(sky);
+    Picture p = Capture();
+    const MeanColor surface = at(p, {1.5f, 0, 5}), rim = at(p, {2.86f, 0, 5}), beside = at(p, {-5.5f, 0, 6});
+    EXPECT_GE(Contrast(surface, beside), 3.0f) << "the track against the void";
+    EXPECT_GE(Contrast(surface, rim), 2.0f) << "the rim against the surface";
+    // The farthest row lies 6.04 to 7.36 units before the corner: its chevrons cover a good share of it.
+    auto [left, top] = Project({-2, 0, 7.3f});
+    auto [right, bottom] = Project({2, 0, 6.8f});
+    int marked = 0, all = 0;
+    for (float y = top; y < bottom; y += py)
+      for (float x = left; x < right; x += px, ++all) marked += Contrast(frontend::Mean(p, x, y, px, py), surface) >= 2.0f;
+    ASSERT_GT(all, 100);
+    EXPECT_GT(static_cast<float>(marked) / static_cast<float>(all), 0.1f) << marked << " of " << all;
+  }
 }
 
 TEST_F(WindowTest, ControllerStickSteersTheJoystickAndTheSouthButtonIsSpace) {
@@ -385,7 +451,8 @@ TEST_F(WindowApp, PlayShowsTheBallOnTheTrackInTheLowerMiddleUnderTheSky) {
   EXPECT_GT(Brightness(sky), 0.7f);
   // The default ball's black patches in the lower middle, on the lit track that fills the width around it.
   EXPECT_GT(DarkShare(p, 0.4f, 0.6f, 0.2f, 0.1f), 0.05f);
-  EXPECT_EQ(DarkShare(p, 0.05f, 0.2f, 0.9f, 0.05f), 0);
+  // Beside the far pieces of track (their rims are dark), nothing but sky.
+  EXPECT_EQ(DarkShare(p, 0.05f, 0.2f, 0.3f, 0.05f), 0);
   for (float left : {0.15f, 0.7f}) {
     MeanColor track = frontend::Mean(p, left, 0.78f, 0.15f, 0.04f);
     EXPECT_GT(Brightness(track), 0.45f);

@@ -13,12 +13,17 @@ namespace content {
 namespace {
 
 constexpr float kPathStep = 2.0f;
-constexpr float kSlabThickness = 0.5f;
 // Where the ball is set down on the first piece, and where the finish gate stands on its piece.
 constexpr float kStartDistance = 1.5f;
 constexpr float kFinishDistance = 2.0f;
 // How far from the edge of a rail the ball still rides safely.
 constexpr float kRideHalfWidth = 0.3f;
+// The rows of chevrons before a turn: how many, where the first is centred before the corner and how far
+// apart they are, so the last eight units of the way in are marked. Each is this share of the surface
+// wide, up to a widest size that keeps them readable on broad tracks.
+constexpr int kChevronRows = 4;
+constexpr float kFirstChevrons = 1.0f, kChevronSpacing = 2.1f;
+constexpr float kChevronsShare = 0.7f, kWidestChevrons = 4.5f;
 
 // Lays pieces one after another: the cursor is the centre line's point on the rolling surface where the next
 // piece starts, heading its direction in degrees about the vertical (0 is +z, a right turn adds 90).
@@ -52,10 +57,12 @@ class Layer {
       case PieceKind::Rails:
         Place(prefabs::Rails(piece.length), piece.length / 2);
         Walk(piece.length, 0, kRideHalfWidth);
+        approach_.clear();
         break;
       case PieceKind::Gap:
         points().back().flags |= TrackPoint::Hop;
         Walk(piece.length, 0, Half(w), 0, 0, piece.length);
+        approach_.clear();
         break;
       case PieceKind::Plank:
         // A barricade of boards across the whole track: only a shielded ball breaks through.
@@ -75,6 +82,8 @@ class Layer {
         Slab(piece.length, 0, w);
         Place(prefabs::JumperTrack({w / 2, 0.2f, piece.length * 0.6f}), piece.length / 2);
         Walk(piece.length, 0, Half(w / 2));
+        // The strip is a surface of its own: nothing is painted over it.
+        approach_.clear();
         break;
       case PieceKind::Coins:
         Coins(piece);
@@ -111,12 +120,22 @@ class Layer {
     return GameObject::Instantiate(t, Along(distance, lateral, rise), Heading(), parent ? parent : root());
   }
 
-  // A floor slab from the cursor, `length` along the heading and `rise` up, its top face on the line.
+  // A floor slab from the cursor, `length` along the heading and `rise` up, its top face on the line. It
+  // lengthens the plain surface leading to whatever comes next.
   void Slab(float length, float rise, float width) {
     const float slope = std::sqrt(length * length + rise * rise);
     const Vec3 along = Forward() * length + Vec3::Up() * rise;
-    GameObject::Instantiate(prefabs::Platform({width, kSlabThickness, slope}), cursor_ + along * 0.5f,
+    GameObject::Instantiate(prefabs::Platform({width, prefabs::kSlabThickness, slope}), cursor_ + along * 0.5f,
                             Quat::LookRotation(along), root());
+    const Vec3 way = along / slope;
+    if (!approach_.empty()) {
+      Run& last = approach_.back();
+      if (last.width == width && Vec3::Dot(last.along, way) > 0.9999f) {
+        last.length += slope;
+        return;
+      }
+    }
+    approach_.push_back({cursor_, way, slope, width});
   }
 
   void AddPoint(const Vec3& surface, float halfWidth, uint8_t flags = TrackPoint::None) {
@@ -139,13 +158,41 @@ class Layer {
   void Turn(const Piece& piece) {
     const float w = piece.width;
     const bool right = piece.kind == PieceKind::TurnRight;
-    Slab(w, 0, w);
-    // The volume stands where the ball enters the corner: every way through the corner crosses it.
-    Place(prefabs::ViewTrigger(right ? ViewType::Right : ViewType::Left, w), 0.5f);
+    GameObject& corner = Place(prefabs::Corner(w, right, level_.options.kerbs), w / 2);
+    build_.corners.push_back(&corner);
+    AnnounceTurn(right, corner.transform());
+    // The volume is the corner square itself: every way through the corner crosses it, and the view starts to
+    // turn as the ball reaches the corner, not before it. With the camera's easing and the ball's grip across
+    // the view, a ball held straight on then swings round on the centre line at any speed up to its top one;
+    // turning earlier made it cut the inside edge.
+    Place(prefabs::ViewTrigger(right ? ViewType::Right : ViewType::Left, w), w / 2);
     ++build_.viewTriggers;
     Walk(w / 2, 0, Half(w));
     heading_ += right ? 90.0f : -90.0f;
     Walk(w / 2, 0, Half(w));
+  }
+
+  // Rows of chevrons pointing the way the track turns, over the last stretch of plain surface before the corner
+  // (as much of it as there is), each row lying flat on one straight run of it. They belong to the corner.
+  void AnnounceTurn(bool right, Transform& corner) {
+    for (int row = 0; row < kChevronRows; ++row) {
+      const float before = kFirstChevrons + kChevronSpacing * static_cast<float>(row);
+      // The runs from the corner backwards; `end` is how far before the corner the run ends.
+      float end = 0;
+      for (auto run = approach_.rbegin(); run != approach_.rend(); end += run->length, ++run) {
+        const float width = std::min(run->width * kChevronsShare, kWidestChevrons);
+        const float halfLength = width / prefabs::kChevronsAspect / 2;
+        if (before + halfLength > end + run->length) continue;
+        if (before - halfLength < end) break;
+        // The panel's chevrons point to its right: turned round for a left turn.
+        Quat rotation = Quat::LookRotation(run->along);
+        if (!right) rotation = rotation * Quat::AngleAxis(180, Vec3::Up());
+        GameObject::Instantiate(prefabs::Chevrons(width), run->start + run->along * (end + run->length - before),
+                                rotation, &corner);
+        break;
+      }
+    }
+    approach_.clear();
   }
 
   // The wall stands mid-piece; the line keeps to the wider lane beside it until well past it.
@@ -222,10 +269,22 @@ class Layer {
     Walk(piece.length - kFinishDistance - 1, 0, Half(w));
   }
 
+  // A straight run of plain surface: where it starts on the line, its unit direction (climbing on a ramp),
+  // its length and width.
+  struct Run {
+    Vec3 start;
+    Vec3 along;
+    float length;
+    float width;
+  };
+
   const LevelDefinition& level_;
   TrackBuild& build_;
   Vec3 cursor_;
   float heading_ = 0;
+  // The plain surface that ends where the next piece starts, run by run in the order laid; a gap, rails, a
+  // jumper strip or a corner ends it.
+  std::vector<Run> approach_;
 };
 
 }  // namespace

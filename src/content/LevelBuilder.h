@@ -25,6 +25,8 @@ struct TrackBuild {
   GameObject* track = nullptr;
   TrackPath* path = nullptr;
   std::vector<CheckPoint*> checkpoints;
+  // The corner of every turn, in track order; each holds the chevrons that announce it.
+  std::vector<GameObject*> corners;
   GameObject* finish = nullptr;
   GameObject* ball = nullptr;
   Vec3 ballStart;

@@ -60,6 +60,8 @@ struct LevelOptions {
   bool tutorial = false;
   // Full width of every piece that does not give its own.
   float trackWidth = 6;
+  // Every turn gets a pad wider than the track on its outside, ringed by a kerb that catches a ball running wide.
+  bool kerbs = false;
 };
 
 struct LevelDefinition {

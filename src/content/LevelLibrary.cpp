@@ -296,6 +296,7 @@ LevelDefinition ReadLevel(const Json& root, const std::string& file) {
                                 std::string(chestLevel ? "true" : "false") + " here");
   level.options.tutorial = options.Flag("tutorial", false);
   level.options.trackWidth = options.Number("trackWidth", level.options.trackWidth, 3, kMaxWidth);
+  level.options.kerbs = options.Flag("kerbs", false);
   options.RejectUnknown();
 
   const Json* pieces = r.Find("pieces");

@@ -1,5 +1,6 @@
 #include "content/Palette.h"
 
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -20,10 +21,15 @@ constexpr Color kNoGlow = Color::Black();
 constexpr Color kWhite = Color::White();
 constexpr Theme kDefault{{0.92f, 0.94f, 1.0f, 1}, {1.0f, 0.55f, 0.1f, 1}, {0.95f, 0.15f, 0.25f, 1}};
 
-// Bright, saturated arcade colours: the track stays light so the hazards and pick-ups read at a glance.
+// Bright, saturated arcade colours: the track stays light so the hazards and pick-ups read at a glance. The
+// track's own tones (surface, edge, corner, kerb, chevrons) are worked out from the theme in Paint.
 constexpr Entry kEntries[] = {
     {"track", kDefault.track, kNoGlow, kWhite, ""},
     {"trim", kDefault.trim, kNoGlow, kWhite, ""},
+    {"edge", kWhite, kNoGlow, kWhite, ""},
+    {"corner", kWhite, kNoGlow, kWhite, ""},
+    {"kerb", kWhite, kNoGlow, kWhite, ""},
+    {"chevrons", kWhite, kNoGlow, kWhite, "decal/chevrons"},
     {"rails/bed", {0.3f, 0.32f, 0.4f, 1}, kNoGlow, kWhite, ""},
     {"coin", {1.0f, 0.82f, 0.1f, 1}, {0.35f, 0.25f, 0.0f, 1}, kWhite, ""},
     {"coin/flash", {1.0f, 0.95f, 0.5f, 0.6f}, {0.8f, 0.7f, 0.2f, 1}, kWhite, ""},
@@ -72,11 +78,52 @@ constexpr Sky kSkies[] = {
 
 using Library = std::map<std::string, std::shared_ptr<Material>, std::less<>>;
 
+// The dimmest surface that still stands out over the depths under the track, under every sky.
+constexpr float kMinSurfaceLuminance = 0.45f;
+// How far the rim and the arrows stand from the surface, the corner slab from the surface, the kerb from the
+// corner slab (1 is no difference, 21 black on white).
+constexpr float kEdgeContrast = 3.0f, kCornerContrast = 1.5f, kKerbContrast = 2.0f;
+// Share of the trim tinting the corner slab.
+constexpr float kCornerTint = 0.45f;
+
+// Relative luminance of a colour as the screen shows it (sRGB): 0 for black, 1 for white.
+float Luminance(const Color& c) {
+  auto linear = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+  return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+}
+
+// `c` darkened step by step until it is darker than `lighter` by `ratio` (the eye's measure: the ratio of the
+// two luminances, each plus the screen's flare of 0.05).
+Color DarkerThan(Color c, const Color& lighter, float ratio) {
+  const float target = (Luminance(lighter) + 0.05f) / ratio - 0.05f;
+  for (int i = 0; i < 60 && Luminance(c) > target; ++i) c = {c.r * 0.9f, c.g * 0.9f, c.b * 0.9f, c.a};
+  return c;
+}
+
+// A theme's colours into the materials. A pale theme colour keeps its hue: only what would not read is
+// deepened (the rim, the arrows, the kerb) or lifted (a surface too dark for the depths under it).
+void Paint(const Library& materials, const Theme& theme) {
+  auto set = [&](const char* name, const Color& c) { materials.find(name)->second->color = c; };
+  Color surface = theme.track;
+  for (int i = 0; i < 40 && Luminance(surface) < kMinSurfaceLuminance; ++i) surface = Color::Lerp(surface, kWhite, 0.1f);
+  const Color edge = DarkerThan(theme.trim, surface, kEdgeContrast);
+  const Color corner = DarkerThan(Color::Lerp(surface, theme.trim, kCornerTint), surface, kCornerContrast);
+  set("track", surface);
+  set("trim", theme.trim);
+  set("hazard", theme.hazard);
+  set("edge", edge);
+  set("corner", corner);
+  set("kerb", DarkerThan(theme.trim, corner, kKerbContrast));
+  set("chevrons", surface);
+  materials.find("chevrons")->second->secondary = edge;
+}
+
 Library& Materials() {
   static Library library = [] {
     Library made;
     for (const Entry& e : kEntries)
       made.emplace(e.name, std::make_shared<Material>(Material{e.name, e.color, e.emission, e.secondary, e.texture}));
+    Paint(made, kDefault);
     return made;
   }();
   return library;
@@ -94,11 +141,7 @@ std::shared_ptr<Material> Palette::Get(std::string_view name) {
   return made;
 }
 
-void Palette::ApplyTheme(const Theme& theme) {
-  Get("track")->color = theme.track;
-  Get("trim")->color = theme.trim;
-  Get("hazard")->color = theme.hazard;
-}
+void Palette::ApplyTheme(const Theme& theme) { Paint(Materials(), theme); }
 
 Theme Palette::DefaultTheme() { return kDefault; }
 

@@ -10,7 +10,8 @@
 
 namespace content {
 
-// A level's colours: the track surface, its trim (rails, edges, sleepers) and the hazards.
+// A level's colours: the track surface, its trim (rails, sleepers; the edges, corners, kerbs and turn arrows take
+// their tones from it) and the hazards.
 struct Theme {
   Color track;
   Color trim;
@@ -22,7 +23,10 @@ class Palette {
   // The shared material of this name ("track", "trim", "hazard", "coin", "spikes", "booster/Shield", ...); an
   // unknown name logs a warning and gives a plain white material of that name.
   static std::shared_ptr<Material> Get(std::string_view name);
-  // Recolours the "track", "trim" and "hazard" materials for a level's theme.
+  // Recolours the "track", "trim" and "hazard" materials for a level's theme, and works out from them the
+  // tones that make the track read at a glance: a surface light enough to stand out over the dark depths
+  // under every sky ("track"), a rim clearly darker than it ("edge"), a tinted corner slab ("corner"), kerbs
+  // ("kerb") and the arrows before a turn ("chevrons": the surface with the rim's tone in its pattern).
   static void ApplyTheme(const Theme& theme);
   // The bright default theme of the first levels.
   static Theme DefaultTheme();

@@ -47,6 +47,13 @@ constexpr float kRailRadius = 0.08f;
 // Longest collider along the track. Bullet's contact search loses precision far from a shape's centre, so a
 // ball rolling along one very long box stops dead on nothing after some 50 units; long pieces get several.
 constexpr float kMaxColliderLength = 20.0f;
+// The kerb: taller than the ball's centre, so a ball meets its upright face and is never lifted by an edge
+// below its middle; thick enough to read from the chase camera. Its collider stands on above it, higher than
+// a grown ball's centre: a ball rubbing along the kerb or held into it finds no top edge to ride up and over.
+constexpr float kKerbHeight = 0.55f, kKerbThickness = 0.3f, kKerbGuardHeight = 1.2f;
+// The chevrons lie this far above the surface: enough for the depth buffer at the camera's range, too
+// little to see.
+constexpr float kDecalLift = 0.012f;
 constexpr const char* kSkinNames[] = {"skin/soccer", "skin/red", "skin/basketball", "skin/tennis", "skin/bowling"};
 
 // Templates made for one set of sizes, kept for the whole run so every reference handed out stays valid.
@@ -270,14 +277,28 @@ int Segments(float length) { return std::max(1, static_cast<int>(std::ceil(lengt
 // The centre along z of segment i of n over `length`.
 float SegmentCentre(float length, int i, int n) { return -length * 0.5f + (static_cast<float>(i) + 0.5f) * length / n; }
 
+// The rim along a slab's side: wide enough to read from the chase camera, never more than a fair share of a
+// narrow piece.
+float RimWidth(float slabWidth) { return std::clamp(slabWidth * 0.05f, 0.12f, 0.3f); }
+
+// A rim `length` long on the side `outward` (a level unit vector) of a slab `thickness` deep, its outer face
+// `reach` out from `centre` on the slab's top; it wraps the slab's side face too.
+void Rim(GameObject& root, const char* name, float thickness, float width, float length, Vec3 outward, float reach,
+         Vec3 centre = Vec3::Zero()) {
+  const Vec3 at = centre + outward * (reach + 0.01f - width * 0.5f) + Vec3{0, -thickness * 0.5f + 0.01f, 0};
+  GameObject& rim = Part(root, name, MeshKind::Box, "edge", at, {width, thickness + 0.04f, length},
+                         Quat::LookRotation({outward.z, 0, -outward.x}));
+  // Flush with the surface: no shadow of its own.
+  rim.GetComponent<MeshRenderer>()->castShadows = false;
+}
+
 // A slab whose top face is at the origin. A long one keeps its colliders on children with the root's tag, since
 // the rolling sound reads the tag of the collider touched.
 void BuildSlab(GameObject& root, Vec3 size, std::string_view material) {
-  // Square slabs meet their neighbours without notches; bright edges show where the track ends.
+  // Square slabs meet their neighbours without notches; dark rims show where the track ends.
   Part(root, "Slab", MeshKind::Box, material, {0, -size.y * 0.5f, 0}, size);
   for (float side : {-1.0f, 1.0f})
-    Part(root, side < 0 ? "EdgeL" : "EdgeR", MeshKind::Box, "trim",
-         {side * (size.x * 0.5f - 0.06f), -size.y * 0.5f + 0.01f, 0}, {0.14f, size.y + 0.04f, size.z});
+    Rim(root, side < 0 ? "EdgeL" : "EdgeR", size.y, RimWidth(size.x), size.z, {side, 0, 0}, size.x * 0.5f);
   const int n = Segments(size.z);
   if (n == 1) {
     Box(root, size, {0, -size.y * 0.5f, 0});
@@ -288,6 +309,61 @@ void BuildSlab(GameObject& root, Vec3 size, std::string_view material) {
     segment.SetTag(root.tag());
     Box(segment, {size.x, size.y, size.z / n}, Vec3::Zero());
   }
+}
+
+// One straight kerb on a corner, on the corner's top: its face toward the track runs from `from` to `to`, the
+// kerb itself lies on the side `outward` of that face, and it runs on past its ends by `before` and `after` to
+// close the joints with its neighbours.
+void Kerb(GameObject& root, const char* name, Vec3 from, Vec3 to, Vec3 outward, float before, float after) {
+  const Vec3 along = (to - from).Normalized();
+  const float length = (to - from).Magnitude() + before + after;
+  const Vec3 middle = (from - along * before + to + along * after) * 0.5f;
+  const Vec3 size{kKerbThickness, kKerbHeight, length};
+  GameObject& kerb = Part(root, name, MeshKind::RoundedBox, "kerb",
+                          middle + outward * (kKerbThickness * 0.5f) + Vec3{0, kKerbHeight * 0.5f, 0}, size,
+                          Quat::LookRotation(along));
+  kerb.SetTag("Kerb");
+  kerb.GetComponent<MeshRenderer>()->castShadows = false;
+  Box(kerb, {size.x, kKerbGuardHeight, size.z}, {0, (kKerbGuardHeight - kKerbHeight) * 0.5f, 0})
+      .SetMaterial(KerbMaterial());
+}
+
+// Worked out across (x) and along the way in (a, from the corner's entry edge), then moved onto the origin at
+// the corner square's centre.
+void BuildCorner(GameObject& root, float width, bool right, bool kerbs) {
+  root.SetTag("Platform");
+  const float half = width * 0.5f, margin = kerbs ? kCornerPadMargin : 0.0f;
+  // The outside of the turn: this side across, and the far side ahead.
+  const float out = right ? -1.0f : 1.0f;
+  auto at = [half](float x, float a) { return Vec3{x, 0, a - half}; };
+  const Vec3 centre = at(out * margin * 0.5f, (width + margin) * 0.5f);
+  const Vec3 size{width + margin, kSlabThickness, width + margin};
+  Part(root, "Slab", MeshKind::Box, "corner", centre + Vec3{0, -kSlabThickness * 0.5f, 0}, size);
+  Box(root, size, centre + Vec3{0, -kSlabThickness * 0.5f, 0});
+  const float rim = RimWidth(width);
+  Rim(root, "EdgeSide", kSlabThickness, rim, size.z, {out, 0, 0}, size.x * 0.5f, centre);
+  Rim(root, "EdgeFar", kSlabThickness, rim, size.x, {0, 0, 1}, size.z * 0.5f, centre);
+  if (!kerbs) return;
+
+  // The kerb's face toward the track keeps `gap` clear of the track's edges, so a ball running along it still
+  // has ground under it. Along the far side it slants gently back to the exit's edge, ending a kerb's
+  // thickness short of the corner square: a ball sliding along it is turned back onto the track, not stopped.
+  const float t = kKerbThickness, gap = margin - t, slant = std::min(3 * gap, 0.6f * width);
+  const Vec3 start = at(out * (half + gap), 0), outer = at(out * (half + gap), width + gap);
+  const Vec3 far = at(-out * (half - t - slant), width + gap), exit = at(-out * (half - t), width);
+  auto outward = [out](Vec3 from, Vec3 to) {
+    const Vec3 d = (to - from).Normalized();
+    return Vec3{out * d.z, 0, -out * d.x};
+  };
+  Kerb(root, "KerbSide", start, outer, outward(start, outer), 0, t);
+  Kerb(root, "KerbFar", outer, far, outward(outer, far), t, t);
+  Kerb(root, "KerbOut", far, exit, outward(far, exit), 0, 0);
+}
+
+void BuildChevrons(GameObject& root, float width) {
+  GameObject& panel = Part(root, "Panel", MeshKind::Plane, "chevrons", {0, kDecalLift, 0},
+                           {width, 1, width / kChevronsAspect});
+  panel.GetComponent<MeshRenderer>()->castShadows = false;
 }
 
 void BuildRails(GameObject& root, float length, float gauge) {
@@ -373,6 +449,12 @@ std::shared_ptr<PhysicMaterial> BallMaterial() {
   return material;
 }
 
+std::shared_ptr<PhysicMaterial> KerbMaterial() {
+  // Touching surfaces average their friction: this halves the ball's grip against the kerb, and no bounce.
+  static const auto material = std::make_shared<PhysicMaterial>(PhysicMaterial{"Kerb", 0.0f, 0.0f, 0.0f});
+  return material;
+}
+
 const Template& Ball() {
   static const Template t{"Ball", BuildBall};
   return t;
@@ -428,6 +510,15 @@ const Template& Platform(Vec3 size) {
     root.SetTag("Platform");
     BuildSlab(root, size, "track");
   });
+}
+
+const Template& Corner(float width, bool right, bool kerbs) {
+  return Cached(Key(right ? "CornerRight" : "CornerLeft", {width, kerbs ? 1.0f : 0.0f}),
+                [=](GameObject& root) { BuildCorner(root, width, right, kerbs); });
+}
+
+const Template& Chevrons(float width) {
+  return Cached(Key("Chevrons", {width}), [=](GameObject& root) { BuildChevrons(root, width); });
 }
 
 const Template& CheckPoint(float width) {

@@ -21,9 +21,17 @@ namespace content::prefabs {
 inline constexpr float kBallRadius = 0.5f;
 // The ball's spin limit in radians per second: times the radius, the top speed of a rolling ball.
 inline constexpr float kBallMaxSpin = 18.0f;
+// Depth of the track's floor slabs.
+inline constexpr float kSlabThickness = 0.5f;
+// How much further than the track a corner pad reaches on the outside of a turn (its kerb included).
+inline constexpr float kCornerPadMargin = 1.5f;
+// Width over length of the chevrons' panel, as their texture is painted.
+inline constexpr float kChevronsAspect = 3.2f;
 
 // The ball's surface; the ball tuning holds the same one, so its friction slider acts on every ball.
 std::shared_ptr<PhysicMaterial> BallMaterial();
+// The kerbs' surface: slippery, so a spinning ball that meets one glides along it instead of climbing it.
+std::shared_ptr<PhysicMaterial> KerbMaterial();
 
 // The player's ball: collider (tag "Player"), body, controller, health, booster effects with the magnet sphere,
 // the five skins, the rolling sound and the booster glow.
@@ -47,8 +55,18 @@ const Template& Turnstile(float width = 6);
 const Template& JumperTrack(Vec3 size = {4, 0.2f, 6});
 // Two rails `length` long, `gauge` apart, tagged "Rails"; the ball rides between them.
 const Template& Rails(float length, float gauge = 0.5f);
-// A floor slab of `size` (x width, y thickness, z length) tagged "Platform", top face at the origin.
+// A floor slab of `size` (x width, y thickness, z length) tagged "Platform", top face at the origin, with a
+// darker rim along both sides.
 const Template& Platform(Vec3 size);
+// The square corner of a turn on a track `width` wide, in the corner's own colour (tag "Platform"), rimmed on
+// its two outer sides; the ball comes in along +z and the track goes on to the right (`right`) or the left.
+// With `kerbs` the slab is a pad reaching kCornerPadMargin further on the outside, ringed there by a kerb
+// (tag "Kerb", kerb surface) that catches a ball running wide; at the exit the kerb slants back to the track's
+// edge, so a ball sliding along it is led back onto the track.
+const Template& Corner(float width, bool right, bool kerbs);
+// A panel of chevrons pointing +x, `width` across and width / kChevronsAspect long, painted just above the
+// surface it is placed on; it only shows.
+const Template& Chevrons(float width);
 // A checkpoint gate across a track `width` wide, with its spawn point, flash and taken look. The builder sets
 // the CheckPoint's spawnAngle to the track's heading there (degrees about the vertical axis).
 const Template& CheckPoint(float width = 6);

@@ -85,6 +85,7 @@ uniform vec3 uUp;
 uniform vec3 uForward;
 uniform vec3 uTop;
 uniform vec3 uBottom;
+uniform vec3 uDepths;
 uniform float uTopY;
 uniform vec2 uGrid;
 out vec3 vColor;
@@ -98,8 +99,10 @@ void main() {
   vec2 p = at / uGrid * 2.0 - 1.0;
   vec3 d = normalize(uForward + uRight * p.x + uUp * p.y);
   // The horizon is always the lower colour (the fog melts into it); the top of the picture always reaches the
-  // upper one, even when the chase camera looks down and little of the sky is in view.
-  vColor = mix(uBottom, uTop, smoothstep(-0.02, max(uTopY, 0.12), d.y));
+  // upper one, even when the chase camera looks down and little of the sky is in view. Below the horizon the
+  // sky deepens into the void under the track, so the light track stands out over it under every sky.
+  vec3 above = mix(uBottom, uTop, smoothstep(-0.02, max(uTopY, 0.12), d.y));
+  vColor = mix(above, uDepths, smoothstep(0.04, 0.4, -d.y));
   gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
@@ -133,6 +136,9 @@ void main() {
   fragColor = vec4(0.05, 0.05, 0.12, uAlpha * (1.0 - smoothstep(0.35, 1.0, r)));
 }
 )";
+
+// The void under the track: the sky's two colours blended and darkened by this much.
+constexpr float kDepthsTopShare = 0.6f, kDepthsShade = 0.42f;
 
 // The sun comes from above, behind the player's left shoulder, so shadows fall forward and right.
 const Vec3 kLightDir = Vec3{-0.35f, 0.85f, -0.4f}.Normalized();
@@ -212,8 +218,8 @@ bool SceneRenderer::Init() {
   if (!plain_.Build("lit", "") || !textured_.Build("lit textured", "#define TEXTURED\n") ||
       !sky_.Build("sky", kSkyVertex, kSkyFragment) || !shadow_.Build("shadow", kShadowVertex, kShadowFragment))
     return false;
-  skyU_ = {sky_.Uniform("uRight"),  sky_.Uniform("uUp"),   sky_.Uniform("uForward"), sky_.Uniform("uTop"),
-           sky_.Uniform("uBottom"), sky_.Uniform("uTopY"), sky_.Uniform("uGrid")};
+  skyU_ = {sky_.Uniform("uRight"),  sky_.Uniform("uUp"),     sky_.Uniform("uForward"), sky_.Uniform("uTop"),
+           sky_.Uniform("uBottom"), sky_.Uniform("uDepths"), sky_.Uniform("uTopY"),   sky_.Uniform("uGrid")};
   shadowU_ = {shadow_.Uniform("uViewProj"), shadow_.Uniform("uModel"), shadow_.Uniform("uAlpha")};
 
   gl::GenVertexArrays(1, &vao_);
@@ -264,6 +270,8 @@ void SceneRenderer::DrawSky(const Material& sky, const Vec3& right, const Vec3& 
   sky_.Use();
   SetColor(skyU_.top, sky.color);
   SetColor(skyU_.bottom, sky.secondary);
+  const Color depths = Color::Lerp(sky.secondary, sky.color, kDepthsTopShare);
+  gl::Uniform3f(skyU_.depths, depths.r * kDepthsShade, depths.g * kDepthsShade, depths.b * kDepthsShade);
   SetVec(skyU_.right, right);
   SetVec(skyU_.up, up);
   SetVec(skyU_.forward, forward);

@@ -1,5 +1,6 @@
 #pragma once
-// Draws the 3D scene of a World as the main camera sees it: the gradient sky, every shown mesh lit by a soft
+// Draws the 3D scene of a World as the main camera sees it: the gradient sky (deepening below the horizon into
+// a dark void under the track), every shown mesh lit by a soft
 // sun and the sky's ambient, fogged into the sky at a distance, and a soft contact shadow under the ball and
 // the smaller pieces. Bodies are drawn between their last two physics poses so motion is smooth at any frame
 // rate. A see-through material named ".../flash" is a pick-up flash: it swells and fades twice a second while
@@ -64,7 +65,7 @@ class SceneRenderer {
   Lit plain_, textured_;
   Shader sky_, shadow_;
   struct {
-    int right, up, forward, top, bottom, topY, grid;
+    int right, up, forward, top, bottom, depths, topY, grid;
   } skyU_{};
   struct {
     int viewProj, model, alpha;

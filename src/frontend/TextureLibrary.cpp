@@ -15,7 +15,10 @@ namespace frontend {
 namespace {
 
 constexpr std::string_view kSkins[] = {"skin/soccer", "skin/red", "skin/basketball", "skin/tennis", "skin/bowling"};
-constexpr int kWidth = 512, kHeight = 256;
+constexpr std::string_view kChevrons = "decal/chevrons";
+constexpr int kSkinWidth = 512, kSkinHeight = 256;
+// Sharp enough for a panel filling a third of the screen's width just ahead of the ball.
+constexpr int kChevronsWidth = 512, kChevronsHeight = 128;
 
 // Soft edge of width `w` around the border of a region where `d` < 0.
 float Inside(float d, float w) { return Mathf::Clamp01(0.5f - d / w); }
@@ -62,8 +65,7 @@ float Line(float distance, float halfWidth) { return Inside(std::fabs(distance) 
 // The mip chain is averaged here rather than by glGenerateMipmap: on a software renderer that call builds and
 // compiles a blit pipeline of its own, megabytes of driver memory spent on five small textures. Both sides are
 // powers of two, so every level halves exactly until one of them reaches 1.
-void UploadWithMipmaps(std::vector<uint8_t>& pixels) {
-  int w = kWidth, h = kHeight;
+void UploadWithMipmaps(std::vector<uint8_t>& pixels, int w, int h) {
   for (int level = 0;; ++level) {
     gl::TexImage2D(GL_TEXTURE_2D, level, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
     if (w == 1 && h == 1) return;
@@ -99,37 +101,54 @@ float TextureLibrary::SkinMask(std::string_view name, float x, float y, float z)
   return 0;
 }
 
+float TextureLibrary::ChevronsMask(float u, float v) {
+  // In units of the panel's length, centred on the nearest of the three chevrons.
+  constexpr float kTip = 0.32f, kThickness = 0.3f, kReach = 0.42f, kSlope = 1.0f;
+  const float cell = std::min(std::floor(u * 3), 2.0f);
+  const float x = (u - (cell + 0.5f) / 3) * kChevronsAspect, y = std::fabs(v - 0.5f);
+  // The band between two slanted lines, cut square at the arms' ends.
+  const float front = x - (kTip - y * kSlope), back = (kTip - kThickness - y * kSlope) - x;
+  const float band = std::max(front, back) / std::sqrt(1 + kSlope * kSlope);
+  return Inside(std::max(band, y - kReach), 0.015f);
+}
+
 TextureLibrary::~TextureLibrary() {
   for (const Entry& e : entries_)
     if (e.id) gl::DeleteTextures(1, &e.id);
 }
 
 void TextureLibrary::Init() {
-  // The skins are masks between a ball's two colours, so one channel is all the shader reads.
-  std::vector<uint8_t> pixels(static_cast<size_t>(kWidth) * kHeight);
-  for (size_t s = 0; s < entries_.size(); ++s) {
-    std::string_view name = kSkins[s];
-    for (int row = 0; row < kHeight; ++row) {
-      // Texel centres mapped exactly as the sphere mesh maps u (longitude) and v (south to north).
-      float lat = ((static_cast<float>(row) + 0.5f) / kHeight - 0.5f) * Mathf::PI;
-      for (int col = 0; col < kWidth; ++col) {
-        float lon = (static_cast<float>(col) + 0.5f) / kWidth * 2 * Mathf::PI;
-        float m = SkinMask(name, std::cos(lat) * std::sin(lon), std::sin(lat), std::cos(lat) * std::cos(lon));
-        pixels[static_cast<size_t>(row) * kWidth + static_cast<size_t>(col)] =
-            static_cast<uint8_t>(std::lround(Mathf::Clamp01(m) * 255));
+  // The patterns are masks between a material's two colours, so one channel is all the shader reads.
+  std::vector<uint8_t> pixels;
+  auto paint = [&](Entry& e, std::string_view name, int width, int height, bool wrapAround, auto mask) {
+    pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+    for (int row = 0; row < height; ++row)
+      for (int col = 0; col < width; ++col) {
+        // Texel centres, from 0 to 1 across and up the texture.
+        const float u = (static_cast<float>(col) + 0.5f) / static_cast<float>(width);
+        const float v = (static_cast<float>(row) + 0.5f) / static_cast<float>(height);
+        pixels[static_cast<size_t>(row) * static_cast<size_t>(width) + static_cast<size_t>(col)] =
+            static_cast<uint8_t>(std::lround(Mathf::Clamp01(mask(u, v)) * 255));
       }
-    }
-    Entry& e = entries_[s];
     e.name = name;
     gl::GenTextures(1, &e.id);
     gl::BindTexture(GL_TEXTURE_2D, e.id);
     gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    UploadWithMipmaps(pixels);
+    UploadWithMipmaps(pixels, width, height);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrapAround ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  };
+  for (size_t s = 0; s < std::size(kSkins); ++s) {
+    const std::string_view name = kSkins[s];
+    // Mapped exactly as the sphere mesh maps u (longitude, round the equator) and v (south to north).
+    paint(entries_[s], name, kSkinWidth, kSkinHeight, true, [name](float u, float v) {
+      const float lat = (v - 0.5f) * Mathf::PI, lon = u * 2 * Mathf::PI;
+      return SkinMask(name, std::cos(lat) * std::sin(lon), std::sin(lat), std::cos(lat) * std::cos(lon));
+    });
   }
+  paint(entries_[std::size(kSkins)], kChevrons, kChevronsWidth, kChevronsHeight, false, ChevronsMask);
 }
 
 unsigned TextureLibrary::Find(std::string_view name) {

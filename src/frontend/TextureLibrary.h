@@ -9,6 +9,9 @@
 //   "skin/basketball"  the eight-panel lines
 //   "skin/tennis"      the curved seam
 //   "skin/bowling"     three finger holes
+//
+// Track markings, painted for the plane mesh (u across it along +x, v along it):
+//   "decal/chevrons"   three chevrons side by side pointing +x, for a panel kChevronsAspect times as wide as long
 
 #include <array>
 #include <string_view>
@@ -27,15 +30,19 @@ class TextureLibrary {
   // The texture's GL name, or 0 for an empty or unknown name (a plain colour; an unknown one is logged once).
   unsigned Find(std::string_view name);
 
+  static constexpr float kChevronsAspect = 3.2f;
+
   // The mask value of a named pattern at a point of the unit sphere (for tests and for painting).
   static float SkinMask(std::string_view name, float x, float y, float z);
+  // The chevrons' mask at (u, v) of their panel, both 0 to 1.
+  static float ChevronsMask(float u, float v);
 
  private:
   struct Entry {
     std::string_view name;
     unsigned id = 0;
   };
-  std::array<Entry, 5> entries_{};
+  std::array<Entry, 6> entries_{};
   std::array<char, 64> lastUnknown_{};
 };
 
