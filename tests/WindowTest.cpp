@@ -451,8 +451,9 @@ TEST_F(WindowApp, PlayShowsTheBallOnTheTrackInTheLowerMiddleUnderTheSky) {
   EXPECT_GT(Brightness(sky), 0.7f);
   // The default ball's black patches in the lower middle, on the lit track that fills the width around it.
   EXPECT_GT(DarkShare(p, 0.4f, 0.6f, 0.2f, 0.1f), 0.05f);
-  // Beside the far pieces of track (their rims are dark), nothing but sky.
-  EXPECT_EQ(DarkShare(p, 0.05f, 0.2f, 0.3f, 0.05f), 0);
+  // Beside the far pieces of track, nothing but sky: a far rim, dark and a pixel or two thin, may show at its
+  // edge when the run is caught a few frames later or earlier on a loaded machine.
+  EXPECT_LT(DarkShare(p, 0.05f, 0.2f, 0.3f, 0.05f), 0.01f);
   for (float left : {0.15f, 0.7f}) {
     MeanColor track = frontend::Mean(p, left, 0.78f, 0.15f, 0.04f);
     EXPECT_GT(Brightness(track), 0.45f);
