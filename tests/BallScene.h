@@ -80,9 +80,5 @@ class BallScene : public gamecore_test::GameCoreTest {
     uitest::Move(centre + hv * 100.0f);
     world->AdvanceFrame(kFrame);
   }
-
-  void RunFor(float seconds) {
-    for (int i = 0, n = static_cast<int>(std::lround(seconds / kFrame)); i < n; ++i) world->AdvanceFrame(kFrame);
-  }
 };
 }  // namespace balltest

@@ -68,10 +68,6 @@ class ChestScene : public gamecore_test::GameCoreTest {
     return &item;
   }
 
-  void RunFor(float seconds) {
-    for (int i = 0, n = static_cast<int>(std::lround(seconds / kFrame)); i < n; ++i) world->AdvanceFrame(kFrame);
-  }
-
   // The roll written by the last "<prefix> random N" line.
   int LastRoll(const std::string& prefix) const {
     int roll = -1;

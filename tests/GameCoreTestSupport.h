@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "engine/AnalyticsStore.h"
 #include "engine/AudioMixer.h"
 #include "engine/PrefsStore.h"
+#include "engine/WidgetInput.h"
 #include "engine/World.h"
 #include "platform/Calendar.h"
 #include "platform/Log.h"
@@ -62,6 +64,21 @@ class GameCoreTest : public ::testing::Test {
   void ResetState() {
     world->Build([] { GameObject::Create("state").AddComponent<GameStateManager>(); });
     GameStateManager::Instance->ChangeState(GameState::Wait);
+  }
+
+  // As many frames as make up `seconds`.
+  void RunFor(float seconds) {
+    for (int i = 0, n = static_cast<int>(std::lround(seconds / kFrame)); i < n; ++i) world->AdvanceFrame(kFrame);
+  }
+  static bool Shown(const std::string& path) { return engine::FindActive(path) != nullptr; }
+  // Presses the widget at `path` through the real pointer routing; it must be on screen. The press takes
+  // effect over the two frames that follow.
+  void Press(const std::string& path) {
+    GameObject* widget = engine::FindActive(path);
+    ASSERT_NE(widget, nullptr) << path << " is not on screen";
+    engine::PressWidget(*widget);
+    world->AdvanceFrame(kFrame);
+    world->AdvanceFrame(kFrame);
   }
 
   engine::PrefsStore prefs;

@@ -49,10 +49,6 @@ class LevelEndScene : public gamecore_test::GameCoreTest {
     world->AdvanceFrame(kFrame);
   }
 
-  void RunFor(float seconds) {
-    for (int i = 0, n = static_cast<int>(std::lround(seconds / kFrame)); i < n; ++i) world->AdvanceFrame(kFrame);
-  }
-
   GameStateManager* states = nullptr;
   LevelEndUI* screen = nullptr;
   PopUpsUI* popUps = nullptr;

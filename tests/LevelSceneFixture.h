@@ -59,21 +59,6 @@ class LevelScene : public gamecore_test::GameCoreTest {
     content::BuildLevelScene(*parsed.level);
   }
 
-  void RunFor(float seconds) {
-    for (float t = 0; t < seconds; t += kFrame) world->AdvanceFrame(kFrame);
-  }
-
-  static bool Shown(const std::string& path) { return engine::FindActive(path) != nullptr; }
-
-  // Presses the widget at `path`; it must be on screen.
-  void Press(const std::string& path) {
-    GameObject* widget = engine::FindActive(path);
-    ASSERT_NE(widget, nullptr) << path << " is not on screen";
-    engine::PressWidget(*widget);
-    world->AdvanceFrame(kFrame);
-    world->AdvanceFrame(kFrame);
-  }
-
   static std::string TextAt(const std::string& path) {
     GameObject* obj = engine::FindActive(path);
     const Label* label = obj ? obj->GetComponent<Label>() : nullptr;

@@ -58,24 +58,9 @@ class LevelUiTest : public gamecore_test::GameCoreTest {
     content::BuildLevelUi({number, 30});
   }
 
-  void RunFor(float seconds) {
-    for (float t = 0; t < seconds; t += kFrame) world->AdvanceFrame(kFrame);
-  }
-
   static GameObject* At(const std::string& path) {
     bool inactive = false;
     return engine::FindByPath(path, inactive);
-  }
-
-  static bool Shown(const std::string& path) { return engine::FindActive(path) != nullptr; }
-
-  // Presses the widget at `path` through the real pointer routing; it must be on screen.
-  void Press(const std::string& path) {
-    GameObject* widget = engine::FindActive(path);
-    ASSERT_NE(widget, nullptr) << path << " is not on screen";
-    engine::PressWidget(*widget);
-    world->AdvanceFrame(kFrame);
-    world->AdvanceFrame(kFrame);
   }
 
   bool newDay = false;

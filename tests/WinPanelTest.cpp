@@ -81,10 +81,6 @@ class WinPanelTest : public gamecore_test::GameCoreTest {
     coinsBefore = Player::GetCoins();
   }
 
-  void RunFor(float seconds) {
-    for (float t = 0; t < seconds; t += kFrame) world->AdvanceFrame(kFrame);
-  }
-
   LevelManager* level = nullptr;
   WinRoulette* roulette = nullptr;
   RectTransform* wheel = nullptr;
