@@ -1,0 +1,16 @@
+#pragma once
+// The player's own play settings in the store, beside the sound ones: "reduced_motion" as 0/1 (no camera shake,
+// no flashes) and "steer_sensitivity" as a whole percentage of the normal steering (50 to 200). An absent key
+// reads as the default (motion on, 100%). Writes are not flushed: they go out with the next flush or at quit.
+// Read them when a scene or an effect starts, not every frame.
+
+class PlayerOptions {
+ public:
+  static constexpr int kMinSensitivity = 50, kMaxSensitivity = 200;
+
+  static bool ReducedMotion();
+  static void SaveReducedMotion(bool on);
+  // 1 is the normal steering; a stored percentage outside the range is clamped, with a warning.
+  static float SteerSensitivity();
+  static void SaveSteerSensitivity(float factor);
+};
