@@ -81,6 +81,14 @@ TEST_P(FirstCorners, HoldingForwardAloneRollsRoundEveryCornerToTheFinish) {
     if (const float room = RoomToTheEdge(at); room < closest) closest = room, closestAt = at;
   }
   EXPECT_EQ(GameStateManager::State(), GameState::Finish);
+  // Still held past the gate, where steering is off: the ball coasts to the end of the run-out and stays there
+  // while the win panel is up (a fall would cost a life, and a new ball would roll through the gate again).
+  for (int i = 0; i < 60 * 8; ++i) {
+    if (GetParam().stick) finger.Hold({0, 1});
+    trial.Frame();
+    if (GameObject* ball = GameObject::FindWithTag("Player"); ball && ball != seen) ++balls, seen = ball;
+  }
+  EXPECT_EQ(GameStateManager::State(), GameState::Finish);
   EXPECT_EQ(balls, 1) << "a ball was lost";
   // Close to the middle all the way: never nearer an edge than 2 on a track 6 wide.
   EXPECT_GT(closest, 2.0f);

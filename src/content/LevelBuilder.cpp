@@ -263,6 +263,7 @@ class Layer {
     const float w = level_.options.trackWidth;
     Slab(piece.length, 0, w);
     build_.finish = &Place(prefabs::Finish(w), kFinishDistance);
+    Place(prefabs::Backstop(w), piece.length);
     Walk(kFinishDistance, 0, Half(w));
     points().back().flags |= TrackPoint::Finish;
     // The line stops short of the far edge: nothing following it should roll off the end.

@@ -428,6 +428,11 @@ void BuildFinish(GameObject& root, float width) {
   Part(root, "Band", MeshKind::Box, "finish/band", {0, kGateHeight + 0.1f, 0}, {width * 0.8f, 0.4f, 0.45f});
 }
 
+void BuildBackstop(GameObject& root, float width) {
+  const float half = width * 0.5f;
+  Kerb(root, "Kerb", {-half, 0, -kKerbThickness}, {half, 0, -kKerbThickness}, {0, 0, 1}, 0, 0);
+}
+
 void BuildViewTrigger(GameObject& root, ViewType type, float width) {
   // Square, so it covers the corner of a bend whichever way the ball comes in.
   Box(root, {width, kGateHeight, width}, {0, kGateHeight * 0.5f, 0}, true);
@@ -527,6 +532,10 @@ const Template& CheckPoint(float width) {
 
 const Template& Finish(float width) {
   return Cached(Key("Finish", {width}), [=](GameObject& root) { BuildFinish(root, width); });
+}
+
+const Template& Backstop(float width) {
+  return Cached(Key("Backstop", {width}), [=](GameObject& root) { BuildBackstop(root, width); });
 }
 
 const Template& ViewTrigger(ViewType type, float width) {

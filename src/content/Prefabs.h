@@ -72,6 +72,9 @@ const Template& Chevrons(float width);
 const Template& CheckPoint(float width = 6);
 // The finish gate across a track `width` wide (tag "Finish").
 const Template& Finish(float width = 6);
+// A kerb across a track `width` wide, its face toward -z at the origin: the end of the run-out, where a ball
+// that coasts on past the finish (steering is off there) is stopped instead of falling and costing a life.
+const Template& Backstop(float width);
 // A volume across a track `width` wide that turns the chase camera's look at a bend.
 const Template& ViewTrigger(ViewType type, float width = 6);
 // A loose crate that the ball can knock off the track.
