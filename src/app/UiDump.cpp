@@ -42,7 +42,7 @@ const char* KindOf(const GameObject& obj) {
 
 class Dumper {
  public:
-  nlohmann::json Run() {
+  nlohmann::ordered_json Run() {
     std::vector<Canvas*> canvases(Canvas::Active().begin(), Canvas::Active().end());
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
@@ -57,7 +57,7 @@ class Dumper {
     if (const char* kind = rt ? KindOf(obj) : nullptr) {
       const Rect r = rt->WorldRect();
       const float screenHeight = static_cast<float>(Screen::height());
-      nlohmann::json w = {{"path", path},
+      nlohmann::ordered_json w = {{"path", path},
                           {"kind", kind},
                           {"rect", {r.x * scale, screenHeight - (r.y + r.height) * scale, r.width * scale,
                                     r.height * scale}}};
@@ -69,7 +69,7 @@ class Dumper {
   }
 
   // Sized as the renderer draws it: the font at the label's on-screen scale, wrapped at its box's width.
-  void AddText(nlohmann::json& w, const Label& label, const RectTransform& rt, float scale) {
+  void AddText(nlohmann::ordered_json& w, const Label& label, const RectTransform& rt, float scale) {
     const RectTransform::Frame f = rt.ComputeFrame();
     const float s = scale * f.axisX.Magnitude();
     const int pixelSize = static_cast<int>(std::lround(static_cast<float>(label.fontSize) * s));
@@ -79,12 +79,18 @@ class Dumper {
   }
 
   frontend::TextMeasure measure_;
-  nlohmann::json out_ = nlohmann::json::array();
+  nlohmann::ordered_json out_ = nlohmann::ordered_json::array();
 };
 
 }  // namespace
 
-std::string UiDumpJson() { return Dumper().Run().dump(1); }
+// One widget a line: easy to read, to grep and to diff.
+std::string UiDumpJson() {
+  const nlohmann::ordered_json widgets = Dumper().Run();
+  std::string text = "[";
+  for (size_t i = 0; i < widgets.size(); ++i) text += (i ? ",\n " : "\n ") + widgets[i].dump();
+  return text + "\n]";
+}
 
 bool WriteUiDump(const std::string& path) {
   std::ofstream file(path);

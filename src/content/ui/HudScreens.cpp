@@ -150,8 +150,8 @@ BoosterButton& BoosterSlot(Transform& parent, const char* name, const char* icon
   Image& badge = Picture("Badge", t, kTopRight, {110, 76}, {-20, -10}, sprite::kPill, colors::kGreen);
   booster.countBadge = &badge.gameObject();
   booster.counterText = &Text("Count", badge.transform(), kCentre, {110, 76}, {}, "0", 44, true);
-  Image& hint = Picture("EmptyHint", t, kCentre, {240, 64}, {0, 135}, sprite::kPill, colors::kDim);
-  Text("Text", hint.transform(), kCentre, {220, 60}, {}, "GET IN SHOP", 30, true, colors::kGold);
+  Image& hint = Picture("EmptyHint", t, kCentre, {280, 64}, {0, 135}, sprite::kPill, colors::kDim);
+  Text("Text", hint.transform(), kCentre, {260, 60}, {}, "GET IN SHOP", 28, true, colors::kGold);
   booster.emptyHint = &hint.gameObject();
   return booster;
 }

@@ -239,7 +239,7 @@ ShopUI& BuildShop(Transform& parent) {
                           sprite::kPanel, colors::kPlate);
     Transform& c = card.transform();
     Picture("Ball", c, kTop, {150, 150}, {0, -100}, sprite::kCircle, SkinColor(offer.skin));
-    Text("Name", c, kTop, {210, 60}, {0, -210}, SkinName(offer.skin), 36, true);
+    Text("Name", c, kTop, {210, 60}, {0, -210}, SkinName(offer.skin), 32, true);
     Button& buy = MakeButton("BuyButton", c, kBottom, {200, 130}, {0, 85}, std::to_string(offer.cost), colors::kGreen);
     auto& seller = buy.gameObject().AddComponent<ShopSkin>();
     seller.skin = offer.skin;

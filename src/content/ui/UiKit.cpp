@@ -93,11 +93,11 @@ Button& MakeButton(const std::string& name, Transform& parent, Vec2 anchor, Vec2
   if (!caption.empty()) {
     // Beside an icon the caption runs from past the icon to where the pill's round end curves in and stays on
     // one line; without one it may wrap between words. Either way the font shrinks until the caption (or its
-    // longest word) fits, bold capitals taking about 0.72 of the font size each.
+    // longest word) fits, bold capitals taking about 0.78 of the font size each.
     const float left = icon ? iconX + iconSide * 0.5f + 12 : -size.x / 2 + 10;
     const float right = icon ? size.x / 2 - size.y * 0.25f : size.x / 2 - 10;
     const size_t letters = icon ? caption.size() : LongestWord(caption);
-    const float fontSize = std::min(size.y * 0.42f, (right - left) / (0.72f * static_cast<float>(letters)));
+    const float fontSize = std::min(size.y * 0.42f, (right - left) / (0.78f * static_cast<float>(letters)));
     Text("Text", obj.transform(), kCentre, {right - left, size.y}, {(left + right) / 2, 0}, caption,
          static_cast<int>(fontSize), true);
   }
