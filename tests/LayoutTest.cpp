@@ -94,8 +94,9 @@ void ExpectLaidOut(const std::vector<Json>& widgets, Size s) {
     const std::string path = w["path"];
     const std::string kind = w["kind"];
     if (kind == "button") buttons.push_back(&w);
-    if (kind == "button" || kind == "label" || kind == "toggle" || kind == "slider")
+    if (kind == "button" || kind == "label" || kind == "toggle" || kind == "slider") {
       EXPECT_TRUE(Inside(w["rect"], s)) << path << " " << w["rect"];
+    }
     if (kind == "label") {
       EXPECT_LE(w["textSize"][0].get<double>(), w["rect"][2].get<double>() + 0.5) << path << ": " << w["text"];
       EXPECT_LE(w["textSize"][1].get<double>(), w["rect"][3].get<double>() + 0.5) << path << ": " << w["text"];
@@ -150,7 +151,9 @@ TEST_P(Layout, EveryScreenKeepsItsButtonsApartAndEverythingOnScreenAndInItsBox) 
 
 INSTANTIATE_TEST_SUITE_P(Shapes, Layout, ::testing::Values(Size{390, 844}, Size{540, 960}, Size{960, 540},
                                                            Size{1280, 720}),
-                         [](const auto& info) { return std::to_string(info.param.w) + "x" + std::to_string(info.param.h); });
+                         [](const ::testing::TestParamInfo<Size>& shape) {
+                           return std::to_string(shape.param.w) + "x" + std::to_string(shape.param.h);
+                         });
 
 TEST_F(LayoutFixture, ASafeAreaKeepsTheHudOutOfTheInsets) {
   Load({540, 960});
@@ -179,7 +182,7 @@ TEST_F(LayoutFixture, TheWinPayoutCountsUpOverTheFlyingCoins) {
   GameStateManager::Instance->ChangeState(GameState::Finish);
   RunFor(0.45f);
   const std::string figurePath = "Canvas/LevelEnd/WinPanel/RewardFigure";
-  auto figure = [] { return engine::FindActive("Canvas/LevelEnd/WinPanel/RewardFigure")->GetComponent<Label>()->text; };
+  auto figure = [&] { return engine::FindActive(figurePath)->GetComponent<Label>()->text; };
   const long early = std::stol(figure().substr(1));
   EXPECT_GT(early, 0);
   EXPECT_LT(early, 120);
