@@ -132,12 +132,29 @@ TEST_F(App, GarbageSaveIsKeptAsideAndTheGameStartsFresh) {
 }
 
 TEST_F(App, BadCommandLineExitsWithStatusTwo) {
-  for (const char* args : {"--frames", "--bogus", "--today 2026-02-30", "--seconds -1", "prefs --headless"}) {
+  for (const char* args : {"--frames", "--bogus", "--today 2026-02-30", "--seconds -1", "prefs --headless",
+                           "--ui-dump 1", "--ui-dump x:f.json", "--safe-area 1,2,3"}) {
     RunResult r = Rollway(args);
     EXPECT_EQ(r.status, 2) << args;
     EXPECT_THAT(r.out, HasSubstr("rollway:")) << args;
   }
   EXPECT_EQ(Rollway("--help").status, 0);
+}
+
+TEST_F(App, HeadlessUiDumpListsTheMenuAtTheGivenSize) {
+  const fs::path dump = dir / "ui.json";
+  RunResult r = Play("--size 960x540 --ui-dump 0.2:" + dump.string());
+  ASSERT_EQ(r.status, 0) << r.out;
+  const Json widgets = Json::parse(ReadFile(dump));
+  const Json* play = nullptr;
+  for (const Json& w : widgets)
+    if (w["path"] == "Canvas/Menu/PlayButton") play = &w;
+  ASSERT_NE(play, nullptr);
+  EXPECT_EQ((*play)["kind"], "button");
+  const Json& rect = (*play)["rect"];
+  EXPECT_GT(rect[0].get<double>(), 0);
+  EXPECT_LE(rect[0].get<double>() + rect[2].get<double>(), 960);
+  EXPECT_LE(rect[1].get<double>() + rect[3].get<double>(), 540);
 }
 
 TEST_F(App, SaveFilesAreOwnerOnly) {

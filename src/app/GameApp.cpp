@@ -12,6 +12,7 @@
 
 #include "app/Autopilot.h"
 #include "app/ScreenKeys.h"
+#include "app/UiDump.h"
 #include "content/Scenes.h"
 #include "engine/Allocator.h"
 #include "engine/AnalyticsStore.h"
@@ -27,6 +28,7 @@
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Random.h"
+#include "platform/Screen.h"
 
 namespace app {
 namespace {
@@ -98,6 +100,14 @@ int RunGame(const Options& o) {
       window.reset();
     }
   }
+  if (!window) Screen::SetSize(o.width, o.height);
+  const auto& [left, top, right, bottom] = o.safeArea;
+  if (!Screen::SetSafeInsets({static_cast<float>(left), static_cast<float>(top), static_cast<float>(right),
+                              static_cast<float>(bottom)}))
+    Log::Warning("The safe area leaves no screen: ignored");
+  std::vector<std::pair<double, std::string>> dumps = o.uiDumps;
+  std::sort(dumps.begin(), dumps.end());
+  size_t nextDump = 0;
   // Without a window of its own a non-headless run still keeps to the clock, so it sounds right.
   const bool paced = !o.headless && !window;
   std::vector<std::pair<double, std::string>> shots = o.screenshots;
@@ -153,6 +163,8 @@ int RunGame(const Options& o) {
       world.AdvanceFrame(dt);
       AnalyticsService::Pump();
       ++frames;
+      for (; nextDump < dumps.size() && world.unscaledTime() >= dumps[nextDump].first - 1e-6; ++nextDump)
+        WriteUiDump(dumps[nextDump].second);
       if (window) {
         window->SetSimulationMs(
             std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - simStart).count());

@@ -48,9 +48,11 @@ std::string HelpText() {
          "  --script FILE       run timed clicks, keys and joystick moves from FILE\n"
          "  --autoplay          let the autopilot play the levels through input\n"
          "  --pilot KIND        with --autoplay: expert (default) or newcomer (keys only, late, short-sighted)\n"
-         "  --size WxH          the window's size in pixels (default 540x960)\n"
+         "  --size WxH          the screen's size in pixels, windowed or headless (default 540x960)\n"
+         "  --safe-area L,T,R,B pixels kept clear of buttons along each edge (a notch, a gesture bar)\n"
          "  --no-vsync          draw as fast as possible (for measuring)\n"
          "  --screenshot S:FILE.png  save what the window shows at S seconds of game time (repeatable)\n"
+         "  --ui-dump S:FILE    write every visible widget as JSON at S seconds of game time (repeatable)\n"
          "  --help              show this text\n";
 }
 
@@ -123,6 +125,16 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       if (value(a, v)) {
         if (auto shot = frontend::ParseScreenshot(v)) o.screenshots.emplace_back(shot->seconds, shot->path);
         else r.error = "--screenshot needs SECONDS:FILE.png, got '" + v + "'";
+      }
+    } else if (a == "--ui-dump") {
+      if (value(a, v)) {
+        if (auto dump = frontend::ParseTimedFile(v)) o.uiDumps.emplace_back(dump->seconds, dump->path);
+        else r.error = "--ui-dump needs SECONDS:FILE, got '" + v + "'";
+      }
+    } else if (a == "--safe-area") {
+      if (value(a, v)) {
+        if (auto insets = frontend::ParseInsets(v)) o.safeArea = *insets;
+        else r.error = "--safe-area needs LEFT,TOP,RIGHT,BOTTOM in pixels, got '" + v + "'";
       }
     } else if (a == "--script") {
       if (value(a, v)) o.script = v;

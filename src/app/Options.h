@@ -1,6 +1,7 @@
 #pragma once
 // The command line: `rollway [options]`, `rollway prefs|analytics [--data-dir DIR]`, `rollway check-levels [FILE...]`.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -34,6 +35,10 @@ struct Options {
   int height = 960;
   bool vsync = true;
   std::vector<std::pair<double, std::string>> screenshots;
+  // Interface dumps to write at given game times (with or without the window).
+  std::vector<std::pair<double, std::string>> uiDumps;
+  // Screen pixels the platform keeps on each edge: left, top, right, bottom.
+  std::array<int, 4> safeArea{};
 };
 
 struct ParseResult {

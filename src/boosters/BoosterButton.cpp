@@ -38,6 +38,8 @@ void BoosterButton::StopCount() {
 void BoosterButton::SetAmount(int value) {
   amount = value;
   if (counterText) counterText->text = "x" + std::to_string(value);
+  if (countBadge) countBadge->SetActive(value > 0);
+  if (emptyHint) emptyHint->SetActive(value <= 0);
   SetActive(value > 0);
 }
 

@@ -3,6 +3,7 @@
 // countdown that switches the effect off again on the current ball.
 
 #include "boosters/BoosterCounter.h"
+#include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -12,6 +13,9 @@ class BoosterButton : public BoosterCounter {
  public:
   PickType type = PickType::Magnet;
   Ref<Label> counterText;
+  // Shown with charges left (the count's plate), and without any (a note on where charges come from).
+  Ref<GameObject> countBadge;
+  Ref<GameObject> emptyHint;
   // The charges last shown.
   int amount = 0;
   // Countdown length of the button's own click.

@@ -12,10 +12,6 @@
 namespace frontend {
 namespace {
 
-constexpr const char* kFontFiles[2] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-                                       "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
-// Larger glyphs than this are drawn scaled from this size: they are rare (titles) and would fill the atlas.
-constexpr int kMaxPixelSize = 160;
 
 FT_Face Face(void* f) { return static_cast<FT_Face>(f); }
 

@@ -8,6 +8,10 @@
 
 namespace frontend {
 
+// The regular and the bold face.
+inline constexpr const char* kFontFiles[2] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                                              "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
+
 struct Glyph {
   // Where the glyph's box lies from the pen position (y up), its size in pixels, and its place in the atlas.
   float left = 0, top = 0, width = 0, height = 0;
@@ -18,6 +22,8 @@ struct Glyph {
 class FontAtlas {
  public:
   static constexpr int kSize = 1024;
+  // Larger glyphs than this are drawn scaled from this size: they are rare (titles) and would fill the atlas.
+  static constexpr int kMaxPixelSize = 160;
 
   FontAtlas() = default;
   FontAtlas(const FontAtlas&) = delete;
@@ -29,8 +35,8 @@ class FontAtlas {
   // The glyph of `codepoint` at `pixelSize`; a character the font lacks gives its missing-glyph box.
   const Glyph& Get(uint32_t codepoint, int pixelSize, bool bold);
   // Distance between two baselines, and from the baseline up to the top of capitals, for a pixel size.
-  float LineHeight(int pixelSize) const { return static_cast<float>(pixelSize) * 1.17f; }
-  float Ascent(int pixelSize) const { return static_cast<float>(pixelSize) * 0.76f; }
+  static float LineHeight(int pixelSize) { return static_cast<float>(pixelSize) * 1.17f; }
+  static float Ascent(int pixelSize) { return static_cast<float>(pixelSize) * 0.76f; }
   unsigned texture() const { return texture_; }
 
  private:

@@ -8,6 +8,7 @@
 
 #include "frontend/Gl.h"
 #include "frontend/Mat4.h"
+#include "frontend/TextLines.h"
 #include "frontend/Window.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -123,6 +124,12 @@ float icon(int s, vec2 q, out float shade) {
     return max(-0.6 - p.x, dot(p - vec2(0.75, 0.0), vec2(0.5, 0.866))) - 0.08;
   }
   if (s == 25) return min(seg(q, vec2(-0.6, -0.6), vec2(0.6, 0.6)), seg(q, vec2(-0.6, 0.6), vec2(0.6, -0.6))) - 0.16;
+  if (s == 26) return abs(length(q) - 0.88) - 0.1;
+  if (s == 27) {
+    // A head over rounded shoulders.
+    float shoulders = max(length(q - vec2(0.0, -0.95)) - 0.78, -0.8 - q.y);
+    return min(length(q - vec2(0.0, 0.42)) - 0.34, shoulders);
+  }
   return box(q, vec2(0.9));
 }
 void main() {
@@ -179,26 +186,10 @@ constexpr NamedShape kShapes[] = {
     {"coin", 10},         {"heart", 11},       {"shield", 12},      {"magnet", 13},      {"chest", 14},
     {"gift", 15},         {"gear", 16},        {"pause", 17},       {"arrow_right", 18}, {"arrow_left", 19},
     {"arrow_up", 20},     {"arrow_down", 21},  {"lock", 22},        {"check", 23},       {"play", 24},
-    {"close", 25},
+    {"close", 25},        {"ring", 26},        {"person", 27},
 };
 // Corner radius of panels, in canvas pixels.
 constexpr float kPanelRadius = 28;
-constexpr size_t kMaxLines = 32;
-
-// Decodes one UTF-8 character at text[i], moving i past it; a broken byte reads as U+FFFD.
-uint32_t NextCodepoint(const char* text, size_t length, size_t& i) {
-  auto byte = [&](size_t k) { return static_cast<uint8_t>(text[k]); };
-  uint8_t c = byte(i++);
-  if (c < 0x80) return c;
-  int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : -1;
-  if (extra < 0 || i + static_cast<size_t>(extra) > length) return 0xFFFD;
-  uint32_t cp = c & (0x3F >> extra);
-  for (int k = 0; k < extra; ++k) {
-    if ((byte(i) & 0xC0) != 0x80) return 0xFFFD;
-    cp = (cp << 6) | (byte(i++) & 0x3F);
-  }
-  return cp;
-}
 
 Color Tinted(const Graphic& g) {
   Color c = g.color;
@@ -306,39 +297,9 @@ void UiRenderer::DrawImage(const Image& image, const RectTransform::Frame& f, fl
 void UiRenderer::Text(const char* text, size_t length, Vec2 origin, Vec2 axisX, Vec2 axisY, const Rect& box,
                       int pixelSize, float unitsPerPixel, int alignment, bool bold, const Color& c) {
   if (length == 0 || pixelSize <= 0) return;
-  // Lines: explicit breaks, and word wrap at the box's width.
-  struct Line {
-    size_t begin, end;
-    float width;
-  };
-  std::array<Line, kMaxLines> lines{};
-  size_t count = 0;
-  const float maxWidth = box.width / unitsPerPixel;
-  size_t lineBegin = 0, lastSpace = std::string::npos, i = 0;
-  float width = 0, widthAtSpace = 0;
-  while (i < length && count < kMaxLines) {
-    size_t at = i;
-    uint32_t cp = NextCodepoint(text, length, i);
-    if (cp == '\n') {
-      lines[count++] = {lineBegin, at, width};
-      lineBegin = i;
-      width = 0;
-      lastSpace = std::string::npos;
-      continue;
-    }
-    float advance = font_.Get(cp, pixelSize, bold).advance;
-    if (cp == ' ') {
-      lastSpace = at;
-      widthAtSpace = width;
-    } else if (width + advance > maxWidth && lastSpace != std::string::npos && maxWidth > 0) {
-      lines[count++] = {lineBegin, lastSpace, widthAtSpace};
-      lineBegin = lastSpace + 1;
-      width -= widthAtSpace + font_.Get(' ', pixelSize, bold).advance;
-      lastSpace = std::string::npos;
-    }
-    width += advance;
-  }
-  if (count < kMaxLines && lineBegin <= length) lines[count++] = {lineBegin, length, width};
+  TextLineList lines;
+  const size_t count = BreakLines(text, length, box.width / unitsPerPixel,
+                                  [&](uint32_t cp) { return font_.Get(cp, pixelSize, bold).advance; }, lines);
 
   const float px = static_cast<float>(pixelSize);
   const float lineHeight = font_.LineHeight(pixelSize);
@@ -349,7 +310,7 @@ void UiRenderer::Text(const char* text, size_t length, Vec2 origin, Vec2 axisX, 
                                 : box.y + blockHeight * unitsPerPixel);
   const bool upright = std::fabs(axisX.y) < 1e-4f && std::fabs(axisY.x) < 1e-4f;
   for (size_t l = 0; l < count; ++l) {
-    const Line& line = lines[l];
+    const TextLine& line = lines[l];
     float x = column == 0   ? box.x
               : column == 1 ? box.x + (box.width - line.width * unitsPerPixel) * 0.5f
                             : box.x + box.width - line.width * unitsPerPixel;

@@ -1,6 +1,7 @@
 #include "frontend/WindowArgs.h"
 
 #include <charconv>
+#include <algorithm>
 #include <cmath>
 
 namespace frontend {
@@ -23,6 +24,12 @@ std::optional<std::pair<int, int>> ParseSize(std::string_view text) {
 }
 
 std::optional<ScreenshotRequest> ParseScreenshot(std::string_view text) {
+  auto shot = ParseTimedFile(text);
+  if (!shot || shot->path.size() <= 4 || !shot->path.ends_with(".png")) return std::nullopt;
+  return shot;
+}
+
+std::optional<ScreenshotRequest> ParseTimedFile(std::string_view text) {
   size_t colon = text.find(':');
   if (colon == std::string_view::npos || colon == 0) return std::nullopt;
   std::string number(text.substr(0, colon));
@@ -34,9 +41,20 @@ std::optional<ScreenshotRequest> ParseScreenshot(std::string_view text) {
     return std::nullopt;
   }
   std::string_view path = text.substr(colon + 1);
-  if (used != number.size() || !std::isfinite(seconds) || seconds < 0) return std::nullopt;
-  if (path.size() <= 4 || path.substr(path.size() - 4) != ".png") return std::nullopt;
+  if (used != number.size() || !std::isfinite(seconds) || seconds < 0 || path.empty()) return std::nullopt;
   return ScreenshotRequest{seconds, std::string(path)};
+}
+
+std::optional<std::array<int, 4>> ParseInsets(std::string_view text) {
+  std::array<int, 4> out{};
+  for (size_t i = 0; i < out.size(); ++i) {
+    const size_t comma = i + 1 < out.size() ? text.find(',') : text.size();
+    if (comma == std::string_view::npos || !WholeNumber(text.substr(0, comma), out[i]) || out[i] < 0 ||
+        out[i] > 4096)
+      return std::nullopt;
+    text = text.substr(std::min(comma + 1, text.size()));
+  }
+  return out;
 }
 
 }  // namespace frontend

@@ -19,8 +19,10 @@ constexpr int kScreensOrder = 2;
 GameObject& CanvasRoot(int sortOrder) {
   GameObject& root = GameObject::Create("Canvas");
   Canvas& canvas = root.AddComponent<Canvas>();
+  // The whole reference fits on every screen, turned with it: layouts count on 1080 canvas pixels across
+  // the short side and 1920 along the long one.
   canvas.referenceResolution = {1080, 1920};
-  canvas.matchWidthOrHeight = 0.5f;
+  canvas.scaleMode = Canvas::ScaleMode::Expand;
   canvas.sortOrder = sortOrder;
   root.AddComponent<RectTransform>();
   return root;

@@ -9,8 +9,11 @@ void CanvasPoint::Sync() {
   if (mode == Mode::Marker) {
     const Vec2 centre = rt->WorldCenter();
     transform().SetPosition({centre.x, centre.y, 0});
-  } else {
+  } else if (Transform* parent = transform().parent()) {
+    // Through the parent's frame, so a screen shown smaller (a landscape monitor) still lands the coin on
+    // the canvas point.
     const Vec3 p = transform().position();
-    rt->anchoredPosition = {p.x, p.y};
+    auto* parentRect = parent->gameObject().GetComponent<RectTransform>();
+    rt->SetPivotInParent(parentRect ? parentRect->CanvasToLocal({p.x, p.y}) : Vec2{p.x, p.y});
   }
 }

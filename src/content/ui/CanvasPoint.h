@@ -2,7 +2,7 @@
 // Bridges widgets and effects that move objects by their Transform position (the win panel's coin blast):
 // the interface lays widgets out by RectTransform only, so a marker publishes its rectangle's centre as its
 // Transform position, and a follower shows its Transform position as its rectangle's place. Both in canvas
-// pixels; a follower must be anchored at the bottom-left corner of a parent that fills the canvas.
+// pixels, whatever the scale of the follower's parent.
 
 #include "platform/Component.h"
 

@@ -3,10 +3,12 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 #include "boosters/BoosterButton.h"
 #include "boosters/BoosterSize.h"
 #include "boosters/BoostersUI.h"
+#include "content/ui/SafeFrame.h"
 #include "content/ui/Screens.h"
 #include "content/ui/UiKit.h"
 #include "level/InputCanvas.h"
@@ -29,13 +31,14 @@
 #include "ui/PauseMenu.h"
 #include "ui/PopUpsUI.h"
 #include "ui/ProfilePanel.h"
+#include "ui/QuestMark.h"
 
 namespace content::screens {
 using namespace uikit;
 
 namespace {
 
-void BuildMenu(GameObject& menu, GameUI& gameUi, const Overlays& overlays) {
+void BuildMenu(GameObject& menu, GameUI& gameUi, const Overlays& overlays, int level) {
   menu.AddComponent<MenuPanel>();
   Transform& t = menu.transform();
   CoinCounter(t, kTopLeft, {190, -90});
@@ -49,16 +52,25 @@ void BuildMenu(GameObject& menu, GameUI& gameUi, const Overlays& overlays) {
   Ref<PopUpsUI> popUps = overlays.popUps;
   OnClick(lives, [popUps] { if (popUps) popUps->ShowGetLives(); });
 
-  Text("Title", t, kTop, {1000, 220}, {0, -420}, "ROLLWAY", 150, true, colors::kGold);
-  Text("Subtitle", t, kTop, {1000, 90}, {0, -560}, "Roll. Hop. Don't fall.", 52);
+  // Portrait stacks title, level, chest and PLAY down the middle; landscape keeps them there, closer
+  // together, and moves the four round buttons to the sides.
+  Landscape(Text("Title", t, kTop, {1000, 220}, {0, -420}, "ROLLWAY", 150, true, colors::kGold).gameObject(), kTop,
+            {0, -150});
+  Landscape(Text("Subtitle", t, kTop, {1000, 90}, {0, -560}, "Roll. Hop. Don't fall.", 52).gameObject(), kTop,
+            {0, -300});
+  Landscape(Text("NextLevel", t, kTop, {700, 100}, {0, -690}, "LEVEL " + std::to_string(level), 72, true)
+                .gameObject(),
+            kTop, {0, -395});
 
   GameObject& chest = Node("ChestProgress", t, kCentre, {640, 150}, {0, 80});
   Picture("Icon", chest.transform(), {0, 0.5f}, {130, 130}, {65, 0}, sprite::kChest, Color::White());
   auto& progress = chest.AddComponent<ChestProgress>();
   progress.progressBar = &ProgressBar("Bar", chest.transform(), {0, 0.5f}, {360, 44}, {330, 0}, 1);
   progress.progressText = &Text("Text", chest.transform(), {1, 0.5f}, {120, 80}, {-40, 0}, "0/5", 44, true);
+  Landscape(chest, kCentre, {0, 10});
 
   Button& play = MakeButton("PlayButton", t, kBottom, {640, 220}, {0, 620}, "PLAY", colors::kGreen, sprite::kPlay);
+  Landscape(play.gameObject(), kBottom, {0, 230});
   Ref<GameUI> ui = &gameUi;
   OnClick(play, [ui] { if (ui) ui->StartGame(); });
 
@@ -73,7 +85,7 @@ void BuildMenu(GameObject& menu, GameUI& gameUi, const Overlays& overlays) {
     std::function<void()> action;
   };
   const Entry entries[] = {
-      {"ProfileButton", sprite::kCircle, "Profile", colors::kPurple, [ui] { if (ui) ui->OpenProfile(); }},
+      {"ProfileButton", sprite::kPerson, "Profile", colors::kPurple, [ui] { if (ui) ui->OpenProfile(); }},
       {"ShopButton", sprite::kCoin, "Shop", colors::kOrange, [shop] { if (shop) shop->Open(); }},
       {"QuestsButton", sprite::kCheck, "Quests", colors::kBlue, [quests] { if (quests) quests->Open(); }},
       {"SettingsButton", sprite::kGear, "Settings", colors::kPlate, [settings] { if (settings) settings->Open(); }},
@@ -81,8 +93,20 @@ void BuildMenu(GameObject& menu, GameUI& gameUi, const Overlays& overlays) {
   for (size_t i = 0; i < std::size(entries); ++i) {
     const float x = -405 + 270 * static_cast<float>(i);
     Button& b = IconButton(entries[i].name, t, kBottom, 200, {x, 330}, entries[i].icon, entries[i].color);
-    Text(std::string(entries[i].name) + "Caption", t, kBottom, {260, 70}, {x, 190}, entries[i].caption, 44, true);
+    Label& caption =
+        Text(std::string(entries[i].name) + "Caption", t, kBottom, {260, 70}, {x, 190}, entries[i].caption, 44, true);
+    // Landscape: two on the left edge, two on the right, each caption under its button.
+    const bool right = i >= 2;
+    const Vec2 side{right ? 1.0f : 0.0f, 0.5f};
+    const float sideX = right ? -220.0f : 220.0f, y = i % 2 == 0 ? 80.0f : -220.0f;
+    Landscape(b.gameObject(), side, {sideX, y});
+    Landscape(caption.gameObject(), side, {sideX, y - 140});
     OnClick(b, entries[i].action);
+    if (std::string_view(entries[i].name) == "QuestsButton") {
+      auto& mark = b.gameObject().AddComponent<QuestMark>();
+      mark.mark = &Picture("Mark", b.transform(), kTopRight, {64, 64}, {-28, -28}, sprite::kCircle, colors::kRed)
+                       .gameObject();
+    }
   }
 }
 
@@ -109,20 +133,26 @@ void BuildProfile(GameObject& profile, GameUI& gameUi) {
   OnClick(close, [ui] { if (ui) ui->CloseProfile(); });
 }
 
-// A HUD booster button with its charge count and the draining glow of a running countdown.
+// A HUD booster button in a lower corner, under the ball and clear of the track ahead: its charge count, a
+// note on where charges come from while it has none, and the ring that drains while its effect runs.
 BoosterButton& BoosterSlot(Transform& parent, const char* name, const char* icon, Color color, PickType type,
-                           Vec2 offset) {
-  Button& button = IconButton(name, parent, kBottomRight, 190, offset, icon, color);
+                           Vec2 corner) {
+  const Vec2 inward{corner.x > 0.5f ? -150.0f : 150.0f, 170};
+  Button& button = IconButton(name, parent, corner, 180, inward, icon, color);
   Transform& t = button.transform();
   auto& booster = button.gameObject().AddComponent<BoosterButton>();
   booster.type = type;
-  Image& glow = Picture("Glow", t, kCentre, {240, 240}, {}, sprite::kGlow, colors::kGold);
-  glow.type = Image::Type::Filled;
-  glow.fillMethod = Image::FillMethod::Radial360;
-  booster.glow = &glow.gameObject();
-  booster.filler = &glow;
-  Image& badge = Picture("Badge", t, kTopRight, {110, 76}, {-30, -10}, sprite::kPill, colors::kRed);
+  Image& ring = Picture("Glow", t, kCentre, {236, 236}, {}, sprite::kRing, colors::kGold);
+  ring.type = Image::Type::Filled;
+  ring.fillMethod = Image::FillMethod::Radial360;
+  booster.glow = &ring.gameObject();
+  booster.filler = &ring;
+  Image& badge = Picture("Badge", t, kTopRight, {110, 76}, {-20, -10}, sprite::kPill, colors::kGreen);
+  booster.countBadge = &badge.gameObject();
   booster.counterText = &Text("Count", badge.transform(), kCentre, {110, 76}, {}, "0", 44, true);
+  Image& hint = Picture("EmptyHint", t, kCentre, {280, 64}, {0, 135}, sprite::kPill, colors::kDim);
+  Text("Text", hint.transform(), kCentre, {260, 60}, {}, "GET IN SHOP", 28, true, colors::kGold);
+  booster.emptyHint = &hint.gameObject();
   return booster;
 }
 
@@ -130,13 +160,14 @@ void BuildGameplay(GameObject& gameplay, const Overlays& overlays, int level) {
   Transform& t = gameplay.transform();
   auto& panel = gameplay.AddComponent<GameplayPanel>();
   panel.levelText = &Text("Level", t, kTop, {600, 100}, {0, -90}, "LEVEL " + std::to_string(level), 64, true);
-  panel.progress = &ProgressBar("Progress", t, kTop, {640, 40}, {0, -180}, 1);
+  panel.progress = &ProgressBar("Progress", t, kTop, {640, 40}, {0, -185}, 1);
 
   Image& lives = Picture("Lives", t, kTopLeft, {220, 100}, {140, -280}, sprite::kPill, colors::kDim);
   Picture("Icon", lives.transform(), {0, 0.5f}, {80, 80}, {50, 0}, sprite::kHeart, Color::White());
   auto& counter = lives.gameObject().AddComponent<LiveCounter>();
   counter.counter = &Text("Count", lives.transform(), kCentre, {120, 90}, {35, 0}, "x3", 48, true);
   panel.ballHealth = counter.counter;
+  // The bank, top right; the row under it is kept for the run's own coins.
   CoinCounter(t, kTopRight, {-190, -280});
 
   Button& pause = IconButton("PauseButton", t, kTopLeft, 140, {100, -100}, sprite::kPause, colors::kPlate);
@@ -144,10 +175,8 @@ void BuildGameplay(GameObject& gameplay, const Overlays& overlays, int level) {
   OnClick(pause, [pauseMenu] { if (pauseMenu) pauseMenu->Open(); });
 
   auto& boosters = gameplay.AddComponent<BoostersUI>();
-  boosters.boosterShield =
-      &BoosterSlot(t, "ShieldButton", sprite::kShield, colors::kBlue, PickType::Shield, {-130, 1000});
-  boosters.boosterMagnet =
-      &BoosterSlot(t, "MagnetButton", sprite::kMagnet, colors::kRed, PickType::Magnet, {-130, 1250});
+  boosters.boosterShield = &BoosterSlot(t, "ShieldButton", sprite::kShield, colors::kBlue, PickType::Shield, kBottomLeft);
+  boosters.boosterMagnet = &BoosterSlot(t, "MagnetButton", sprite::kMagnet, colors::kRed, PickType::Magnet, kBottomRight);
 
   GameObject& size = Node("SizeIndicator", t, kTopLeft, {160, 160}, {130, -440});
   auto& indicator = size.AddComponent<BoosterSize>();
@@ -180,6 +209,10 @@ void BuildInput(GameObject& canvasRoot) {
   auto& joystick = area.AddComponent<Joystick>();
   Image& base = Picture("Base", area.transform(), {0, 0}, {260, 260}, {}, sprite::kCircle, {1, 1, 1, 0.35f});
   Image& knob = Picture("Handle", base.transform(), kCentre, {110, 110}, {}, sprite::kCircle, Color::White());
+  // The input panel keeps the base and the knob themselves see-through; what the player sees while holding
+  // is drawn by their children, which come and go with the base.
+  Picture("Ring", base.transform(), kCentre, {260, 260}, {}, sprite::kRing, {1, 1, 1, 0.75f});
+  Picture("Knob", knob.transform(), kCentre, {110, 110}, {}, sprite::kCircle, {1, 1, 1, 0.85f});
   joystick.background = base.rectTransform();
   joystick.handle = knob.rectTransform();
   joystick.deadZone = 0.05f;
@@ -194,8 +227,9 @@ GameUI& BuildGameUi(GameObject& canvasRoot, const Overlays& overlays, const Leve
   GameObject& menu = Fill("Menu", t);
   GameObject& profile = Fill("Profile", t);
   GameObject& gameplay = Fill("Gameplay", t);
+  for (GameObject* panel : {&menu, &profile, &gameplay}) panel->AddComponent<SafeFrame>();
   gameUi.panels = {&menu, &profile, &gameplay};
-  BuildMenu(menu, gameUi, overlays);
+  BuildMenu(menu, gameUi, overlays, options.level);
   BuildProfile(profile, gameUi);
   BuildGameplay(gameplay, overlays, options.level);
   profile.SetActive(false);
@@ -207,12 +241,14 @@ GameObject& CoinCounter(Transform& parent, Vec2 anchor, Vec2 offset) {
   Image& plate = Picture("Coins", parent, anchor, {300, 110}, offset, sprite::kPill, colors::kDim);
   Transform& t = plate.transform();
   auto& bar = plate.gameObject().AddComponent<MoneyBar>();
-  bar.icon = &Picture("Icon", t, {0, 0.5f}, {90, 90}, {55, 0}, sprite::kCoin, colors::kGold).gameObject();
+  bar.icon = &Coin("Icon", t, {0, 0.5f}, 90, {55, 0}).gameObject();
   bar.amount = &Text("Amount", t, kCentre, {180, 100}, {40, 0}, "0", 52, true);
   return plate.gameObject();
 }
 
 GameObject& ScreenFrame(Transform& screen, Vec2 panelSize, const char* title) {
+  // Room for the panel and a margin round it; a landscape screen shows the whole of it a little smaller.
+  screen.gameObject().AddComponent<SafeFrame>().design = panelSize + Vec2{80, 80};
   Backdrop(screen);
   Image& panel = Picture("Panel", screen, kCentre, panelSize, {}, sprite::kPanel, colors::kPanel, true);
   Text("Title", panel.transform(), kTop, {panelSize.x - 240, 130}, {0, -95}, title, 80, true, colors::kGold);

@@ -6,6 +6,7 @@
 
 #include "content/ui/CanvasPoint.h"
 #include "content/ui/Catalogues.h"
+#include "content/ui/CountUpLabel.h"
 #include "content/ui/Screens.h"
 #include "content/ui/UiKit.h"
 #include "platform/GameObject.h"
@@ -57,14 +58,19 @@ WinRoulette& BuildRoulette(Transform& parent) {
 void BuildWinPanel(GameObject& panelObject) {
   Transform& t = panelObject.transform();
   auto& panel = panelObject.AddComponent<WinPanel>();
-  GameObject& frame = ScreenFrame(t, {980, 1500}, "WELL DONE!");
+  constexpr Vec2 kPanel{980, 1500};
+  GameObject& frame = ScreenFrame(t, kPanel, "WELL DONE!");
   Transform& f = frame.transform();
 
   GameObject& counter = CoinCounter(t, kTopRight, {-190, -90});
 
-  GameObject& reward = Node("Reward", f, kTop, {600, 140}, {0, -260});
-  Picture("Icon", reward.transform(), {0, 0.5f}, {120, 120}, {90, 0}, sprite::kCoin, colors::kGold);
+  // The payout's true figure, as the panel writes it, stays hidden; the one on show counts up to it and is
+  // drawn over the coin blast so flying coins never hide a digit.
+  constexpr Vec2 kReward{0, -260};
+  GameObject& reward = Node("Reward", f, kTop, {600, 140}, kReward);
+  Image& icon = Coin("Icon", reward.transform(), {0, 0.5f}, 120, {90, 0});
   panel.coinRewardText = &Text("Amount", reward.transform(), kCentre, {420, 140}, {60, 0}, "+0", 96, true);
+  panel.coinRewardText->gameObject().SetActive(false);
 
   panel.roulette = &BuildRoulette(f);
   panel.adReward = &MakeButton("BonusButton", t, kCentre, {700, 190}, {0, -380}, "BONUS SPIN", colors::kOrange,
@@ -72,19 +78,21 @@ void BuildWinPanel(GameObject& panelObject) {
   panel.nextLevel = &MakeButton("NextButton", t, kCentre, {560, 160}, {0, -600}, "NEXT", colors::kGreen,
                                 sprite::kPlay);
 
-  // The blast flies from the reward to the coin counter.
-  panel.coinSpawnPoint = &reward;
+  // The blast bursts from the coin beside the figure and flies to the coin counter.
+  panel.coinSpawnPoint = &icon.gameObject();
   panel.coinEndPoint = &counter;
-  reward.AddComponent<CanvasPoint>();
+  icon.gameObject().AddComponent<CanvasPoint>();
   counter.AddComponent<CanvasPoint>();
   GameObject& blast = Fill("CoinBlast", t);
   for (int i = 0; i < kBlastCoins; ++i) {
-    Image& coin = Picture("Coin" + std::to_string(i), blast.transform(), kBottomLeft, {70, 70}, {}, sprite::kCoin,
-                          colors::kGold);
+    Image& coin = Coin("Coin" + std::to_string(i), blast.transform(), kBottomLeft, 70, {});
     coin.gameObject().AddComponent<CanvasPoint>().mode = CanvasPoint::Mode::Follower;
     panel.smallCoins.emplace_back(&coin.gameObject().AddComponent<CoinToBar>());
     coin.gameObject().SetActive(false);
   }
+  Label& figure = Text("RewardFigure", t, kCentre, {420, 140}, {60, kPanel.y / 2 + kReward.y}, "+0", 96, true,
+                       colors::kGold);
+  figure.gameObject().AddComponent<CountUpLabel>().source = panel.coinRewardText;
 }
 
 void BuildLosePanel(GameObject& panelObject) {
@@ -113,7 +121,8 @@ ChestItem& ChestItemView(Transform& parent, const char* name, ChestItems type, c
   GameObject& item = Node(name, parent, kCentre, {420, 420}, {});
   auto& chestItem = item.AddComponent<ChestItem>();
   chestItem.type = type;
-  Picture("Icon", item.transform(), kCentre, {300, 300}, {0, 40}, icon, Color::White());
+  if (type == ChestItems::Coin) Coin("Icon", item.transform(), kCentre, 300, {0, 40});
+  else Picture("Icon", item.transform(), kCentre, {300, 300}, {0, 40}, icon, Color::White());
   chestItem.amountText = &Text("Amount", item.transform(), kBottom, {420, 110}, {0, 40}, "", 80, true, colors::kGold);
   return chestItem;
 }

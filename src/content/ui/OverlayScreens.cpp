@@ -87,7 +87,7 @@ DailyQuest& QuestRow(Transform& parent, int index) {
   quest.taskText = &Text("Task", r, kTopLeft, {560, 90}, {320, -60}, "", 46, true);
   quest.taskText->alignment = TextAnchor::MiddleLeft;
   GameObject& reward = Node("Reward", r, kTopRight, {220, 90}, {-140, -60});
-  Picture("Icon", reward.transform(), {0, 0.5f}, {70, 70}, {35, 0}, sprite::kCoin, colors::kGold);
+  Coin("Icon", reward.transform(), {0, 0.5f}, 70, {35, 0});
   quest.rewardText = &Text("Amount", reward.transform(), kCentre, {150, 90}, {35, 0}, "", 46, true, colors::kGold);
   quest.progressBar = &ProgressBar("Progress", r, kBottomLeft, {480, 44}, {280, 80}, 1);
   quest.progressText = &Text("ProgressText", r, kBottomLeft, {200, 70}, {620, 80}, "", 40);
@@ -170,7 +170,7 @@ GameObject& EndGamePopUp(Transform& screen) {
   Transform& f = PopUpPanel(popUp, "YOU WIN!", "Every level is done.\nThanks for playing!", 1100).transform();
   auto& end = popUp.AddComponent<EndGame>();
   GameObject& reward = Node("Reward", f, kCentre, {600, 140}, {0, -30});
-  Picture("Icon", reward.transform(), {0, 0.5f}, {120, 120}, {90, 0}, sprite::kCoin, colors::kGold);
+  Coin("Icon", reward.transform(), {0, 0.5f}, 120, {90, 0});
   end.rewardText = &Text("Amount", reward.transform(), kCentre, {420, 140}, {60, 0}, "", 96, true, colors::kGold);
   end.rewardNote = &Text("Note", f, kCentre, {820, 80}, {0, -150}, "", 44);
   CoinCounter(popUp.transform(), kTopRight, {-190, -90});
@@ -239,7 +239,7 @@ ShopUI& BuildShop(Transform& parent) {
                           sprite::kPanel, colors::kPlate);
     Transform& c = card.transform();
     Picture("Ball", c, kTop, {150, 150}, {0, -100}, sprite::kCircle, SkinColor(offer.skin));
-    Text("Name", c, kTop, {210, 60}, {0, -210}, SkinName(offer.skin), 36, true);
+    Text("Name", c, kTop, {210, 60}, {0, -210}, SkinName(offer.skin), 32, true);
     Button& buy = MakeButton("BuyButton", c, kBottom, {200, 130}, {0, 85}, std::to_string(offer.cost), colors::kGreen);
     auto& seller = buy.gameObject().AddComponent<ShopSkin>();
     seller.skin = offer.skin;
@@ -331,7 +331,8 @@ void BuildDailyReward(Transform& parent) {
                        : reward.type == Resource::Life   ? sprite::kHeart
                        : reward.type == Resource::Shield ? sprite::kShield
                                                          : sprite::kMagnet;
-    Picture("Icon", p, kCentre, {130, 130}, {0, 0}, icon, Color::White());
+    if (reward.type == Resource::Coin) Coin("Icon", p, kCentre, 130, {0, 0});
+    else Picture("Icon", p, kCentre, {130, 130}, {0, 0}, icon, Color::White());
     std::string amount = std::to_string(reward.amount);
     if (last) amount += " + bonus";
     Text("Amount", p, kBottom, {last ? 600.0f : 260.0f, 70}, {0, 50}, amount, 44, true, colors::kGold);

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "content/ui/OrientedPlacement.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
@@ -50,6 +51,16 @@ Image& Picture(const std::string& name, Transform& parent, Vec2 anchor, Vec2 siz
   return image;
 }
 
+Image& Coin(const std::string& name, Transform& parent, Vec2 anchor, float side, Vec2 offset) {
+  return Picture(name, parent, anchor, {side, side}, offset, sprite::kCoin, colors::kGold);
+}
+
+void Landscape(GameObject& widget, Vec2 anchor, Vec2 offset, Vec2 size) {
+  auto* rt = widget.GetComponent<RectTransform>();
+  if (size.x <= 0 || size.y <= 0) size = rt ? rt->sizeDelta : Vec2{};
+  widget.AddComponent<OrientedPlacement>().SetLandscape({anchor, size, offset});
+}
+
 Image& Backdrop(Transform& parent) {
   Image& image = Fill("Backdrop", parent).AddComponent<Image>();
   image.color = colors::kDim;
@@ -77,15 +88,16 @@ Button& MakeButton(const std::string& name, Transform& parent, Vec2 anchor, Vec2
   button.targetGraphic = &background;
   const float iconSide = size.y * 0.62f;
   const float iconX = caption.empty() ? 0 : -size.x / 2 + size.y * 0.55f;
-  if (icon) Picture("Icon", obj.transform(), kCentre, {iconSide, iconSide}, {iconX, 0}, icon, Color::White());
+  if (icon && std::string_view(icon) == sprite::kCoin) Coin("Icon", obj.transform(), kCentre, iconSide, {iconX, 0});
+  else if (icon) Picture("Icon", obj.transform(), kCentre, {iconSide, iconSide}, {iconX, 0}, icon, Color::White());
   if (!caption.empty()) {
     // Beside an icon the caption runs from past the icon to where the pill's round end curves in and stays on
     // one line; without one it may wrap between words. Either way the font shrinks until the caption (or its
-    // longest word) fits, bold capitals taking about 0.72 of the font size each.
+    // longest word) fits, bold capitals taking about 0.78 of the font size each.
     const float left = icon ? iconX + iconSide * 0.5f + 12 : -size.x / 2 + 10;
     const float right = icon ? size.x / 2 - size.y * 0.25f : size.x / 2 - 10;
     const size_t letters = icon ? caption.size() : LongestWord(caption);
-    const float fontSize = std::min(size.y * 0.42f, (right - left) / (0.72f * static_cast<float>(letters)));
+    const float fontSize = std::min(size.y * 0.42f, (right - left) / (0.78f * static_cast<float>(letters)));
     Text("Text", obj.transform(), kCentre, {right - left, size.y}, {(left + right) / 2, 0}, caption,
          static_cast<int>(fontSize), true);
   }

@@ -43,6 +43,8 @@ inline constexpr const char* kLock = "lock";
 inline constexpr const char* kCheck = "check";
 inline constexpr const char* kPlay = "play";
 inline constexpr const char* kClose = "close";
+inline constexpr const char* kRing = "ring";
+inline constexpr const char* kPerson = "person";
 }  // namespace sprite
 
 // The bright arcade colours of the interface.
@@ -79,6 +81,10 @@ GameObject& Fill(const std::string& name, Transform& parent);
 // A picture; decorative ones let presses through to what lies beneath.
 Image& Picture(const std::string& name, Transform& parent, Vec2 anchor, Vec2 size, Vec2 offset, const char* sprite,
                Color color, bool catchesPresses = false);
+// The coin, drawn the same wherever coins are counted, paid or sold.
+Image& Coin(const std::string& name, Transform& parent, Vec2 anchor, float side, Vec2 offset);
+// Where `widget` stands on a landscape screen (its size unchanged unless given); it keeps its place in portrait.
+void Landscape(GameObject& widget, Vec2 anchor, Vec2 offset, Vec2 size = {});
 // A full-parent dim layer that keeps presses from reaching anything under a screen.
 Image& Backdrop(Transform& parent);
 // Text that never takes presses.

@@ -15,6 +15,11 @@ std::vector<Canvas*>& ActiveList() {
 float Canvas::scaleFactor() const {
   float rw = referenceResolution.x > 0 ? referenceResolution.x : 1080.0f;
   float rh = referenceResolution.y > 0 ? referenceResolution.y : 1920.0f;
+  if (scaleMode == ScaleMode::Expand) {
+    const float shortSide = std::fmin(rw, rh), longSide = std::fmax(rw, rh);
+    const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    return w > h ? std::fmin(w / longSide, h / shortSide) : std::fmin(w / shortSide, h / longSide);
+  }
   float logW = std::log2(static_cast<float>(Screen::width()) / rw);
   float logH = std::log2(static_cast<float>(Screen::height()) / rh);
   return std::exp2(Mathf::LerpUnclamped(logW, logH, Mathf::Clamp01(matchWidthOrHeight)));
@@ -24,6 +29,15 @@ Rect Canvas::rect() const {
   float s = scaleFactor();
   return {0, 0, static_cast<float>(Screen::width()) / s, static_cast<float>(Screen::height()) / s};
 }
+
+Rect Canvas::safeRect() const {
+  const float s = scaleFactor();
+  const Screen::Insets in = Screen::safeInsets();
+  const Rect r = rect();
+  return {in.left / s, in.bottom / s, r.width - (in.left + in.right) / s, r.height - (in.top + in.bottom) / s};
+}
+
+bool Canvas::landscape() const { return Screen::width() > Screen::height(); }
 
 const std::vector<Canvas*>& Canvas::Active() { return ActiveList(); }
 

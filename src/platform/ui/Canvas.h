@@ -1,8 +1,10 @@
 #pragma once
 // The root of a user-interface tree. Widgets under it are laid out in canvas pixels: the canvas is designed
-// for a reference portrait phone screen and scaled to the real screen, blending between matching the width
-// and matching the height as phone games do. The canvas rectangle covers the whole screen with its origin at
-// the bottom-left corner.
+// for a reference portrait phone screen and scaled to the real screen, either blending between matching the
+// width and matching the height as phone games do, or expanding so the whole reference fits on screen turned
+// to the screen's orientation (then a layout can count on its short side and its long side, on a tall phone
+// as on a landscape monitor). The canvas rectangle covers the whole screen with its origin at the bottom-left
+// corner.
 
 #include <vector>
 
@@ -12,6 +14,8 @@
 
 class Canvas : public Component {
  public:
+  enum class ScaleMode { MatchWidthOrHeight, Expand };
+  ScaleMode scaleMode = ScaleMode::MatchWidthOrHeight;
   Vec2 referenceResolution{1080, 1920};
   // 0 keeps the reference width on screen, 1 the reference height; values between blend logarithmically.
   float matchWidthOrHeight = 0.5f;
@@ -22,6 +26,9 @@ class Canvas : public Component {
   float scaleFactor() const;
   // The screen in canvas pixels.
   Rect rect() const;
+  // The part of the screen clear of the platform's insets (notches, rounded corners), in canvas pixels.
+  Rect safeRect() const;
+  bool landscape() const;
   Vec2 ScreenToCanvas(Vec2 screen) const { return screen / scaleFactor(); }
   Vec2 CanvasToScreen(Vec2 canvas) const { return canvas * scaleFactor(); }
 
