@@ -446,7 +446,8 @@ TEST_F(WindowApp, PlayShowsTheBallOnTheTrackInTheLowerMiddleUnderTheSky) {
   Picture p = Run(kTakeRewardAndPlay, 3.3);
   ASSERT_EQ(p.width, 540);
   EXPECT_FALSE(Green(frontend::Mean(p, kPlayLeft, kPlayTop, 0.07f, 0.07f))) << "the menu has gone";
-  MeanColor sky = frontend::Mean(p, 0.05f, 0.2f, 0.9f, 0.05f);
+  // Left of the HUD's counters on the right.
+  MeanColor sky = frontend::Mean(p, 0.05f, 0.2f, 0.6f, 0.05f);
   EXPECT_GT(sky.b, sky.r + 0.15f) << "the sky fills the picture above the track";
   EXPECT_GT(Brightness(sky), 0.7f);
   // The default ball's black patches in the lower middle, on the lit track that fills the width around it.
