@@ -16,7 +16,8 @@ constexpr Color kGold{1.0f, 0.82f, 0.2f, 1};
 constexpr Color kPaleGold{1.0f, 0.95f, 0.6f, 1};
 constexpr Color kGateGreen{0.3f, 1.0f, 0.5f, 1};
 constexpr Color kLost{1.0f, 0.35f, 0.2f, 1};
-constexpr Color kSpark{1.0f, 0.95f, 0.75f, 1};
+// Metal on metal: warm sparks.
+constexpr Color kSpark{1.0f, 0.85f, 0.4f, 1};
 constexpr Color kConfetti[] = {{1.0f, 0.3f, 0.35f, 1}, {0.25f, 0.7f, 1.0f, 1}, {1.0f, 0.85f, 0.2f, 1},
                                {0.35f, 0.9f, 0.45f, 1}, {0.75f, 0.4f, 1.0f, 1}};
 
@@ -107,7 +108,7 @@ void PlayFeedback::Finish(const Vec3& gate) {
 }
 
 void PlayFeedback::ShieldBounce(const Vec3& at) {
-  Emit({.position = at, .count = 18, .color = kSpark, .colorAlt = BoosterColor(PickType::Shield), .speed = 6,
-        .life = 0.35f, .size = 0.16f, .sizeEnd = 0.02f, .gravity = 8, .drag = 3});
+  Emit({.position = at, .count = 20, .color = kSpark, .colorAlt = Color::White(), .speed = 6, .life = 0.4f,
+        .size = 0.2f, .sizeEnd = 0.03f, .gravity = 8, .drag = 3});
   Play("Clang");
 }
