@@ -48,7 +48,6 @@ void main() {
     // A bright core in a soft halo.
     alpha = (1.0 - smoothstep(0.25, 1.0, r)) * 0.75 + (1.0 - step(0.3, r)) * 0.25;
   }
-  if (alpha <= 0.01) discard;
   vec3 core = vShape == 0 ? mix(vColor.rgb, vec3(1.0), (1.0 - smoothstep(0.0, 0.35, r)) * 0.6) : vColor.rgb;
   fragColor = vec4(core, vColor.a * alpha);
 }
@@ -57,8 +56,8 @@ void main() {
 }  // namespace
 
 ParticleRenderer::~ParticleRenderer() {
-  if (vbo_) gl::DeleteBuffers(1, &vbo_);
-  if (vao_) gl::DeleteVertexArrays(1, &vao_);
+  if (vbo_[0]) gl::DeleteBuffers(kBuffers, vbo_);
+  if (vao_[0]) gl::DeleteVertexArrays(kBuffers, vao_);
 }
 
 bool ParticleRenderer::Init() {
@@ -67,19 +66,21 @@ bool ParticleRenderer::Init() {
   right_ = shader_.Uniform("uRight");
   up_ = shader_.Uniform("uUp");
   instances_.reserve(engine::ParticleSystem::kCapacity);
-  gl::GenVertexArrays(1, &vao_);
-  gl::BindVertexArray(vao_);
-  gl::GenBuffers(1, &vbo_);
-  gl::BindBuffer(GL_ARRAY_BUFFER, vbo_);
-  gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(engine::ParticleSystem::kCapacity * sizeof(Instance)),
-                 nullptr, GL_STREAM_DRAW);
+  gl::GenVertexArrays(kBuffers, vao_);
+  gl::GenBuffers(kBuffers, vbo_);
   const auto stride = static_cast<GLsizei>(sizeof(Instance));
   const size_t offsets[] = {offsetof(Instance, x), offsetof(Instance, r), offsetof(Instance, shape)};
   const int sizes[] = {4, 4, 2};
-  for (unsigned i = 0; i < 3; ++i) {
-    gl::EnableVertexAttribArray(i);
-    gl::VertexAttribPointer(i, sizes[i], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsets[i]));
-    gl::VertexAttribDivisor(i, 1);
+  for (int b = 0; b < kBuffers; ++b) {
+    gl::BindVertexArray(vao_[b]);
+    gl::BindBuffer(GL_ARRAY_BUFFER, vbo_[b]);
+    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(engine::ParticleSystem::kCapacity * sizeof(Instance)),
+                   nullptr, GL_STREAM_DRAW);
+    for (unsigned i = 0; i < 3; ++i) {
+      gl::EnableVertexAttribArray(i);
+      gl::VertexAttribPointer(i, sizes[i], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsets[i]));
+      gl::VertexAttribDivisor(i, 1);
+    }
   }
   gl::BindVertexArray(0);
   return true;
@@ -104,8 +105,9 @@ void ParticleRenderer::Draw(const engine::ParticleSystem& pool, const Mat4& view
   gl::UniformMatrix4fv(viewProj_, 1, GL_FALSE, viewProj.m);
   gl::Uniform3f(right_, camRight.x, camRight.y, camRight.z);
   gl::Uniform3f(up_, camUp.x, camUp.y, camUp.z);
-  gl::BindVertexArray(vao_);
-  gl::BindBuffer(GL_ARRAY_BUFFER, vbo_);
+  turn_ = (turn_ + 1) % kBuffers;
+  gl::BindVertexArray(vao_[turn_]);
+  gl::BindBuffer(GL_ARRAY_BUFFER, vbo_[turn_]);
   gl::BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)),
                     instances_.data());
   gl::DrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(instances_.size()));

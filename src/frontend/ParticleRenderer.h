@@ -1,10 +1,12 @@
 #pragma once
 // Draws the world's particles (engine::ParticleSystem) as quads facing the camera, every particle of the frame
-// in one instanced draw: the per-particle data goes into one buffer sized for the whole pool at Init, so a
-// frame allocates nothing. Soft round sparks, spinning confetti squares and thin rings share one program;
+// in one instanced draw: the per-particle data goes into a buffer sized for the whole pool at Init, so a frame
+// allocates nothing. Frames take turns over three such buffers, so writing this frame's never waits for the
+// driver to finish drawing the last one. Soft round sparks, spinning confetti squares and thin rings share one program;
 // they blend over the scene, are hidden behind solid pieces and never hide each other.
 
 #include <vector>
+
 
 #include "frontend/Mat4.h"
 #include "frontend/Shader.h"
@@ -35,7 +37,9 @@ class ParticleRenderer {
   };
   Shader shader_;
   int viewProj_ = -1, right_ = -1, up_ = -1;
-  unsigned vao_ = 0, vbo_ = 0;
+  static constexpr int kBuffers = 3;
+  unsigned vao_[kBuffers] = {}, vbo_[kBuffers] = {};
+  int turn_ = 0;
   std::vector<Instance> instances_;
   int drawn_ = 0;
 };

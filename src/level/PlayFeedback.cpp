@@ -102,9 +102,9 @@ void PlayFeedback::Respawn(const Vec3& at) {
 
 void PlayFeedback::Finish(const Vec3& gate) {
   for (size_t i = 0; i < std::size(kConfetti); ++i)
-    Emit({.position = gate + Vec3{0, 3, 0}, .count = 36, .shape = ParticleShape::Confetti, .color = kConfetti[i],
+    Emit({.position = gate + Vec3{0, 3, 0}, .count = 24, .shape = ParticleShape::Confetti, .color = kConfetti[i],
           .colorAlt = kConfetti[i], .speed = 7, .direction = Vec3::Up(), .spread = 1.3f, .radius = 1.5f,
-          .life = 2.2f, .size = 0.3f, .sizeEnd = 0.22f, .gravity = 6, .drag = 1.2f});
+          .life = 2.0f, .size = 0.3f, .sizeEnd = 0.22f, .gravity = 6, .drag = 1.2f});
 }
 
 void PlayFeedback::ShieldBounce(const Vec3& at) {
