@@ -1,7 +1,10 @@
 // Draws a fixture level in a real window with vsync off: 120 track pieces, 150 coins, 20 spiked walls, arches
 // and a rolling ball, the sky, shadows and a HUD canvas. Reports the frame's simulation and drawing time (median,
 // 99th percentile and the slowest frame after the first second) at phone and tablet sizes, the time from opening
-// the window to the first frame shown, and the process's peak resident memory. Needs a display: run it under
+// the window to the first frame shown, and the process's peak resident memory. With effects on (third argument
+// 1) a busy run of play's feedback goes on all the while: a coin burst every quarter second, a booster aura
+// every frame, a lost ball every second and confetti every two, so the difference of the two runs' drawing
+// times is what the effects cost; it also counts heap allocations a frame. Needs a display: run it under
 // `xvfb-run -a -s "-screen 0 1080x1920x24"` (with LP_NUM_THREADS=2 for the figures in the README).
 
 #include <benchmark/benchmark.h>
@@ -11,9 +14,12 @@
 #include <chrono>
 #include <vector>
 
+#include "CountingNew.h"
 #include "engine/Allocator.h"
 #include "engine/World.h"
+#include "engine/ParticleSystem.h"
 #include "frontend/Window.h"
+#include "level/PlayFeedback.h"
 #include "platform/Camera.h"
 #include "platform/Collider.h"
 #include "platform/GameObject.h"
@@ -76,6 +82,15 @@ void BuildLevel() {
   text.AddComponent<Label>().text = "Level 7   123 coins";
 }
 
+// One frame's share of the busy run of effects.
+void Effects(int frame) {
+  const Vec3 ahead{0, 0.8f, 6.0f + static_cast<float>(frame % 120) * 0.1f};
+  PlayFeedback::Aura({0, 0.5f, 0}, 0.5f, PickType::Shield);
+  if (frame % 15 == 0) PlayFeedback::Coin(ahead);
+  if (frame % 60 == 0) PlayFeedback::BallLost(ahead + Vec3{1, 0, 2});
+  if (frame % 120 == 0) PlayFeedback::Finish(ahead + Vec3{0, 0, 8});
+}
+
 void DrawFrames(benchmark::State& state) {
   // The game sets its allocator up this way before opening its window; its memory figure depends on it.
   engine::TuneAllocator();
@@ -93,8 +108,14 @@ void DrawFrames(benchmark::State& state) {
   drawMs.reserve(static_cast<size_t>(state.max_iterations));
   simMs.reserve(static_cast<size_t>(state.max_iterations));
   double firstFrameMs = 0;
+  const bool effects = state.range(2) != 0;
+  int frame = 0;
+  long allocations = 0;
+  double particles = 0;
   for (auto _ : state) {
     window.PumpEvents();
+    const long allocationsBefore = bench::allocations.load();
+    if (effects) Effects(frame);
     auto t0 = Clock::now();
     world.AdvanceFrame(1.0f / 60);
     auto t1 = Clock::now();
@@ -104,6 +125,11 @@ void DrawFrames(benchmark::State& state) {
     if (drawMs.empty()) firstFrameMs = std::chrono::duration<double, std::milli>(t2 - opening).count();
     simMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
     drawMs.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+    // Past the first second the pools and buffers are warm.
+    if (++frame > 60) {
+      allocations += bench::allocations.load() - allocationsBefore;
+      particles += static_cast<double>(engine::ParticlesOf(world).particles().size());
+    }
   }
   auto pct = [](std::vector<double> v, double q) {
     std::sort(v.begin(), v.end());
@@ -118,6 +144,9 @@ void DrawFrames(benchmark::State& state) {
   for (size_t i = 60; i < drawMs.size(); ++i) worst = std::max(worst, drawMs[i] + simMs[i]);
   state.counters["worst_frame_ms"] = worst;
   state.counters["first_frame_ms"] = firstFrameMs;
+  const double counted = std::max(frame - 60, 1);
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / counted;
+  state.counters["particles_mean"] = particles / counted;
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
@@ -125,5 +154,11 @@ void DrawFrames(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(DrawFrames)->Args({540, 960})->Args({720, 1280})->Args({1080, 1920})->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawFrames)
+    ->Args({540, 960, 0})
+    ->Args({540, 960, 1})
+    ->Args({720, 1280, 0})
+    ->Args({1080, 1920, 0})
+    ->Iterations(600)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

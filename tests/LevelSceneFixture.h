@@ -32,8 +32,8 @@ class LevelScene : public gamecore_test::GameCoreTest {
     Player::isInit = true;
     Player::newDay = false;
     world->AddScene({"Boot", [] {}});
-    world->AddScene({"Level", [this] { Build(number); }});
-    world->AddScene({"Next", [this] { Build(number + 1); }});
+    world->AddScene({"Level", [this] { Build(number, pieces); }});
+    world->AddScene({"Next", [this] { Build(number + 1, pieces); }});
   }
   void TearDown() override { Time::SetTimeScale(1); }
 
@@ -46,11 +46,8 @@ class LevelScene : public gamecore_test::GameCoreTest {
     RunFor(0.1f);
   }
 
-  // A straight, a checkpoint, another straight and the finish.
-  static void Build(int n) {
-    const std::string text = R"({"number": )" + std::to_string(n) +
-                             R"(, "pieces": [{"type": "straight", "length": 12}, {"type": "checkpoint"},
-                                 {"type": "straight", "length": 8}, {"type": "finish"}]})";
+  static void Build(int n, const std::string& pieces) {
+    const std::string text = R"({"number": )" + std::to_string(n) + R"(, "pieces": [)" + pieces + "]}";
     content::LevelParseResult parsed = content::LevelLibrary::Parse(text, "fixture");
     if (!parsed.level) {
       ADD_FAILURE() << parsed.error;
@@ -96,6 +93,9 @@ class LevelScene : public gamecore_test::GameCoreTest {
 
   // The level the scene at build index 1 plays.
   int number = 1;
+  // Its track: a straight, a checkpoint, another straight and the finish, unless a test lays its own.
+  std::string pieces = R"({"type": "straight", "length": 12}, {"type": "checkpoint"},
+                          {"type": "straight", "length": 8}, {"type": "finish"})";
 };
 
 }  // namespace levelscene

@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -20,6 +21,7 @@
 #include "content/LevelLibrary.h"
 #include "content/Palette.h"
 #include "content/Prefabs.h"
+#include "engine/ParticleSystem.h"
 #include "engine/PhysicsSystem.h"
 #include "engine/World.h"
 #include "frontend/FrameCapture.h"
@@ -27,6 +29,7 @@
 #include "frontend/PngWriter.h"
 #include "frontend/TextureLibrary.h"
 #include "frontend/WindowArgs.h"
+#include "level/PlayFeedback.h"
 #include "platform/Camera.h"
 #include "platform/Input.h"
 #include "platform/Collider.h"
@@ -160,6 +163,47 @@ TEST_F(WindowTest, SkinTextureChangesTheBallsLook) {
     }
   MeanColor skinned = ballLook(Capture());
   EXPECT_LT(skinned.r, plain.r - 0.05f);
+}
+
+TEST_F(WindowTest, EveryFeedbackBurstIsDrawnWhereItHappens) {
+  // Each burst is thrown just above the horizon, where only the sky lies behind it, and the picture there is
+  // compared with the same frame once the particles are gone.
+  struct Case {
+    const char* what;
+    std::function<void(const Vec3&)> emit;
+    // Where the burst shows, from the point it was given.
+    Vec3 lift;
+    // Whether its colour stands out against the sky, and the colour.
+    bool tinted;
+    Color color;
+  } cases[] = {
+      {"coin", [](const Vec3& at) { PlayFeedback::Coin(at); }, {}, true, {1.0f, 0.82f, 0.2f, 1}},
+      {"booster", [](const Vec3& at) { PlayFeedback::BoosterPicked(at, PickType::Magnet); }, {}, true, {1.0f, 0.2f, 0.2f, 1}},
+      {"checkpoint", [](const Vec3& at) { PlayFeedback::Checkpoint(at, true); }, {0, 1.2f, 0}, true, {0.3f, 1.0f, 0.5f, 1}},
+      {"lost ball", [](const Vec3& at) { PlayFeedback::BallLost(at); }, {}, true, {1.0f, 0.35f, 0.2f, 1}},
+      {"respawn", [](const Vec3& at) { PlayFeedback::Respawn(at); }, {}, false, {1, 1, 1, 1}},
+      {"shield bounce", [](const Vec3& at) { PlayFeedback::ShieldBounce(at); }, {}, true, {1.0f, 0.85f, 0.4f, 1}},
+      {"confetti", [](const Vec3& at) { PlayFeedback::Finish(at); }, {0, 3, 0}, false, {1, 1, 1, 1}},
+  };
+  auto distance = [](MeanColor m, const Color& c) {
+    return std::fabs(m.r - c.r) + std::fabs(m.g - c.g) + std::fabs(m.b - c.b);
+  };
+  BuildTrack(false);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Vec3 shown{0, 3.8f, 10};
+    c.emit(shown - c.lift);
+    auto [x, y] = Project(shown);
+    auto region = [&](const Picture& p) { return frontend::Mean(p, x - 0.03f, y - 0.02f, 0.06f, 0.04f); };
+    MeanColor with = region(Capture(2));
+    engine::ParticlesOf(world_).Clear();
+    MeanColor without = region(Capture(2));
+    EXPECT_GT(without.b, without.r + 0.3f) << "sky behind the burst";
+    EXPECT_GT(distance(with, {without.r, without.g, without.b, 1}), 0.1f) << "the burst shows";
+    if (c.tinted) {
+      EXPECT_LT(distance(with, c.color), distance(without, c.color) - 0.08f) << "in its colour";
+    }
+  }
 }
 
 TEST_F(WindowTest, CanvasImagesAndLabelsAreDrawnWhereTheLayoutPutsThem) {
@@ -446,7 +490,8 @@ TEST_F(WindowApp, PlayShowsTheBallOnTheTrackInTheLowerMiddleUnderTheSky) {
   Picture p = Run(kTakeRewardAndPlay, 3.3);
   ASSERT_EQ(p.width, 540);
   EXPECT_FALSE(Green(frontend::Mean(p, kPlayLeft, kPlayTop, 0.07f, 0.07f))) << "the menu has gone";
-  MeanColor sky = frontend::Mean(p, 0.05f, 0.2f, 0.9f, 0.05f);
+  // Left of the HUD's counters on the right.
+  MeanColor sky = frontend::Mean(p, 0.05f, 0.2f, 0.6f, 0.05f);
   EXPECT_GT(sky.b, sky.r + 0.15f) << "the sky fills the picture above the track";
   EXPECT_GT(Brightness(sky), 0.7f);
   // The default ball's black patches in the lower middle, on the lit track that fills the width around it.

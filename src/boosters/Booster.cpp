@@ -1,6 +1,7 @@
 #include "boosters/Booster.h"
 
 #include "audio/AudioSystem.h"
+#include "level/PlayFeedback.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "profile/Player.h"
@@ -26,6 +27,7 @@ void Booster::OnTriggerEnter(Collider& other) {
   if (!other.gameObject().CompareTag("Player")) return;
   SetBooster(false);
   if (AudioSystem::Instance) AudioSystem::Instance->PlaySound("Booster");
+  PlayFeedback::BoosterPicked(transform().position(), type);
   player = &other.gameObject();
   Player::PickUp(type);
 }

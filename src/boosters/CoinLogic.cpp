@@ -1,6 +1,7 @@
 #include "boosters/CoinLogic.h"
 
 #include "audio/AudioSystem.h"
+#include "level/PlayFeedback.h"
 #include "platform/Time.h"
 #include "profile/Player.h"
 
@@ -30,6 +31,7 @@ void CoinLogic::OnTriggerEnter(Collider& other) {
     // Two colliders of one ball can enter in the same step; the coin pays out once.
     if (isPick) return;
     Player::PickUp(PickType::Coin);
+    PlayFeedback::Coin(transform().position());
     target = &body;
     StartCoroutine(PickWaiter());
   }

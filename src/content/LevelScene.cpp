@@ -40,7 +40,8 @@ constexpr SoundEntry kSounds[] = {
     {"Music", 1.0f, true, false},    {"Move", 0.6f, true, false},     {"Rails", 0.6f, true, false},
     {"Coin", 0.8f, false, false},    {"Booster", 0.9f, false, false}, {"Checkpoint", 0.9f, false, false},
     {"Respawn", 0.8f, false, false}, {"Victory", 1.0f, false, true},  {"Chest", 1.0f, false, true},
-    {"Reward", 0.9f, false, false},
+    {"Reward", 0.9f, false, false},  {"Lost", 0.8f, false, false},    {"BoosterEnd", 0.8f, false, false},
+    {"Clang", 0.8f, false, false},
 };
 
 void AddAudio() {
@@ -53,8 +54,9 @@ void AddAudio() {
     sound.volume = e.volume;
     sound.loop = e.loop;
     sound.fullPlay = e.fullPlay;
-    // The music outlasts the stop-all of a lost ball or a level end.
-    sound.unstop = sound.name == SoundSynth::kMusic;
+    // The stop-all of a ball in the air is for the rolling loops: the music and the short effects (a coin
+    // taken in a hop, the respawn of a ball dropped from above) outlast it.
+    sound.unstop = !e.loop || sound.name == SoundSynth::kMusic;
     audio.sounds.push_back(std::move(sound));
   }
 }

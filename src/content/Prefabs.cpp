@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "boosters/Booster.h"
+#include "boosters/BoosterAura.h"
 #include "boosters/BoosterEffects.h"
 #include "boosters/BoosterVisualEffect.h"
 #include "boosters/CoinLogic.h"
@@ -139,6 +140,7 @@ void BuildBall(GameObject& ball) {
   magnet.AddComponent<Rigidbody>().SetKinematic(true);
   magnet.SetActive(false);
   ball.AddComponent<BoosterEffects>().magnetSphere = &magnet;
+  ball.AddComponent<BoosterAura>();
 
   GameObject& skins = Child(ball, "Skins", Vec3::Zero());
   auto& skin = skins.AddComponent<BallSkin>();

@@ -55,6 +55,8 @@ namespace frontend::gl {
   X(PFNGLENABLEVERTEXATTRIBARRAYPROC, EnableVertexAttribArray)                          \
   X(PFNGLVERTEXATTRIBPOINTERPROC, VertexAttribPointer)                                  \
   X(PFNGLDRAWARRAYSPROC, DrawArrays)                                                    \
+  X(PFNGLDRAWARRAYSINSTANCEDPROC, DrawArraysInstanced)                                  \
+  X(PFNGLVERTEXATTRIBDIVISORPROC, VertexAttribDivisor)                                  \
   X(PFNGLDRAWELEMENTSPROC, DrawElements)                                                \
   X(PFNGLGENTEXTURESPROC, GenTextures)                                                  \
   X(PFNGLDELETETEXTURESPROC, DeleteTextures)                                            \

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ParticleSystem.h"
 #include "engine/PhysicsSystem.h"
 #include "engine/World.h"
 #include "frontend/Gl.h"
@@ -216,7 +217,8 @@ bool SceneRenderer::Lit::Build(const char* name, const char* defines) {
 
 bool SceneRenderer::Init() {
   if (!plain_.Build("lit", "") || !textured_.Build("lit textured", "#define TEXTURED\n") ||
-      !sky_.Build("sky", kSkyVertex, kSkyFragment) || !shadow_.Build("shadow", kShadowVertex, kShadowFragment))
+      !sky_.Build("sky", kSkyVertex, kSkyFragment) || !shadow_.Build("shadow", kShadowVertex, kShadowFragment) ||
+      !particles_.Init())
     return false;
   skyU_ = {sky_.Uniform("uRight"),  sky_.Uniform("uUp"),     sky_.Uniform("uForward"), sky_.Uniform("uTop"),
            sky_.Uniform("uBottom"), sky_.Uniform("uDepths"), sky_.Uniform("uTopY"),   sky_.Uniform("uGrid")};
@@ -455,6 +457,7 @@ void SceneRenderer::Draw(const engine::World& world, int width, int height) {
   for (const Queued& q : transparent_) DrawQueued(q, current);
   gl::DepthMask(GL_TRUE);
   gl::Disable(GL_BLEND);
+  if (const auto* pool = world.GetSystem<engine::ParticleSystem>()) particles_.Draw(*pool, viewProj, right, up);
   gl::BindVertexArray(0);
 }
 

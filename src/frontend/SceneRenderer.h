@@ -4,12 +4,14 @@
 // sun and the sky's ambient, fogged into the sky at a distance, and a soft contact shadow under the ball and
 // the smaller pieces. Bodies are drawn between their last two physics poses so motion is smooth at any frame
 // rate. A see-through material named ".../flash" is a pick-up flash: it swells and fades twice a second while
-// shown. Everything is made once in Init; drawing a frame allocates nothing.
+// shown. The world's particles go last, in one draw. Everything is made once in Init; drawing a frame
+// allocates nothing.
 
 #include <vector>
 
 #include "frontend/Mat4.h"
 #include "frontend/MeshLibrary.h"
+#include "frontend/ParticleRenderer.h"
 #include "frontend/Shader.h"
 #include "frontend/TextureLibrary.h"
 
@@ -33,6 +35,7 @@ class SceneRenderer {
   void Draw(const engine::World& world, int width, int height);
   // Meshes drawn in the last frame (for the overlay).
   int drawnMeshes() const { return drawnMeshes_; }
+  int drawnParticles() const { return particles_.drawnParticles(); }
 
  private:
   struct Shadow {
@@ -72,6 +75,7 @@ class SceneRenderer {
   } shadowU_{};
   MeshLibrary meshes_;
   TextureLibrary textures_;
+  ParticleRenderer particles_;
   unsigned vao_ = 0, vbo_ = 0, ibo_ = 0, emptyVao_ = 0;
   std::vector<Shadow> shadows_;
   // Solid meshes are drawn nearest first, so hidden pixels fail the depth test before they are shaded;

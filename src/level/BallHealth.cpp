@@ -2,6 +2,7 @@
 
 #include "level/BallController.h"
 #include "level/CheckpointManager.h"
+#include "level/PlayFeedback.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "profile/Player.h"
@@ -22,6 +23,7 @@ void BallHealth::Respawn() {
   // A ball can be hit by two hazards in one step, or hit and fall in one frame, before its removal takes
   // effect; it is lost once.
   if (gameObject().isBeingDestroyed()) return;
+  PlayFeedback::BallLost(transform().position());
   if (canDead) Player::GetHit();
   if (CheckpointManager::Instance) CheckpointManager::Instance->SpawnPlayer();
   else Log::Warning("No checkpoint manager: the lost ball is not replaced");

@@ -1,5 +1,6 @@
 #include "level/CameraFollow.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/GameSettings.h"
@@ -70,7 +71,28 @@ void CameraFollow::Update() {
   if (lookAngle == newAngle) isNewAngle = false;
 }
 
+void CameraFollow::Shake(float seconds, float strength) {
+  shakeSeconds_ = shakeLeft_ = std::max(seconds, 0.0f);
+  shakeStrength_ = strength;
+}
+
 void CameraFollow::LateUpdate() {
+  // The glide works from the unshaken position, and the new jolt goes on top of where it leads.
+  transform().SetPosition(transform().position() - shakeOffset_);
+  Glide();
+  shakeOffset_ = Vec3::Zero();
+  if (shakeLeft_ <= 0) return;
+  shakeLeft_ -= Time::deltaTime();
+  if (shakeLeft_ <= 0) return;
+  // Two unrelated wobbles across the view, fading linearly: reads as a jolt, not as a sway.
+  const float t = Time::time() * 47.0f, fade = shakeLeft_ / shakeSeconds_;
+  const Quat q = transform().rotation();
+  shakeOffset_ = (q * Vec3::Right() * std::sin(t) + q * Vec3::Up() * std::sin(t * 1.37f + 1.1f)) *
+                 (shakeStrength_ * fade);
+  transform().SetPosition(transform().position() + shakeOffset_);
+}
+
+void CameraFollow::Glide() {
   if (!target || !settings) return;
   const CameraSettings& s = *settings;
   const Vec3 ball = target->transform().position();

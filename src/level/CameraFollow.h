@@ -46,6 +46,11 @@ class CameraFollow : public Component {
   void SetNewTarget(Transform& newTarget);
   // Starts easing the look angle toward `angle` (degrees; not wrapped).
   void SetLookView(float angle);
+  // Jolts the picture for `seconds`, up to `strength` units off the camera's path and dying away; the glide
+  // itself never sees the jolt, so it ends where it would have ended.
+  void Shake(float seconds, float strength);
+  // How far the shake holds the camera off its path this frame.
+  Vec3 shakeOffset() const { return shakeOffset_; }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -62,4 +67,9 @@ class CameraFollow : public Component {
   Quat WantedRotation(const Vec3& lookAt) const;
   // Ends a glide: the ball may steer from now on.
   void StartFollow();
+  // The state's glide (the per-state table), after every other per-frame step.
+  void Glide();
+
+  Vec3 shakeOffset_;
+  float shakeLeft_ = 0, shakeSeconds_ = 0, shakeStrength_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "audio/AudioSystem.h"
 #include "level/CheckpointManager.h"
+#include "level/PlayFeedback.h"
 #include "platform/Collider.h"
 
 void CheckPoint::Start() { canCheck = true; }
@@ -15,6 +16,8 @@ void CheckPoint::PickUpCheckPoint() {
   if (spawnPoint) spawnPoint->SetActive(false);
   ActiveCheckpoint();
   if (manager) manager->PlayerThrowCheckpoint(*this);
+  // The manager is what grants the life.
+  PlayFeedback::Checkpoint(transform().position(), manager != nullptr);
 }
 
 void CheckPoint::ActiveCheckpoint() {

@@ -4,6 +4,7 @@
 #include "level/CameraFollow.h"
 #include "level/CheckPoint.h"
 #include "level/LevelManager.h"
+#include "level/PlayFeedback.h"
 #include "platform/Camera.h"
 #include "platform/Log.h"
 #include "profile/Analytics.h"
@@ -50,6 +51,7 @@ void CheckpointManager::SpawnPlayer() {
     if (auto* follow = cam->gameObject().GetComponent<CameraFollow>()) follow->SetNewTarget(ball.transform());
   }
   if (AudioSystem::Instance) AudioSystem::Instance->PlaySound("Respawn");
+  PlayFeedback::Respawn(spawnPosition);
   OnPlayerSpawn.Invoke();
 }
 

@@ -1,6 +1,7 @@
 #include "level/SpikeWall.h"
 
 #include "level/BallEffects.h"
+#include "level/PlayFeedback.h"
 #include "platform/Collision.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
@@ -8,6 +9,8 @@
 namespace {
 // Closer than this to its target, the wall has arrived and turns round.
 constexpr float kArrived = 9.9999994e-11f;
+// Touches of a shielded ball closer together than this are one bounce.
+constexpr float kBounceGap = 0.25f;
 }  // namespace
 
 void SpikeWall::Start() {
@@ -41,5 +44,13 @@ void SpikeWall::OnCollisionEnter(const Collision& collision) {
 void SpikeWall::OnTriggerEnter(Collider& other) { Touched(other); }
 
 void SpikeWall::Touched(const Collider& other) {
-  if (BallEffects::IsBall(other) && !BallEffects::Has(other, PickType::Shield)) BallEffects::Kill(other);
+  if (!BallEffects::IsBall(other)) return;
+  if (!BallEffects::Has(other, PickType::Shield)) {
+    BallEffects::Kill(other);
+    return;
+  }
+  // The wall's solid part and its trigger report the same touch; one clang for both.
+  if (Time::time() - lastBounce_ < kBounceGap) return;
+  lastBounce_ = Time::time();
+  PlayFeedback::ShieldBounce(other.transform().position());
 }

@@ -27,4 +27,7 @@ class SpikeWall : public Component {
 
  private:
   void Touched(const Collider& other);
+
+  // Game time of the last shielded bounce heard.
+  float lastBounce_ = -1;
 };

@@ -250,6 +250,36 @@ std::shared_ptr<AudioClip> Booster() {
   return Finish("Booster", t, 0.7f);
 }
 
+// A ball lost: a falling whoosh of noise over a tone sliding down.
+std::shared_ptr<AudioClip> Lost() {
+  Track t(0.6, false);
+  Play(t, {.start = 0, .hold = 0.25, .freq = Hz(Midi("E4")), .glideTo = Hz(Midi("E2")), .gain = 0.4f,
+           .wave = Wave::Triangle, .attack = 0.004f, .release = 0.25f});
+  NoiseHit(t, 0, 0.35, 0.3f, 9.f, false, 11);
+  LowPass(t, 3500.f);
+  return Finish("Lost", t, 0.7f);
+}
+
+// A booster running out: two soft notes stepping down.
+std::shared_ptr<AudioClip> BoosterEnd() {
+  Track t(0.45, false);
+  Play(t, {.start = 0, .hold = 0.08, .freq = Hz(Midi("G5")), .gain = 0.2f, .wave = Wave::Pulse, .attack = 0.003f,
+           .release = 0.05f});
+  Play(t, {.start = 0.1, .hold = 0.1, .freq = Hz(Midi("C5")), .gain = 0.2f, .wave = Wave::Pulse, .attack = 0.003f,
+           .release = 0.2f, .decay = 3.f});
+  LowPass(t, 5000.f);
+  return Finish("BoosterEnd", t, 0.6f);
+}
+
+// Spikes glancing off the shield: a bright metallic hit.
+std::shared_ptr<AudioClip> Clang() {
+  Track t(0.5, false);
+  Bell(t, 0, 1250.f, 0.4f, 0.35f);
+  Bell(t, 0, 1870.f, 0.25f, 0.3f);
+  NoiseHit(t, 0, 0.05, 0.35f, 40.f, true, 5);
+  return Finish("Clang", t, 0.7f);
+}
+
 std::shared_ptr<AudioClip> Chest() {
   Track t(1.4, false);
   Play(t, {.start = 0, .hold = 0.1, .freq = Hz(Midi("A2")), .glideTo = Hz(Midi("E2")), .gain = 0.5f,
@@ -458,7 +488,8 @@ std::shared_ptr<AudioClip> Music() {
 }  // namespace
 
 std::vector<std::shared_ptr<AudioClip>> SoundSynth::SynthesizeAll() {
-  return {Victory(), Checkpoint(), Respawn(), Coin(), Booster(), Chest(), Reward(), Move(), Rails(), Music()};
+  return {Victory(), Checkpoint(), Respawn(), Coin(), Booster(), Chest(), Reward(),
+          Lost(),    BoosterEnd(), Clang(),   Move(), Rails(),   Music()};
 }
 
 std::shared_ptr<AudioClip> SoundSynth::Clip(std::string_view name) {

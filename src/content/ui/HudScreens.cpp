@@ -8,6 +8,7 @@
 #include "boosters/BoosterButton.h"
 #include "boosters/BoosterSize.h"
 #include "boosters/BoostersUI.h"
+#include "content/ui/PlayFeedbackUi.h"
 #include "content/ui/SafeFrame.h"
 #include "content/ui/Screens.h"
 #include "content/ui/UiKit.h"
@@ -191,6 +192,7 @@ void BuildGameplay(GameObject& gameplay, const Overlays& overlays, int level) {
   indicator.iconBig->SetActive(false);
   indicator.iconSmall->SetActive(false);
   boosters.boosterSize = &indicator;
+  BuildPlayFeedback(t);
 }
 
 }  // namespace

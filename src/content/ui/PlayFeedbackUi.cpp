@@ -1,0 +1,39 @@
+#include "content/ui/PlayFeedbackUi.h"
+
+#include <string>
+
+#include "content/ui/UiKit.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/PlayFeedbackPanel.h"
+
+namespace content::screens {
+
+using namespace uikit;
+
+void BuildPlayFeedback(Transform& gameplay) {
+  auto& panel = gameplay.gameObject().AddComponent<PlayFeedbackPanel>();
+
+  // The coins of this run, in gold on the bank's plate shape, right under the bank so the two read together
+  // and apart: what is taken now is paid into the bank at the win.
+  Image& plate = Picture("RunCoins", gameplay, kTopRight, {300, 110}, {-190, -400}, sprite::kPill, colors::kDim);
+  Picture("Icon", plate.transform(), {0, 0.5f}, {76, 76}, {55, 0}, sprite::kCoin, colors::kGold);
+  panel.runCoins = &Text("Amount", plate.transform(), kCentre, {180, 100}, {40, 0}, "0", 52, true, colors::kGold);
+  panel.runCoinsPlate = plate.rectTransform();
+
+  GameObject& pops = Fill("CoinPops", gameplay);
+  for (size_t i = 0; i < panel.pops.size(); ++i)
+    panel.pops[i] = &Text("Pop" + std::to_string(i), pops.transform(), kBottomLeft, {200, 90}, {}, "+1", 64, true,
+                          colors::kGold);
+
+  // Below the top counters and above the road's far end, so it never hides the ball's way.
+  Image& banner = Picture("Banner", gameplay, kTop, {640, 180}, {0, -580}, sprite::kPanel, {0.1f, 0.55f, 0.25f, 0.92f});
+  Text("Title", banner.transform(), kCentre, {600, 90}, {0, 30}, "CHECKPOINT", 68, true);
+  panel.bannerLife =
+      &Text("Life", banner.transform(), kCentre, {600, 60}, {0, -48}, "+1 life", 46, true, colors::kGold).gameObject();
+  panel.banner = banner.rectTransform();
+}
+
+}  // namespace content::screens
