@@ -72,7 +72,7 @@ void BuildMenu(GameObject& menu, GameUI& gameUi, const Overlays& overlays) {
     std::function<void()> action;
   };
   const Entry entries[] = {
-      {"ProfileButton", sprite::kCircle, "Profile", colors::kPurple, [ui] { if (ui) ui->OpenProfile(); }},
+      {"ProfileButton", sprite::kPerson, "Profile", colors::kPurple, [ui] { if (ui) ui->OpenProfile(); }},
       {"ShopButton", sprite::kCoin, "Shop", colors::kOrange, [shop] { if (shop) shop->Open(); }},
       {"QuestsButton", sprite::kCheck, "Quests", colors::kBlue, [quests] { if (quests) quests->Open(); }},
       {"SettingsButton", sprite::kGear, "Settings", colors::kPlate, [settings] { if (settings) settings->Open(); }},
