@@ -54,7 +54,7 @@ namespace {
 Slider& SliderRow(Transform& page, float width, const std::string& name, const char* caption, float y, float min,
                   float max, Ref<Label>* valueText = nullptr) {
   Text(name + "Caption", page, kTopLeft, {300, 80}, {170, y}, caption, 40, true).alignment = TextAnchor::MiddleLeft;
-  const float sliderWidth = width - 500;
+  const float sliderWidth = width - 540;
   Slider& slider = MakeSlider(name, page, kTopLeft, {sliderWidth, 56}, {340 + sliderWidth / 2, y}, min, max, min);
   Label& value = Text(name + "Value", page, kTopRight, {130, 80}, {-75, y}, "", 40, true, colors::kGold);
   if (valueText) *valueText = &value;
@@ -138,7 +138,7 @@ Slider& TuningSlider(Transform& page, const std::string& name, const char* capti
 void BuildBallPage(GameObject& page) {
   Transform& t = page.transform();
   auto& ball = page.AddComponent<BallPageSettings>();
-  ball.speedSlider = &TuningSlider(t, "Speed", "Steering", 0, 2, 40, &ball.speedText);
+  ball.speedSlider = &TuningSlider(t, "Speed", "Push", 0, 2, 40, &ball.speedText);
   ball.massSlider = &TuningSlider(t, "Mass", "Mass", 1, 0.2f, 5, &ball.massText);
   ball.fricSlider = &TuningSlider(t, "Friction", "Friction", 2, 0, 2, &ball.fricText);
   ball.maxAVSlider = &TuningSlider(t, "MaxAV", "Spin limit", 3, 5, 60, &ball.maxAVText);
@@ -205,7 +205,7 @@ void TabPages(Transform& parent, GameObject& pages, Vec2 offset, float height, s
 
 // Steering sensitivity and reduced motion, under the sound block.
 void BuildPlayPage(Transform& page) {
-  GameObject& block = Node("Play", page, kTop, {kPageWidth, 400}, {0, -600});
+  GameObject& block = Node("Play", page, kTop, {kPageWidth, 300}, {0, -580});
   auto& plate = block.AddComponent<PlayerOptionsPlate>();
   Ref<Label> value;
   Slider& steering = SliderRow(block.transform(), kPageWidth, "SteeringSlider", "Steering", -70,
@@ -403,7 +403,7 @@ ScreenUI& BuildSettings(GameObject& screen, PopUpsUI& popUps) {
   GameObject& pages = Node("Pages", f, kTop, {kPageWidth, 1000}, {0, -830});
   TabPages(f, pages, {0, -240}, 140, {{"Game", "GAME"}, {"Tuning", "TUNING"}});
   Transform& game = *pages.transform().GetChild(0);
-  SoundBlock(Node("Sound", game, kTop, {kPageWidth, 400}), kPageWidth);
+  SoundBlock(Node("Sound", game, kTop, {kPageWidth, 400}, {0, -200}), kPageWidth);
   BuildPlayPage(game);
   Ref<PopUpsUI> hints = &popUps;
   OnClick(MakeButton("ControlsButton", game, kTop, {560, 130}, {0, -880}, "CONTROLS", colors::kBlue, sprite::kPlay),

@@ -34,7 +34,7 @@ void BuildSkinRoster(Transform& parent) {
     SkinRoster::Card& entry = roster.cards.emplace_back();
     entry.skin = skin;
     entry.cost = prices[static_cast<size_t>(skin)];
-    entry.worn = &Picture("Worn", c, kCentre, {220, 290}, {}, sprite::kGlow, colors::kGold).gameObject();
+    entry.worn = &Picture("Worn", c, kCentre, {190, 260}, {}, sprite::kPanel, colors::kOrange).gameObject();
     Picture("Ball", c, kTop, {100, 100}, {0, -65}, sprite::kCircle, catalogues::SkinColor(skin));
     entry.lock = &Picture("Lock", c, kTop, {70, 70}, {0, -65}, sprite::kLock, colors::kDark).gameObject();
     Text("Name", c, kTop, {180, 50}, {0, -145}, catalogues::SkinName(skin), 28, true);
