@@ -7,6 +7,7 @@
 #include "BallScene.h"
 #include "engine/InputFeed.h"
 #include "platform/Input.h"
+#include "platform/PlayerPrefs.h"
 
 using namespace balltest;
 
@@ -216,4 +217,32 @@ TEST_F(BallControllerTest, ABallStartedBeforeTheInputPanelStillSteersByItsJoysti
   PushJoystick({1, 0});
   RunFor(0.2f);
   EXPECT_GT(ball->gameObject().GetComponent<Rigidbody>()->velocity().x, 1.0f);
+}
+
+// The stored steering sensitivity scales the push across the view, never past a full deflection, and leaves
+// the push ahead alone; the ball takes it when it starts.
+TEST_F(BallControllerTest, SteeringSensitivityScalesOnlyTheSidewaysPush) {
+  struct Case {
+    int percent;
+    float expectedSide;  // velocity change across the view per step, for half a deflection right
+  } cases[] = {
+      {100, 0.5f},
+      {50, 0.25f},
+      {200, 1.0f},
+      {400, 1.0f},  // stored past the range: clamped to 200 %
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.percent);
+    NewRun();
+    PlayerPrefs::SetInt("steer_sensitivity", c.percent);
+    Floating f = BuildFloating();
+    PushJoystick({0.5f, 0.5f});
+    const int before = f.steps->steps;
+    const Vec3 v0 = f.body()->velocity();
+    RunFor(0.5f);
+    const Vec3 dv = f.body()->velocity() - v0;
+    const float n = static_cast<float>(f.steps->steps - before);
+    EXPECT_NEAR(dv.x, c.expectedSide * n, 1e-2f);
+    EXPECT_NEAR(dv.z, 0.5f * n, 1e-2f);
+  }
 }

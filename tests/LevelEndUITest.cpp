@@ -5,7 +5,10 @@
 #include <cmath>
 
 #include "GameCoreTestSupport.h"
+#include "engine/InputFeed.h"
+#include "level/ChangeViewTrigger.h"
 #include "level/LevelManager.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/AnalyticsService.h"
 #include "platform/Collider.h"
 #include "platform/Rigidbody.h"
@@ -40,6 +43,14 @@ class LevelEndScene : public gamecore_test::GameCoreTest {
       popUps->about = about;
       tutor = &GameObject::Create("TutorMobile", &popUpsObject.transform());
       popUps->tutorMobile = tutor;
+      tutorPC = &GameObject::Create("TutorPC", &popUpsObject.transform());
+      popUps->tutorPC = tutorPC;
+      corner = &GameObject::Create("TutorCorner", &popUpsObject.transform());
+      popUps->tutorCorner = corner;
+      // One bend, 30 units down the track.
+      GameObject& track = GameObject::Create("Track");
+      GameObject::Create("Bend", &track.transform()).AddComponent<ChangeViewTrigger>().transform().SetPosition(
+          {0, 0, 30});
       GameObject& ball = GameObject::Create("Ball");
       ball.SetTag("Player");
       ball.AddComponent<SphereCollider>();
@@ -57,6 +68,8 @@ class LevelEndScene : public gamecore_test::GameCoreTest {
   GameObject* endGame = nullptr;
   GameObject* about = nullptr;
   GameObject* tutor = nullptr;
+  GameObject* tutorPC = nullptr;
+  GameObject* corner = nullptr;
   Rigidbody* body = nullptr;
 };
 
@@ -136,40 +149,65 @@ TEST_F(PopUpsUITest, LastLevelEndsTheGameAtOnceInsteadOfTheWinPanel) {
   }
 }
 
-TEST_F(PopUpsUITest, LevelOneTutorialWaitsThreeSecondsForTheBallToMove) {
+// The tutorial comes at once, for the device last pressed with, on the first start of level 1 in a save only.
+TEST_F(PopUpsUITest, LevelOneTutorialShowsAtOnceForTheLastDeviceOnceASave) {
+  enum class Press { None, Key, Mouse, Finger };
   struct Case {
     int level;
-    float moveAt;      // seconds after Start; beyond the run: the ball never moves
-    bool tutorAt3;     // the tutorial is up at 3.1 s
+    bool seenBefore;
+    Press press;
+    bool keys, touch;  // which tutorial is up right after the start
   } cases[] = {
-      {1, 1.0f, false},  // moved in time: no tutorial
-      {1, 99.0f, true},  // resting: the tutorial comes
-      {2, 99.0f, false}, // other levels have none
+      {1, false, Press::None, true, false},    // nothing pressed yet: the desktop's keys
+      {1, false, Press::Key, true, false},
+      {1, false, Press::Mouse, true, false},   // a mouse means a desktop: keys too
+      {1, false, Press::Finger, false, true},  // a touch screen: the finger
+      {1, true, Press::Finger, false, false},  // seen in this save already
+      {2, false, Press::Finger, false, false}, // other levels have none
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.moveAt);
+    SCOPED_TRACE(static_cast<int>(c.press) + 10 * c.level + 100 * c.seenBefore);
     NewRun();
     Player::SetUpFromZero();
+    PlayerPrefs::SetInt(PopUpsUI::kTutorialKey, c.seenBefore ? 1 : 0);
     Build(c.level);
+    if (c.press == Press::Key) engine::InputFeed::KeyDown(KeyCode::Return);
+    if (c.press == Press::Mouse || c.press == Press::Finger)
+      engine::InputFeed::PointerDown(5, 5, 0, c.press == Press::Finger);
+    world->AdvanceFrame(kFrame);
     states->ChangeState(GameState::Start);
-    RunFor(std::min(c.moveAt, 3.1f));
-    if (c.moveAt < 3.1f) {
-      body->SetVelocity({0, 0, 1});
-      RunFor(3.1f - c.moveAt);
-    }
-    EXPECT_EQ(tutor->activeSelf(), c.tutorAt3);
+    world->AdvanceFrame(kFrame);
+    EXPECT_EQ(tutorPC->activeSelf(), c.keys);
+    EXPECT_EQ(tutor->activeSelf(), c.touch);
+    EXPECT_EQ(PlayerPrefs::GetInt(PopUpsUI::kTutorialKey), c.level == 1 ? 1 : 0);
   }
+}
+
+// After the first movement, the corner hint comes as the ball nears the first bend and goes by itself.
+TEST_F(PopUpsUITest, CornerHintShowsNearTheFirstBendAndGoesAfterAWhile) {
+  Build(1);
+  states->ChangeState(GameState::Start);
+  world->AdvanceFrame(kFrame);
+  body->SetVelocity({0, 0, 1});
+  RunFor(0.1f);
+  EXPECT_FALSE(corner->activeSelf());
+  body->SetVelocity({});
+  body->transform().SetPosition({0, 0, 22});
+  RunFor(0.1f);
+  EXPECT_TRUE(corner->activeSelf());
+  RunFor(popUps->cornerHintSeconds);
+  EXPECT_FALSE(corner->activeSelf());
 }
 
 TEST_F(PopUpsUITest, FirstMovementHidesTheShownTutorialAndEveryOtherPopUp) {
   Build(1);
   states->ChangeState(GameState::Start);
   popUps->ShowAbout();
-  RunFor(3.1f);
-  ASSERT_TRUE(tutor->activeSelf());
+  RunFor(0.1f);
+  ASSERT_TRUE(tutorPC->activeSelf());
   ASSERT_TRUE(about->activeSelf());
   body->SetVelocity({0, 0, 1});
   RunFor(0.1f);
-  EXPECT_FALSE(tutor->activeSelf());
+  EXPECT_FALSE(tutorPC->activeSelf());
   EXPECT_FALSE(about->activeSelf());
 }

@@ -22,7 +22,11 @@
 #include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
+#include "core/PlayerOptions.h"
+#include "audio/SoundPrefs.h"
 #include "rewards/GameTasksManager.h"
 
 namespace {
@@ -38,6 +42,19 @@ class LevelUiTest : public gamecore_test::GameCoreTest {
     Player::newDay = newDay;
     // The second day of the reward week: a plain day, without the seventh day's extra.
     PlayerPrefs::SetInt("days", 1);
+    OpenLevel();
+  }
+
+  // The application started again on the same save, in the level's menu.
+  void Restart() {
+    NewRun();
+    engine::InputFeed::SetScreenSize(540, 960);
+    Player::SetUpFromSaves();
+    Player::newDay = false;
+    OpenLevel();
+  }
+
+  void OpenLevel() {
     world->AddScene({"Boot", [] {}});
     world->AddScene({"Level1", [this] { BuildLevel(levelNumber); }});
     world->AddScene({"Level2", [] { GameObject::Create("In level 2"); }});
@@ -56,6 +73,12 @@ class LevelUiTest : public gamecore_test::GameCoreTest {
     GameObject::Create("GameTasksManager").AddComponent<GameTasksManager>().SetAllTasks(
         content::catalogues::Quests());
     content::BuildLevelUi({number, 30});
+  }
+
+  static std::string TextOf(const std::string& path) {
+    GameObject* obj = engine::FindActive(path);
+    const Label* label = obj ? obj->GetComponent<Label>() : nullptr;
+    return label ? label->text : "(no label at " + path + ")";
   }
 
   static GameObject* At(const std::string& path) {
@@ -117,7 +140,7 @@ TEST_F(LevelUiTest, MenuButtonsOpenEachScreenAndItsCloseButtonClosesIt) {
   const Case cases[] = {
       {paths::kShopButton, "Canvas/Shop/Panel", "Canvas/Shop/Panel/CloseButton"},
       {paths::kQuestsButton, "Canvas/Quests/Panel/List/Quest2", "Canvas/Quests/Panel/CloseButton"},
-      {paths::kSettingsButton, "Canvas/Settings/Panel/Pages/Sound", "Canvas/Settings/Panel/CloseButton"},
+      {paths::kSettingsButton, "Canvas/Settings/Panel/Pages/Game/Sound", "Canvas/Settings/Panel/CloseButton"},
       {paths::kLivesButton, "Canvas/PopUps/GetLives/BuyLifeButton", "Canvas/PopUps/GetLives/CloseButton"},
       {paths::kProfileButton, "Canvas/Profile/BallButton", "Canvas/Profile/CloseButton"},
   };
@@ -142,14 +165,17 @@ TEST_F(LevelUiTest, ProfileArrowsSettingsTabsAndPopUpsWork) {
   EXPECT_EQ(GameStateManager::State(), GameState::Wait);
 
   Press(paths::kSettingsButton);
-  Press("Canvas/Settings/Panel/Tabs/CameraTab");
-  EXPECT_TRUE(Shown("Canvas/Settings/Panel/Pages/Camera/Distance"));
-  EXPECT_FALSE(Shown("Canvas/Settings/Panel/Pages/Sound"));
+  Press("Canvas/Settings/Panel/Tabs/TuningTab");
+  EXPECT_FALSE(Shown("Canvas/Settings/Panel/Pages/Game"));
+  EXPECT_TRUE(Shown("Canvas/Settings/Panel/Pages/Tuning/Pages/Ball/Mass"));
+  Press("Canvas/Settings/Panel/Pages/Tuning/Tabs/CameraTab");
+  EXPECT_TRUE(Shown("Canvas/Settings/Panel/Pages/Tuning/Pages/Camera/Distance"));
+  EXPECT_FALSE(Shown("Canvas/Settings/Panel/Pages/Tuning/Pages/Ball"));
   Press("Canvas/Settings/Panel/AboutButton");
   EXPECT_TRUE(Shown("Canvas/PopUps/About/OkButton"));
   Press("Canvas/PopUps/About/OkButton");
-  Press("Canvas/Settings/Panel/Tabs/SoundTab");
-  Press("Canvas/Settings/Panel/Pages/Sound/ControlsButton");
+  Press("Canvas/Settings/Panel/Tabs/GameTab");
+  Press("Canvas/Settings/Panel/Pages/Game/ControlsButton");
   EXPECT_TRUE(Shown("Canvas/PopUps/TutorPC/Plate/OkButton"));
   Press("Canvas/PopUps/TutorPC/Plate/OkButton");
   EXPECT_FALSE(Shown("Canvas/PopUps/TutorPC/Plate"));
@@ -162,7 +188,7 @@ TEST_F(LevelUiTest, TheVolumeSliderShowsAndSetsTheMusicVolumeOverItsWholeTravel)
   world->RequestLoad(1);
   RunFor(0.1f);
   Press(paths::kSettingsButton);
-  const std::string path = "Canvas/Settings/Panel/Pages/Sound/VolumeSlider";
+  const std::string path = "Canvas/Settings/Panel/Pages/Game/Sound/VolumeSlider";
   ASSERT_TRUE(Shown(path));
   auto* slider = At(path)->GetComponent<Slider>();
   EXPECT_NEAR(slider->normalizedValue(), 0.8f, 1e-4f);
@@ -178,9 +204,17 @@ TEST_F(LevelUiTest, TheShopSellsBoostersAndSkinsForItsPrices) {
   const int before = Player::GetCoins();
   Press("Canvas/Shop/Panel/Shield1/BuyButton");
   EXPECT_EQ(before - Player::GetCoins(), content::catalogues::BoosterPacks()[0].cost);
+  EXPECT_EQ(TextOf("Canvas/Shop/Panel/Receipt"), "Bought Shield x1!");
+  const std::string shields = "You have " + std::to_string(Player::stash[Resource::Shield]);
+  EXPECT_EQ(TextOf("Canvas/Shop/Panel/Shield1/Owned"), shields);
+  EXPECT_EQ(TextOf("Canvas/Shop/Panel/Shield5/Owned"), shields);
+  EXPECT_EQ(TextOf("Canvas/Shop/Panel/Magnet1/Owned"), "You have " + std::to_string(Player::stash[Resource::Magnet]));
   Press("Canvas/Shop/Panel/SkinRed/BuyButton");
   EXPECT_EQ(before - Player::GetCoins(), 100 + content::catalogues::SkinOffers()[0].cost);
   EXPECT_EQ(Player::GetSkin(), 1);
+  EXPECT_EQ(TextOf("Canvas/Shop/Panel/Receipt"), "Bought Red ball!");
+  RunFor(3);
+  EXPECT_EQ(TextOf("Canvas/Shop/Panel/Receipt"), "");
   // Too few coins left for the dearest ball: its button refuses.
   Press("Canvas/Shop/Panel/SkinBowling/BuyButton");
   EXPECT_EQ(before - Player::GetCoins(), 600);
@@ -203,8 +237,8 @@ TEST_F(LevelUiTest, PlayShowsTheHudAndPauseStopsTimeUntilResumed) {
 // The HUD and the level-1 hint lie over the steering area; a drag there must still reach the joystick.
 TEST_F(LevelUiTest, ADragOnTheLowerScreenSteersThroughTheHudAndTheTutorial) {
   Press(paths::kPlayButton);
-  RunFor(3.2f);
-  ASSERT_TRUE(Shown("Canvas/PopUps/TutorMobile/Plate"));
+  RunFor(0.2f);
+  ASSERT_TRUE(Shown("Canvas/PopUps/TutorPC/Plate"));
   auto* joystick = At(paths::kJoystick)->GetComponent<Joystick>();
   engine::JoystickDrag finger;
   ASSERT_TRUE(finger.Hold({0, 1}));
@@ -281,6 +315,94 @@ TEST_F(LevelUiChestTest, TheChestOpensOnTheFifthLevelAndItsRewardIsTakenOnceShow
   EXPECT_EQ(granted, 1);
   // The win panel waits beneath.
   EXPECT_TRUE(Shown(paths::kNextButton));
+}
+
+// Sliders pressed at their middle, a toggle pressed: each value shows beside its slider, goes to the store and
+// is on screen again after the game starts anew on the same save.
+TEST_F(LevelUiTest, EveryPlayerSettingIsStoredAndShownAgainAfterARestart) {
+  const std::string game = "Canvas/Settings/Panel/Pages/Game/";
+  auto percentOf = [](float v) { return std::to_string(std::lround(v)) + "%"; };
+  Press(paths::kSettingsButton);
+  Press(game + "Sound/EffectsSlider");
+  Press(game + "Play/SteeringSlider");
+  Press(game + "Play/ReducedMotionToggle");
+  RunFor(0.1f);
+  const float effects = At(game + "Sound/EffectsSlider")->GetComponent<Slider>()->value();
+  const float steering = At(game + "Play/SteeringSlider")->GetComponent<Slider>()->value();
+  EXPECT_NEAR(effects, 0.5f, 0.02f);
+  EXPECT_NEAR(steering, 125, 3);
+  EXPECT_EQ(TextOf(game + "Sound/EffectsSliderValue"), percentOf(effects * 100));
+  EXPECT_EQ(TextOf(game + "Play/SteeringSliderValue"), percentOf(steering));
+  Player::Sync();
+
+  Restart();
+  EXPECT_NEAR(SoundPrefs::EffectsVolume(1), effects, 0.01f);
+  EXPECT_FLOAT_EQ(PlayerOptions::SteerSensitivity(), steering / 100);
+  EXPECT_TRUE(PlayerOptions::ReducedMotion());
+  Press(paths::kSettingsButton);
+  EXPECT_NEAR(At(game + "Sound/EffectsSlider")->GetComponent<Slider>()->value(), effects, 0.01f);
+  EXPECT_FLOAT_EQ(At(game + "Play/SteeringSlider")->GetComponent<Slider>()->value(), steering);
+  EXPECT_TRUE(At(game + "Play/ReducedMotionToggle")->GetComponent<Toggle>()->isOn());
+  EXPECT_EQ(TextOf(game + "Play/SteeringSliderValue"), percentOf(steering));
+}
+
+TEST_F(LevelUiTest, NewGameSaysWhatItErasesAndOnlyItsConfirmationErasesIt) {
+  Player::SetLevel(7);
+  const int coins = Player::GetCoins();
+  Press(paths::kSettingsButton);
+  Press("Canvas/Settings/Panel/MenuButton");
+  const std::string message = TextOf("Canvas/PopUps/Approve/Panel/Message");
+  EXPECT_NE(message.find("level 7"), std::string::npos) << message;
+  EXPECT_NE(message.find("Coins"), std::string::npos) << message;
+  Press("Canvas/PopUps/Approve/NoButton");
+  EXPECT_FALSE(Shown("Canvas/PopUps/Approve/Panel"));
+  EXPECT_EQ(Player::GetLevel(), 7);
+
+  Press("Canvas/Settings/Panel/MenuButton");
+  Press("Canvas/PopUps/Approve/YesButton");
+  RunFor(0.1f);
+  EXPECT_EQ(Player::GetLevel(), 1);
+  EXPECT_EQ(Player::GetCoins(), coins);
+  EXPECT_TRUE(Shown(paths::kPlayButton));  // the first level, in its menu
+  EXPECT_FALSE(Shown("Canvas/Settings/Panel"));
+}
+
+// Every ball is on the profile: locked ones with their lock and price, owned ones marked; the hint speaks only
+// of what is there.
+TEST_F(LevelUiTest, TheProfileShowsEveryBallAndAHintThatMatchesTheScreen) {
+  const std::string skins = "Canvas/Profile/Skins/Skin";
+  Press(paths::kProfileButton);
+  EXPECT_EQ(TextOf(skins + "Soccer/Status"), "WORN");
+  EXPECT_FALSE(Shown(skins + "Soccer/Lock"));
+  for (const auto& offer : content::catalogues::SkinOffers()) {
+    const std::string card = skins + content::catalogues::SkinName(offer.skin);
+    EXPECT_EQ(TextOf(card + "/Status"), std::to_string(offer.cost)) << card;
+    EXPECT_TRUE(Shown(card + "/Lock")) << card;
+  }
+  EXPECT_FALSE(Shown("Canvas/Profile/Arrows"));
+  EXPECT_EQ(TextOf("Canvas/Profile/Hint"), "Buy more balls in the shop to change yours");
+  Press("Canvas/Profile/SkyButton");
+  EXPECT_TRUE(Shown("Canvas/Profile/Arrows"));
+  EXPECT_EQ(TextOf("Canvas/Profile/Hint"), "Tap the arrows to change the sky");
+  Press("Canvas/Profile/CloseButton");
+
+  Player::NewSkin(1);
+  Press(paths::kProfileButton);
+  Press("Canvas/Profile/BallButton");
+  EXPECT_EQ(TextOf(skins + "Red/Status"), "WORN");
+  EXPECT_FALSE(Shown(skins + "Red/Lock"));
+  EXPECT_EQ(TextOf(skins + "Soccer/Status"), "OWNED");
+  EXPECT_TRUE(Shown("Canvas/Profile/Arrows"));
+  EXPECT_EQ(TextOf("Canvas/Profile/Hint"), "Tap the arrows to change your ball");
+}
+
+// A quest's count must stay readable beside its TAKE button.
+TEST_F(LevelUiTest, AQuestsCountLiesClearOfItsTakeButton) {
+  Press(paths::kQuestsButton);
+  const std::string row = "Canvas/Quests/Panel/List/Quest0/";
+  const Rect count = At(row + "ProgressText")->GetComponent<RectTransform>()->WorldRect();
+  const Rect take = At(row + "ClaimButton")->GetComponent<RectTransform>()->WorldRect();
+  EXPECT_LE(count.x + count.width, take.x);
 }
 
 TEST(CataloguesTest, QuestsAndOffersAreWellFormed) {

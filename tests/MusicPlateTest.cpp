@@ -36,6 +36,8 @@ class MusicPlateTest : public GameCoreTest {
       plate->sound->SetIsOnWithoutNotify(true);
       plate->music->SetIsOnWithoutNotify(true);
       plate->slider = &uitest::MakeWidget("Volume", canvas.transform(), {540, 500}, {600, 60}).AddComponent<Slider>();
+      plate->effectsSlider =
+          &uitest::MakeWidget("Effects", canvas.transform(), {540, 700}, {600, 60}).AddComponent<Slider>();
     });
     world->AdvanceFrame(kFrame);
   }
@@ -89,4 +91,29 @@ TEST_F(MusicPlateTest, SliderStartsAtTheMusicVolumeAndIsPolledEachPhysicsStep) {
   world->AdvanceFrame(0.02f);
   EXPECT_FLOAT_EQ(audio->GetSource("Music")->volume(), 0.3f);
   EXPECT_FLOAT_EQ(audio->GetSource("Coin")->volume(), 0.8f);  // effects keep their own volume
+}
+
+// The effects slider scales every sound's own volume but leaves the music alone; a new scene's registry starts
+// from the stored effects volume.
+TEST_F(MusicPlateTest, EffectsSliderScalesEverySoundButTheMusicAndOutlastsTheScene) {
+  EXPECT_FLOAT_EQ(plate->effectsSlider->value(), 1.0f);
+  plate->effectsSlider->SetValue(0.5f);
+  world->AdvanceFrame(0.02f);
+  EXPECT_FLOAT_EQ(audio->GetSource("Coin")->volume(), 0.4f);
+  EXPECT_FLOAT_EQ(audio->GetSource("Music")->volume(), 0.5f);
+  EXPECT_FLOAT_EQ(SoundPrefs::EffectsVolume(1), 0.5f);
+
+  NewRun();
+  SilentAudio();
+  AudioSystem* next = nullptr;
+  world->Build([&] {
+    next = &GameObject::Create("Audio").AddComponent<AudioSystem>();
+    next->mainMusic = "Music";
+    next->sounds = {Sound{.name = "Music", .clip = Tone("music", 30), .loop = true},
+                    Sound{.name = "Coin", .clip = Tone("coin", 0.5f), .volume = 0.8f}};
+  });
+  world->AdvanceFrame(kFrame);
+  EXPECT_FLOAT_EQ(next->EffectsVolume(), 0.5f);
+  EXPECT_FLOAT_EQ(next->GetSource("Coin")->volume(), 0.4f);
+  EXPECT_FLOAT_EQ(next->GetSource("Music")->volume(), 0.5f);
 }

@@ -327,6 +327,11 @@ TEST_F(WindowTest, ControllerStickSteersTheJoystickAndTheSouthButtonIsSpace) {
       world_.AdvanceFrame(uitest::kFrame);
     }
   };
+  // The game opens the pad when SDL reports it plugged in, which a loaded machine may deliver some frames late;
+  // stick moves before that would be missed.
+  const SDL_JoystickID id = SDL_JoystickInstanceID(pad);
+  for (int i = 0; i < 120 && !SDL_GameControllerFromInstanceID(id); ++i) frames(1);
+  ASSERT_NE(SDL_GameControllerFromInstanceID(id), nullptr) << "the game never opened the pad";
   frames(2);
 
   SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, 32767);

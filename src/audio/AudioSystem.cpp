@@ -29,6 +29,7 @@ void AudioSystem::Start() {
     return;
   }
   SoundSwitch(SoundPrefs::Sound(true));
+  EffectsVolumeChange(SoundPrefs::EffectsVolume(effectsVolume));
   volume = SoundPrefs::Volume(volume);
   if (!SoundPrefs::Music(true)) {
     main->source->SetVolume(volume);
@@ -86,6 +87,12 @@ void AudioSystem::SoundSwitch(bool isPlay) {
 void AudioSystem::VolumeChange(float newVolume) {
   volume = newVolume;
   if (main && main->source) main->source->SetVolume(newVolume);
+}
+
+void AudioSystem::EffectsVolumeChange(float newVolume) {
+  effectsVolume = newVolume;
+  for (Sound& s : sounds)
+    if (!IsMain(s) && s.source) s.source->SetVolume(s.volume * newVolume);
 }
 
 Sound* AudioSystem::FindSound(std::string_view name) {

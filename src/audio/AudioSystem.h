@@ -4,7 +4,7 @@
 // volume treat it apart. Unknown names are ignored.
 //
 // The player's stored sound settings (SoundPrefs) are applied at the first frame, before the music starts,
-// so muting outlasts the scene.
+// so muting and both volumes outlast the scene.
 
 #include <string>
 #include <string_view>
@@ -43,6 +43,9 @@ class AudioSystem : public StaticInstance<AudioSystem> {
   // The music's volume only; effects keep their own.
   void VolumeChange(float newVolume);
   float Volume() const { return volume; }
+  // Scales every sound but the music: each channel plays at its sound's own volume times this.
+  void EffectsVolumeChange(float newVolume);
+  float EffectsVolume() const { return effectsVolume; }
 
  private:
   Sound* FindSound(std::string_view name);
@@ -50,5 +53,6 @@ class AudioSystem : public StaticInstance<AudioSystem> {
   bool IsMain(const Sound& s) const { return &s == main; }
 
   float volume = 0.5f;
+  float effectsVolume = 1.0f;
   Sound* main = nullptr;
 };

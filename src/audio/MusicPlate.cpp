@@ -11,8 +11,12 @@ void MusicPlate::Start() {
     return;
   }
   settings = &game->musicSettings;
-  if (AudioSystem* audio = AudioSystem::Instance.Get()) settings->volume = audio->Volume();
+  if (AudioSystem* audio = AudioSystem::Instance.Get()) {
+    settings->volume = audio->Volume();
+    settings->effectsVolume = audio->EffectsVolume();
+  }
   if (slider) slider->SetValue(settings->volume);
+  if (effectsSlider) effectsSlider->SetValue(settings->effectsVolume);
   if (sound) sound->onValueChanged.Add(this, &MusicPlate::ToggleSound);
   if (music) music->onValueChanged.Add(this, &MusicPlate::ToggleMusic);
 }
@@ -23,7 +27,10 @@ void MusicPlate::OnDestroy() {
 }
 
 void MusicPlate::FixedUpdate() {
-  if (settings && slider && slider->value() != settings->volume) settings->ChangeVolume(slider->value());
+  if (!settings) return;
+  if (slider && slider->value() != settings->volume) settings->ChangeVolume(slider->value());
+  if (effectsSlider && effectsSlider->value() != settings->effectsVolume)
+    settings->ChangeEffectsVolume(effectsSlider->value());
 }
 
 void MusicPlate::ToggleSound(bool isOn) {

@@ -1,5 +1,5 @@
 #pragma once
-// The settings screen's sound block: a sound toggle, a music toggle and a music volume slider, working
+// The settings screen's sound block: a sound toggle, a music toggle, a music and an effects volume slider, working
 // through the scene's music settings (which pass each change on to the AudioSystem and the store).
 
 #include "core/MusicSettings.h"
@@ -13,6 +13,8 @@ class MusicPlate : public Component {
   Ref<Toggle> sound;
   Ref<Toggle> music;
   Ref<Slider> slider;
+  // The effects volume, polled like the music's.
+  Ref<Slider> effectsSlider;
   MusicSettings* settings = nullptr;
 
   void ToggleSound(bool isOn);

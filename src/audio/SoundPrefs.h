@@ -1,5 +1,6 @@
 #pragma once
-// The player's sound settings in the store: "sound" and "music" as 0/1, "volume" as a whole percentage.
+// The player's sound settings in the store: "sound" and "music" as 0/1, "volume" (the music) and
+// "effects_volume" (every other sound) as whole percentages.
 // An absent key reads as the given fallback, so a scene's own defaults hold until the player changes them.
 // Writes are not flushed: they go out with the next flush or at quit.
 
@@ -9,8 +10,10 @@ class SoundPrefs {
   static bool Music(bool fallback);
   // A stored percentage outside 0..100 is clamped, with a warning.
   static float Volume(float fallback);
+  static float EffectsVolume(float fallback);
 
   static void SaveSound(bool isOn);
   static void SaveMusic(bool isOn);
   static void SaveVolume(float volume);
+  static void SaveEffectsVolume(float volume);
 };

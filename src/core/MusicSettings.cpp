@@ -18,6 +18,12 @@ void MusicSettings::ChangeVolume(float value) {
   if (AudioSystem* audio = Audio()) audio->VolumeChange(value);
 }
 
+void MusicSettings::ChangeEffectsVolume(float value) {
+  effectsVolume = value;
+  SoundPrefs::SaveEffectsVolume(value);
+  if (AudioSystem* audio = Audio()) audio->EffectsVolumeChange(value);
+}
+
 void MusicSettings::ToggleSound(bool isOn) {
   isSound = isOn;
   SoundPrefs::SaveSound(isOn);
@@ -36,4 +42,5 @@ void MusicSettings::LoadStored() {
   isSound = SoundPrefs::Sound(isSound);
   isMusic = SoundPrefs::Music(isMusic);
   volume = SoundPrefs::Volume(volume);
+  effectsVolume = SoundPrefs::EffectsVolume(effectsVolume);
 }

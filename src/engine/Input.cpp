@@ -97,6 +97,10 @@ Vec3 mousePosition() {
   Vec2 p = s ? s->pointer() : Vec2{};
   return {p.x, p.y, 0};
 }
+InputDevice lastDevice() {
+  const auto* s = System();
+  return s ? s->lastDevice() : InputDevice::Keyboard;
+}
 int screenWidth() { return Screen::width(); }
 int screenHeight() { return Screen::height(); }
 }  // namespace Input
@@ -105,8 +109,12 @@ namespace engine::InputFeed {
 using Kind = InputSystem::RawEvent::Kind;
 void KeyDown(KeyCode key) { Feed({Kind::KeyDown, key, {}, 0}); }
 void KeyUp(KeyCode key) { Feed({Kind::KeyUp, key, {}, 0}); }
-void PointerDown(float x, float y, int button) { Feed({Kind::PointerDown, KeyCode::None, {x, y}, button}); }
-void PointerMove(float x, float y) { Feed({Kind::PointerMove, KeyCode::None, {x, y}, 0}); }
-void PointerUp(float x, float y, int button) { Feed({Kind::PointerUp, KeyCode::None, {x, y}, button}); }
+void PointerDown(float x, float y, int button, bool touch) {
+  Feed({Kind::PointerDown, KeyCode::None, {x, y}, button, touch});
+}
+void PointerMove(float x, float y, bool touch) { Feed({Kind::PointerMove, KeyCode::None, {x, y}, 0, touch}); }
+void PointerUp(float x, float y, int button, bool touch) {
+  Feed({Kind::PointerUp, KeyCode::None, {x, y}, button, touch});
+}
 void SetScreenSize(int width, int height) { Screen::SetSize(width, height); }
 }  // namespace engine::InputFeed

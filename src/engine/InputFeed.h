@@ -8,9 +8,10 @@
 namespace engine::InputFeed {
 void KeyDown(KeyCode key);
 void KeyUp(KeyCode key);
-void PointerDown(float x, float y, int button = 0);
-void PointerMove(float x, float y);
-void PointerUp(float x, float y, int button = 0);
+// `touch`: the pointer is a finger on a touch screen rather than the mouse.
+void PointerDown(float x, float y, int button = 0, bool touch = false);
+void PointerMove(float x, float y, bool touch = false);
+void PointerUp(float x, float y, int button = 0, bool touch = false);
 // The picture's size in pixels; the canvases scale to it.
 void SetScreenSize(int width, int height);
 }  // namespace engine::InputFeed

@@ -27,7 +27,9 @@ bool InputSystem::Apply(const RawEvent& e) {
     case Kind::KeyDown:
     case Kind::KeyUp:
       if (e.key == KeyCode::None || e.key == KeyCode::Count) return true;
-      return Change(keys_[Index(e.key)], e.kind == Kind::KeyDown);
+      if (!Change(keys_[Index(e.key)], e.kind == Kind::KeyDown)) return false;
+      if (e.kind == Kind::KeyDown) lastDevice_ = InputDevice::Keyboard;
+      return true;
     case Kind::PointerMove:
       pointer_ = e.position;
       router_.Move(e.position);
@@ -40,6 +42,7 @@ bool InputSystem::Apply(const RawEvent& e) {
       bool changes = l.held != down;
       if (!Change(l, down)) return false;
       pointer_ = e.position;
+      if (down) lastDevice_ = e.touch ? InputDevice::Touch : InputDevice::Mouse;
       if (!changes) router_.Move(e.position);
       else if (down) router_.Down(e.position, e.button);
       else router_.Up(e.position, e.button);

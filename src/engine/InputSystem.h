@@ -20,6 +20,7 @@ class InputSystem final : public WorldSystem {
     KeyCode key = KeyCode::None;
     Vec2 position{};
     int button = 0;
+    bool touch = false;
   };
   static constexpr int kButtons = 3;
   // The smoothing of the keyboard axes, in units per second.
@@ -38,6 +39,7 @@ class InputSystem final : public WorldSystem {
   bool ButtonDown(int b) const { return ValidButton(b) && buttons_[static_cast<size_t>(b)].down; }
   bool ButtonUp(int b) const { return ValidButton(b) && buttons_[static_cast<size_t>(b)].up; }
   Vec2 pointer() const { return pointer_; }
+  InputDevice lastDevice() const { return lastDevice_; }
   // Smoothed and raw axis values; false for an unknown axis name.
   bool Axis(std::string_view name, bool raw, float& out) const;
 
@@ -64,6 +66,7 @@ class InputSystem final : public WorldSystem {
   std::array<Latch, kButtons> buttons_{};
   std::array<AxisState, 2> axes_;
   Vec2 pointer_{};
+  InputDevice lastDevice_ = InputDevice::Keyboard;
   ui::PointerRouter router_;
 };
 

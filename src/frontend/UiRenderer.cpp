@@ -130,6 +130,14 @@ float icon(int s, vec2 q, out float shade) {
     float shoulders = max(length(q - vec2(0.0, -0.95)) - 0.78, -0.8 - q.y);
     return min(length(q - vec2(0.0, 0.42)) - 0.34, shoulders);
   }
+  if (s == 28) {
+    // A hand pointing up: the finger, its nail, the palm and the thumb.
+    float finger = box(q - vec2(0.0, 0.3), vec2(0.08, 0.5)) - 0.12;
+    float palm = box(q - vec2(0.12, -0.42), vec2(0.36, 0.3)) - 0.16;
+    float thumb = seg(q, vec2(-0.32, -0.3), vec2(-0.62, 0.05)) - 0.13;
+    if (box(q - vec2(0.0, 0.66), vec2(0.07, 0.1)) < 0.0) shade = 0.82;
+    return min(min(finger, palm), thumb);
+  }
   return box(q, vec2(0.9));
 }
 void main() {
@@ -186,7 +194,7 @@ constexpr NamedShape kShapes[] = {
     {"coin", 10},         {"heart", 11},       {"shield", 12},      {"magnet", 13},      {"chest", 14},
     {"gift", 15},         {"gear", 16},        {"pause", 17},       {"arrow_right", 18}, {"arrow_left", 19},
     {"arrow_up", 20},     {"arrow_down", 21},  {"lock", 22},        {"check", 23},       {"play", 24},
-    {"close", 25},        {"ring", 26},        {"person", 27},
+    {"close", 25},        {"ring", 26},        {"person", 27},      {"finger", 28},
 };
 // Corner radius of panels, in canvas pixels.
 constexpr float kPanelRadius = 28;

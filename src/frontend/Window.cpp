@@ -197,9 +197,9 @@ bool Window::PumpEvents() {
         // Touch positions come as fractions of the window.
         float x = e.tfinger.x * static_cast<float>(s_->width);
         float y = (1 - e.tfinger.y) * static_cast<float>(s_->height);
-        if (e.type == SDL_FINGERDOWN) engine::InputFeed::PointerDown(x, y, 0);
-        else if (e.type == SDL_FINGERUP) engine::InputFeed::PointerUp(x, y, 0);
-        else engine::InputFeed::PointerMove(x, y);
+        if (e.type == SDL_FINGERDOWN) engine::InputFeed::PointerDown(x, y, 0, true);
+        else if (e.type == SDL_FINGERUP) engine::InputFeed::PointerUp(x, y, 0, true);
+        else engine::InputFeed::PointerMove(x, y, true);
         break;
       }
       default: break;

@@ -5,6 +5,7 @@
 
 #include "audio/AudioSystem.h"
 #include "core/GameSettings.h"
+#include "core/PlayerOptions.h"
 #include "core/stuff/Slope.h"
 #include "level/CameraFollow.h"
 #include "platform/Camera.h"
@@ -32,6 +33,7 @@ void BallController::Start() {
   if (!body) body = gameObject().GetComponent<Rigidbody>();
   if (body && settings) body->SetMass(settings->ballMass);
   if (auto* sphere = gameObject().GetComponent<SphereCollider>()) ballRadius = sphere->radius();
+  steerSensitivity = PlayerOptions::SteerSensitivity();
   canInput = false;
 }
 
@@ -80,7 +82,7 @@ void BallController::InputHandler() {
     h = Input::GetAxis("Horizontal");
     v = Input::GetAxis("Vertical");
   }
-  hInput = h;
+  hInput = std::clamp(h * steerSensitivity, -1.0f, 1.0f);
   vInput = v;
 }
 

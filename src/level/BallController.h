@@ -33,6 +33,9 @@ class BallController : public Component {
   float speedMulti = 1.0f;
   // The last input direction, turned to the camera's look angle when it pushed.
   Vec3 moveDir;
+  // The player's steering sensitivity, taken when the ball starts: it scales the input across the view
+  // (never past a full deflection), so a small joystick move or a short key press steers more or less.
+  float steerSensitivity = 1.0f;
 
   // Pushes the ball once along `direction` (bent along a slope under the ball) with strength `multiply`.
   void MoveBall(Vec3 direction, float multiply);

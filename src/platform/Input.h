@@ -30,6 +30,9 @@ std::string_view Name(KeyCode key);
 // The key with this name, ignoring case; None for an unknown name.
 KeyCode KeyFromName(std::string_view name);
 
+// What the player last pressed with: a key, the mouse, or a finger on a touch screen.
+enum class InputDevice { Keyboard, Mouse, Touch };
+
 namespace Input {
 // Smoothed axis value in -1..1; 0 (with a warning the first time) for an axis that does not exist.
 float GetAxis(std::string_view axis);
@@ -45,6 +48,8 @@ bool GetMouseButtonDown(int button);
 bool GetMouseButtonUp(int button);
 // The pointer's latched position (x, y, 0) in screen pixels, origin bottom-left.
 Vec3 mousePosition();
+// The device of the latest key or button press; Keyboard before any press.
+InputDevice lastDevice();
 int screenWidth();
 int screenHeight();
 }  // namespace Input

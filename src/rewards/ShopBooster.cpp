@@ -8,4 +8,5 @@ void ShopBooster::BuyItem() {
   Player::AddResource(booster, amount);
   Player::ConsumeCoins(cost);
   PlayerPrefs::Save();
+  OnPurchase.Invoke(this);
 }

@@ -2,7 +2,10 @@
 // Base of the shop's buy buttons: each carries its own price in coins and is usable only while the player
 // can pay it. The look follows every resource change while the button is active.
 
+#include <string>
+
 #include "platform/Component.h"
+#include "platform/Event.h"
 #include "platform/Ref.h"
 #include "platform/ui/Button.h"
 #include "profile/Resource.h"
@@ -13,6 +16,11 @@ class ShopButton : public Component {
   int cost = 0;
   // The button on the same object; taken at the first frame.
   Ref<Button> button;
+  // What the button sells, as the purchase receipt names it ("Shield x3", "Red ball").
+  std::string title;
+
+  // Fired after each completed purchase, with the button that sold it.
+  static inline Event<ShopButton*> OnPurchase;
 
   void Start() override;
   void OnEnable() override;

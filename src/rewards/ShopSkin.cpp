@@ -29,6 +29,7 @@ void ShopSkin::BuyItem() {
   Analytics::ConsumeResource(Resource::Coin, cost, "shop");
   Analytics::GetResource("Skin", 1, "shop");
   PlayerPrefs::Save();
+  OnPurchase.Invoke(this);
 }
 
 void ShopSkin::CheckSkinInPlayer() {

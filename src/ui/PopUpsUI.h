@@ -1,6 +1,8 @@
 #pragma once
 // The small pop-ups of a level scene. It shows the end-of-game pop-up, which pays the level's coins, when the
-// last level is won, and on level 1 the touch tutorial when the ball has not moved 3 s after the start.
+// last level is won. At the first start of level 1 in a save it shows the tutorial at once, for the device
+// the player last pressed with (keys or mouse: the keyboard one; a finger: the touch one), until the ball first
+// moves, and then a hint as the ball nears the first corner.
 
 #include "core/GameState.h"
 #include "platform/GameObject.h"
@@ -17,7 +19,14 @@ class PopUpsUI : public ScreenUI {
   Ref<GameObject> endGame;
   Ref<GameObject> tutorPC;
   Ref<GameObject> tutorMobile;
+  // The first-corner hint; it goes away by itself.
+  Ref<GameObject> tutorCorner;
   int lastLevel = 30;
+  // How near (world units) the ball comes to the first corner before its hint shows.
+  float cornerReach = 10;
+  float cornerHintSeconds = 4;
+  // The store key that remembers the tutorial was shown in this save.
+  static constexpr const char* kTutorialKey = "tutorial_seen";
 
   void Start() override;
   void OnEnable() override;
@@ -33,13 +42,26 @@ class PopUpsUI : public ScreenUI {
   void ShowEndGame();
   void ShowTutorPC();
   void ShowTutorMobile();
+  // The tutorial of the device last pressed with.
+  void ShowTutorial();
 
  private:
   void OnStateChanged(GameState state);
-  Routine WaitAndTutor();
+  void StartTutorial();
+  void WatchCorner();
+  Routine HideCornerHint();
   static void Show(const Ref<GameObject>& popUp);
+  // The ball's body, found again after a respawn replaced the ball.
+  Rigidbody* Body();
+  static bool PlayerMoved(const Rigidbody& ball);
+  // Slower than this is the ball settling, not rolling.
+  static constexpr float kMovedSpeed = 0.2f;
 
   int level = 0;
   bool isWaiting = false;
   Ref<Rigidbody> body;
+  // The view trigger nearest the ball's start; the corner hint waits for the ball to near it.
+  Vec3 firstCorner;
+  bool hasCorner = false;
+  bool cornerPending = false;
 };

@@ -27,9 +27,11 @@ void ProfilePanel::BallSelect() {
   skins = Player::GetSkins();
   if (skins.size() < 2) {
     ShowArrows(false);
+    ShowHint("Buy more balls in the shop to change yours");
     return;
   }
   ShowArrows(true);
+  ShowHint("Tap the arrows to change your ball");
   const auto it = std::find(skins.begin(), skins.end(), Player::GetSkin());
   index = it == skins.end() ? -1 : static_cast<int>(it - skins.begin());
 }
@@ -42,6 +44,7 @@ void ProfilePanel::BackSelect() {
   SetCamera(CameraState::BackSelect);
   isBallSelect = false;
   ShowArrows(true);
+  ShowHint("Tap the arrows to change the sky");
   index = settings ? settings->visualSettings.backID : 0;
 }
 
@@ -72,4 +75,8 @@ void ProfilePanel::SetCamera(CameraState state) {
 
 void ProfilePanel::ShowArrows(bool show) {
   if (arrows) arrows->SetActive(show);
+}
+
+void ProfilePanel::ShowHint(const char* text) {
+  if (hint) hint->text = text;
 }

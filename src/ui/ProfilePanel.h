@@ -9,6 +9,7 @@
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 
 class ProfilePanel : public Component {
  public:
@@ -16,6 +17,8 @@ class ProfilePanel : public Component {
   Ref<Button> backSelect;
   // The left and right arrows, shown or hidden together.
   Ref<GameObject> arrows;
+  // Says what the player can do in the mode shown, so it never speaks of arrows that are not there.
+  Ref<Label> hint;
   // The chase camera on the main camera, found at the first frame.
   Ref<CameraFollow> cam;
   // Owned skin ids in stored order, read when ball mode is entered.
@@ -37,5 +40,6 @@ class ProfilePanel : public Component {
  private:
   void SetCamera(CameraState state);
   void ShowArrows(bool show);
+  void ShowHint(const char* text);
   static int Wrap(int value, int count);
 };

@@ -65,6 +65,17 @@ std::vector<BoosterPack> BoosterPacks() {
   };
 }
 
+Color SkinColor(int skin) {
+  static constexpr Color kColors[kSkinCount] = {
+      {1, 1, 1, 1}, {0.93f, 0.2f, 0.2f, 1}, {1, 0.55f, 0.1f, 1}, {0.8f, 1, 0.2f, 1}, {0.25f, 0.25f, 0.35f, 1}};
+  return skin >= 0 && skin < kSkinCount ? kColors[skin] : Color::White();
+}
+
+const char* SkinName(int skin) {
+  static constexpr const char* kNames[kSkinCount] = {"Soccer", "Red", "Basketball", "Tennis", "Bowling"};
+  return skin >= 0 && skin < kSkinCount ? kNames[skin] : "Ball";
+}
+
 std::vector<SkinOffer> SkinOffers() { return {{1, 500}, {2, 1000}, {3, 1500}, {4, 2500}}; }
 
 }  // namespace content::catalogues

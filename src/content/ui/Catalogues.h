@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/Material.h"
 #include "profile/Resource.h"
 #include "rewards/ChestItem.h"
 #include "rewards/DailyRewardPanel.h"
@@ -41,6 +42,11 @@ std::vector<BoosterPack> BoosterPacks();
 
 // The skins sold in the shop (every skin but the first, which every player owns).
 std::vector<SkinOffer> SkinOffers();
+
+// Every ball skin's name and colour, by skin number; skin 0 is every player's first ball.
+inline constexpr int kSkinCount = 5;
+const char* SkinName(int skin);
+Color SkinColor(int skin);
 
 // Price of one life in coins, on the lose panel and the get-lives pop-up.
 inline constexpr int kLifeCost = 250;

@@ -1,4 +1,4 @@
-// The always-there layers: the joystick, the main menu, the profile screen and the gameplay HUD.
+// The always-there layers: the joystick, the main menu and the gameplay HUD (the profile has a file of its own).
 
 #include <functional>
 #include <iterator>
@@ -31,7 +31,6 @@
 #include "ui/MoneyBar.h"
 #include "ui/PauseMenu.h"
 #include "ui/PopUpsUI.h"
-#include "ui/ProfilePanel.h"
 #include "ui/QuestMark.h"
 
 namespace content::screens {
@@ -109,29 +108,6 @@ void BuildMenu(GameObject& menu, GameUI& gameUi, const Overlays& overlays, int l
                        .gameObject();
     }
   }
-}
-
-void BuildProfile(GameObject& profile, GameUI& gameUi) {
-  Transform& t = profile.transform();
-  auto& panel = profile.AddComponent<ProfilePanel>();
-  Text("Title", t, kTop, {900, 140}, {0, -170}, "PROFILE", 96, true, colors::kGold);
-  panel.ballSelect = &MakeButton("BallButton", t, kTop, {400, 140}, {-220, -340}, "BALL", colors::kBlue);
-  panel.backSelect = &MakeButton("SkyButton", t, kTop, {400, 140}, {220, -340}, "SKY", colors::kPurple);
-  Text("Hint", t, kTop, {1000, 80}, {0, -460}, "Choose a mode, then swipe with the arrows", 40);
-
-  GameObject& arrows = Fill("Arrows", t);
-  panel.arrows = &arrows;
-  Ref<ProfilePanel> ref = &panel;
-  Button& left = IconButton("ArrowLeft", arrows.transform(), {0, 0.5f}, 180, {130, 0}, sprite::kArrowLeft,
-                            colors::kOrange);
-  Button& right = IconButton("ArrowRight", arrows.transform(), {1, 0.5f}, 180, {-130, 0}, sprite::kArrowRight,
-                             colors::kOrange);
-  OnClick(left, [ref] { if (ref) ref->ChangeVisual(false); });
-  OnClick(right, [ref] { if (ref) ref->ChangeVisual(true); });
-
-  Button& close = MakeButton("CloseButton", t, kBottom, {560, 180}, {0, 260}, "DONE", colors::kGreen, sprite::kClose);
-  Ref<GameUI> ui = &gameUi;
-  OnClick(close, [ui] { if (ui) ui->CloseProfile(); });
 }
 
 // A HUD booster button in a lower corner, under the ball and clear of the track ahead: its charge count, a

@@ -4,6 +4,7 @@
 #include <string>
 #include <functional>
 #include <iterator>
+#include <vector>
 
 #include "audio/MusicPlate.h"
 #include "content/ui/Catalogues.h"
@@ -28,10 +29,16 @@
 #include "rewards/GetLives.h"
 #include "rewards/ShopBooster.h"
 #include "rewards/ShopSkin.h"
+#include "rewards/ShopStatus.h"
 #include "rewards/ShopUI.h"
+#include "core/PlayerOptions.h"
 #include "ui/BallPageSettings.h"
 #include "ui/CameraPageSettings.h"
 #include "ui/EndGame.h"
+#include "ui/HintAnimation.h"
+#include "ui/NewGameApprove.h"
+#include "ui/PlayerOptionsPlate.h"
+#include "ui/SliderValue.h"
 #include "ui/PauseMenu.h"
 #include "ui/PopUpsUI.h"
 #include "ui/ScreenUI.h"
@@ -43,39 +50,55 @@ using namespace uikit;
 
 namespace {
 
-// The sound toggles and the music volume, as the pause menu and the settings screen both show them.
-void SoundBlock(GameObject& block) {
+// One row of a settings page `width` wide: the caption on the left, the slider, its value on the right.
+Slider& SliderRow(Transform& page, float width, const std::string& name, const char* caption, float y, float min,
+                  float max, Ref<Label>* valueText = nullptr) {
+  Text(name + "Caption", page, kTopLeft, {300, 80}, {170, y}, caption, 40, true).alignment = TextAnchor::MiddleLeft;
+  const float sliderWidth = width - 540;
+  Slider& slider = MakeSlider(name, page, kTopLeft, {sliderWidth, 56}, {340 + sliderWidth / 2, y}, min, max, min);
+  Label& value = Text(name + "Value", page, kTopRight, {130, 80}, {-75, y}, "", 40, true, colors::kGold);
+  if (valueText) *valueText = &value;
+  return slider;
+}
+
+// Keeps the label beside a slider showing its value: `scale` and `suffix` turn a 0..1 volume into "80%".
+void ShowValue(Slider& slider, const Ref<Label>& label, float scale, int decimals, const char* suffix) {
+  auto& shown = slider.gameObject().AddComponent<SliderValue>();
+  shown.slider = &slider;
+  shown.label = label;
+  shown.scale = scale;
+  shown.decimals = decimals;
+  shown.suffix = suffix;
+}
+
+// The sound switches and both volumes, as the pause menu and the settings screen both show them; the block
+// is `width` wide and 400 high.
+void SoundBlock(GameObject& block, float width) {
   Transform& t = block.transform();
   auto& plate = block.AddComponent<MusicPlate>();
   auto& sync = block.AddComponent<SoundPlateSync>();
-  plate.sound = sync.sound = &MakeToggle("SoundToggle", t, kTop, {0, -80}, "Sound", true);
-  plate.music = sync.music = &MakeToggle("MusicToggle", t, kTop, {0, -230}, "Music", true);
-  Text("VolumeText", t, kTop, {700, 80}, {0, -350}, "Music volume", 44, true);
-  // The slider's value is the music channel's volume itself, so its range is the channel's: 0 to 1.
-  plate.slider = sync.slider = &MakeSlider("VolumeSlider", t, kTop, {640, 60}, {0, -440}, 0, 1, 1);
+  const float half = width / 4;
+  plate.sound = sync.sound = &MakeToggle("SoundToggle", t, kTop, {-half, -70}, "Sound", true, width / 2 - 30);
+  plate.music = sync.music = &MakeToggle("MusicToggle", t, kTop, {half, -70}, "Music", true, width / 2 - 30);
+  // Each slider's value is a channel volume itself, so its range is the channel's: 0 to 1.
+  Ref<Label> musicValue, effectsValue;
+  plate.slider = sync.slider = &SliderRow(t, width, "VolumeSlider", "Music", -210, 0, 1, &musicValue);
+  ShowValue(*plate.slider, musicValue, 100, 0, "%");
+  plate.effectsSlider = sync.effectsSlider =
+      &SliderRow(t, width, "EffectsSlider", "Effects", -340, 0, 1, &effectsValue);
+  ShowValue(*plate.effectsSlider, effectsValue, 100, 0, "%");
 }
 
 // A shop card: a plate with a picture, a line of text and the buy button carrying the price.
 Button& ShopCard(Transform& parent, const std::string& name, Vec2 offset, const char* icon, Color iconColor,
-                 const std::string& line, int cost) {
+                 const std::string& line, int cost, Ref<Label>* owned) {
   Image& card = Picture(name, parent, kTop, {420, 400}, offset, sprite::kPanel, colors::kPlate);
   Transform& c = card.transform();
-  Picture("Icon", c, kTop, {170, 170}, {0, -110}, icon, iconColor);
-  Text("Text", c, kTop, {400, 70}, {0, -230}, line, 44, true);
+  Picture("Icon", c, kTop, {120, 120}, {0, -85}, icon, iconColor);
+  Text("Text", c, kTop, {400, 64}, {0, -180}, line, 44, true);
+  *owned = &Text("Owned", c, kTop, {400, 50}, {0, -238}, "", 36, true, colors::kGold);
   return MakeButton("BuyButton", c, kBottom, {340, 110}, {0, 75}, std::to_string(cost), colors::kGreen,
                     sprite::kCoin);
-}
-
-// The ball colours the skin cards show, by skin number.
-Color SkinColor(int skin) {
-  static constexpr Color kColors[] = {
-      {1, 1, 1, 1}, {0.93f, 0.2f, 0.2f, 1}, {1, 0.55f, 0.1f, 1}, {0.8f, 1, 0.2f, 1}, {0.25f, 0.25f, 0.35f, 1}};
-  return skin >= 0 && skin < static_cast<int>(std::size(kColors)) ? kColors[skin] : Color::White();
-}
-
-const char* SkinName(int skin) {
-  static constexpr const char* kNames[] = {"Soccer", "Red", "Basketball", "Tennis", "Bowling"};
-  return skin >= 0 && skin < static_cast<int>(std::size(kNames)) ? kNames[skin] : "Ball";
 }
 
 // One row of the quests list.
@@ -89,8 +112,9 @@ DailyQuest& QuestRow(Transform& parent, int index) {
   GameObject& reward = Node("Reward", r, kTopRight, {220, 90}, {-140, -60});
   Coin("Icon", reward.transform(), {0, 0.5f}, 70, {35, 0});
   quest.rewardText = &Text("Amount", reward.transform(), kCentre, {150, 90}, {35, 0}, "", 46, true, colors::kGold);
-  quest.progressBar = &ProgressBar("Progress", r, kBottomLeft, {480, 44}, {280, 80}, 1);
-  quest.progressText = &Text("ProgressText", r, kBottomLeft, {200, 70}, {620, 80}, "", 40);
+  // The bar and its count end before the TAKE button starts.
+  quest.progressBar = &ProgressBar("Progress", r, kBottomLeft, {380, 44}, {230, 80}, 1);
+  quest.progressText = &Text("ProgressText", r, kBottomLeft, {170, 70}, {515, 80}, "", 40);
   Ref<DailyQuest> ref = &quest;
   Button& claim = MakeButton("ClaimButton", r, kBottomRight, {220, 120}, {-140, 85}, "TAKE", colors::kGreen);
   OnClick(claim, [ref] { if (ref) ref->GetQuestReward(); });
@@ -102,26 +126,27 @@ DailyQuest& QuestRow(Transform& parent, int index) {
   return quest;
 }
 
+// The width of the settings screen's pages.
+constexpr float kPageWidth = 920;
+
 // A labelled slider of a tuning page with its value text.
 Slider& TuningSlider(Transform& page, const std::string& name, const char* caption, int row, float min, float max,
-                     Ref<Label>* valueText = nullptr) {
-  const float y = -70 - 160 * static_cast<float>(row);
-  Text(name + "Caption", page, kTopLeft, {360, 80}, {220, y}, caption, 42, true).alignment = TextAnchor::MiddleLeft;
-  Slider& slider = MakeSlider(name, page, kTopLeft, {380, 56}, {610, y}, min, max, min);
-  Label& value = Text(name + "Value", page, kTopRight, {140, 80}, {-80, y}, "", 40, true, colors::kGold);
-  if (valueText) *valueText = &value;
-  return slider;
+                     Ref<Label>* valueText) {
+  return SliderRow(page, kPageWidth, name, caption, -70 - 150 * static_cast<float>(row), min, max, valueText);
 }
 
 void BuildBallPage(GameObject& page) {
   Transform& t = page.transform();
   auto& ball = page.AddComponent<BallPageSettings>();
-  ball.speedSlider = &TuningSlider(t, "Speed", "Steering", 0, 2, 40, &ball.speedText);
+  ball.speedSlider = &TuningSlider(t, "Speed", "Push", 0, 2, 40, &ball.speedText);
   ball.massSlider = &TuningSlider(t, "Mass", "Mass", 1, 0.2f, 5, &ball.massText);
   ball.fricSlider = &TuningSlider(t, "Friction", "Friction", 2, 0, 2, &ball.fricText);
   ball.maxAVSlider = &TuningSlider(t, "MaxAV", "Spin limit", 3, 5, 60, &ball.maxAVText);
-  ball.moveMode = &MakeDropdown("MoveMode", t, kTopLeft, {400, 110}, {230, -720}, {"Force", "Torque", "Forward"});
-  ball.forceMode = &MakeDropdown("ForceMode", t, kTopRight, {400, 110}, {-230, -720},
+  // Each drop-down says what it sets: how steering moves the ball, and how each push is handed to the body.
+  Text("MoveModeCaption", t, kTopLeft, {400, 60}, {230, -630}, "Steering pushes by", 34, true);
+  Text("ForceModeCaption", t, kTopRight, {400, 60}, {-230, -630}, "Each push acts as", 34, true);
+  ball.moveMode = &MakeDropdown("MoveMode", t, kTopLeft, {400, 110}, {230, -710}, {"Force", "Torque", "Forward"});
+  ball.forceMode = &MakeDropdown("ForceMode", t, kTopRight, {400, 110}, {-230, -710},
                                  {"Force", "Acceleration", "Impulse", "VelocityChange"});
 }
 
@@ -144,16 +169,60 @@ void BuildCameraPage(GameObject& page) {
   Ref<Slider>* sliders[] = {&camera.s1, &camera.s2, &camera.s3, &camera.s4, &camera.s5};
   for (size_t i = 0; i < std::size(kEntries); ++i) {
     const Entry& e = kEntries[i];
-    Slider& slider = TuningSlider(t, e.name, e.caption, static_cast<int>(i), e.min, e.max);
+    Ref<Label> value;
+    Slider& slider = TuningSlider(t, e.name, e.caption, static_cast<int>(i), e.min, e.max, &value);
+    ShowValue(slider, value, 1, 1, "");
     slider.onValueChanged.Add(&camera, e.apply);
     *sliders[i] = &slider;
   }
 }
 
+struct TabSpec {
+  const char* page;
+  const char* caption;
+};
+
+// A row of tabs at `offset` under `parent` switching the pages made under `pages`, one per tab; the first
+// is shown.
+void TabPages(Transform& parent, GameObject& pages, Vec2 offset, float height, std::vector<TabSpec> specs) {
+  const float width = kPageWidth / static_cast<float>(specs.size());
+  GameObject& tabs = Node("Tabs", parent, kTop, {kPageWidth, height}, offset);
+  auto& group = tabs.AddComponent<Quorvane::TabSystem::TabGroup>();
+  group.tabIdle = colors::kPlate;
+  group.tabHover = colors::kBlue;
+  group.tabSelected = colors::kOrange;
+  for (size_t i = 0; i < specs.size(); ++i) {
+    const float x = -kPageWidth / 2 + width * (static_cast<float>(i) + 0.5f);
+    Image& tab = Picture(std::string(specs[i].page) + "Tab", tabs.transform(), kCentre, {width - 20, height - 10},
+                         {x, 0}, sprite::kPill, i == 0 ? colors::kOrange : colors::kPlate, true);
+    tab.gameObject().AddComponent<Quorvane::TabSystem::TabButton>();
+    Text("Text", tab.transform(), kCentre, {width - 40, height - 20}, {}, specs[i].caption, 46, true);
+    GameObject& page = Fill(specs[i].page, pages.transform());
+    group.tabPages.emplace_back(&page);
+    if (i > 0) page.SetActive(false);
+  }
+}
+
+// Steering sensitivity and reduced motion, under the sound block.
+void BuildPlayPage(Transform& page) {
+  GameObject& block = Node("Play", page, kTop, {kPageWidth, 300}, {0, -580});
+  auto& plate = block.AddComponent<PlayerOptionsPlate>();
+  Ref<Label> value;
+  Slider& steering = SliderRow(block.transform(), kPageWidth, "SteeringSlider", "Steering", -70,
+                               PlayerOptions::kMinSensitivity, PlayerOptions::kMaxSensitivity, &value);
+  steering.SetWholeNumbers(true);
+  ShowValue(steering, value, 1, 0, "%");
+  plate.sensitivity = &steering;
+  plate.reducedMotion = &MakeToggle("ReducedMotionToggle", block.transform(), kTop, {0, -200},
+                                    "Reduced motion (no shake or flashes)", false, 860);
+}
+
 // The panel of a pop-up on its dimmed screen: the title and a message under it.
-GameObject& PopUpPanel(GameObject& popUp, const char* title, const std::string& message, float height = 860) {
+GameObject& PopUpPanel(GameObject& popUp, const char* title, const std::string& message, float height = 860,
+                       Ref<Label>* messageText = nullptr) {
   GameObject& frame = ScreenFrame(popUp.transform(), {920, height}, title);
-  Text("Message", frame.transform(), kTop, {820, 300}, {0, -360}, message, 48);
+  Label& text = Text("Message", frame.transform(), kTop, {820, 300}, {0, -360}, message, 48);
+  if (messageText) *messageText = &text;
   return frame;
 }
 
@@ -180,13 +249,68 @@ GameObject& EndGamePopUp(Transform& screen) {
   return popUp;
 }
 
-// A tutorial hint above the steering area: only its OK button takes presses, so the player can steer right
-// through the rest (it also goes away by itself once the ball rolls).
-GameObject& Hint(Transform& screen, const char* name, const std::string& message, const std::function<void()>& ok) {
+// A tutorial hint low on the screen, under the ball, so the track ahead stays in view: a plate with the moving
+// picture on its left and the message beside it. Only its OK button takes presses, so the player can steer
+// right through the rest (it also goes away by itself once the ball rolls).
+GameObject& Hint(Transform& screen, const char* name, const std::string& message, const std::function<void()>& ok,
+                 Transform** picture) {
   GameObject& hint = Fill(name, screen);
-  Image& plate = Picture("Plate", hint.transform(), kCentre, {940, 420}, {0, 480}, sprite::kPanel, colors::kDim);
-  Text("Message", plate.transform(), kTop, {880, 220}, {0, -130}, message, 54, true);
-  OnClick(MakeButton("OkButton", plate.transform(), kBottom, {300, 120}, {0, 85}, "OK", colors::kGreen), ok);
+  Image& plate = Picture("Plate", hint.transform(), kBottom, {980, 330}, {0, 230}, sprite::kPanel, colors::kDim);
+  *picture = &Node("Picture", plate.transform(), {0, 0.5f}, {260, 260}, {160, 0}).transform();
+  Text("Message", plate.transform(), kTopLeft, {640, 200}, {620, -110}, message, 42, true);
+  if (ok) OnClick(MakeButton("OkButton", plate.transform(), kBottomRight, {200, 100}, {-130, 60}, "OK", colors::kGreen),
+                  ok);
+  return hint;
+}
+
+// The keyboard hint: four arrow keys, forward held and the sides tapped in turn.
+GameObject& KeysHint(Transform& screen, const std::function<void()>& ok) {
+  Transform* picture = nullptr;
+  GameObject& hint = Hint(screen, "TutorPC", "Hold Up or W to roll,\nLeft and Right to steer,\nSpace to hop",
+                         ok, &picture);
+  auto& animation = hint.AddComponent<HintAnimation>();
+  animation.idle = colors::kPlate;
+  animation.lit = colors::kGold;
+  struct Key {
+    const char* name;
+    const char* icon;
+    Vec2 at;
+  };
+  static constexpr Key kKeys[] = {{"Up", sprite::kArrowUp, {0, 60}},
+                                  {"Left", sprite::kArrowLeft, {-85, -30}},
+                                  {"Down", sprite::kArrowDown, {0, -30}},
+                                  {"Right", sprite::kArrowRight, {85, -30}}};
+  Image* keys[std::size(kKeys)] = {};
+  for (size_t i = 0; i < std::size(kKeys); ++i) {
+    keys[i] = &Picture(std::string(kKeys[i].name) + "Key", *picture, kCentre, {80, 80}, kKeys[i].at, sprite::kPanel,
+                       colors::kPlate);
+    Picture("Icon", keys[i]->transform(), kCentre, {50, 50}, {}, kKeys[i].icon, Color::White());
+  }
+  // Forward, forward and left, forward, forward and right.
+  animation.steps = {keys[0], keys[1], keys[0], keys[3]};
+  return hint;
+}
+
+// The touch hint: a finger dragging up from low on the screen.
+GameObject& FingerHint(Transform& screen, const std::function<void()>& ok) {
+  Transform* picture = nullptr;
+  GameObject& hint = Hint(screen, "TutorMobile", "Put a finger low on the screen\nand drag up to roll,\nsideways to steer",
+                         ok, &picture);
+  auto& animation = hint.AddComponent<HintAnimation>();
+  Picture("Ring", *picture, kCentre, {110, 110}, {0, -70}, sprite::kCircle, {1, 1, 1, 0.3f});
+  animation.mover = Picture("Finger", *picture, kCentre, {120, 120}, {0, -80}, sprite::kFinger, Color::White())
+                        .rectTransform();
+  animation.from = {0, -80};
+  animation.to = {0, 70};
+  return hint;
+}
+
+// Shown as the ball nears the first corner; it goes by itself.
+GameObject& CornerHint(Transform& screen) {
+  Transform* picture = nullptr;
+  GameObject& hint = Hint(screen, "TutorCorner", "Corner ahead: hold forward,\nthe view turns\nwith the track", {},
+                          &picture);
+  Picture("Arrow", *picture, kCentre, {160, 160}, {}, sprite::kArrowUp, colors::kGold);
   return hint;
 }
 
@@ -204,7 +328,7 @@ PauseMenu& BuildPause(Transform& parent) {
           [ref] { if (ref) ref->Restart(); });
   OnClick(MakeButton("ExitButton", t, kCentre, {600, 170}, {0, 50}, "MAIN MENU", colors::kRed),
           [ref] { if (ref) ref->Exit(); });
-  SoundBlock(Node("Sound", t, kCentre, {800, 520}, {0, -360}));
+  SoundBlock(Node("Sound", t, kCentre, {800, 400}, {0, -330}), 800);
   return pause;
 }
 
@@ -214,6 +338,8 @@ ShopUI& BuildShop(Transform& parent) {
   auto& shop = screen.AddComponent<ShopUI>();
   GameObject& frame = ScreenFrame(t, {1000, 1760}, "SHOP");
   Transform& f = frame.transform();
+  auto& status = frame.AddComponent<ShopStatus>();
+  status.receipt = &Text("Receipt", f, kBottom, {900, 70}, {0, 45}, "", 44, true, colors::kGold);
   CoinCounter(f, kTopLeft, {190, -95 - 130});
   Text("BoostersTitle", f, kTop, {900, 80}, {0, -300}, "Boosters", 52, true);
   const auto packs = catalogues::BoosterPacks();
@@ -221,10 +347,13 @@ ShopUI& BuildShop(Transform& parent) {
     const catalogues::BoosterPack& pack = packs[i];
     const Vec2 at{i % 2 == 0 ? -225.0f : 225.0f, -560 - 420 * static_cast<float>(i / 2)};
     const bool shield = pack.booster == Resource::Shield;
+    const std::string line = (shield ? "Shield x" : "Magnet x") + std::to_string(pack.amount);
+    ShopStatus::Count& count = status.counts.emplace_back();
+    count.type = pack.booster;
     Button& buy = ShopCard(f, std::string(shield ? "Shield" : "Magnet") + std::to_string(pack.amount), at,
-                           shield ? sprite::kShield : sprite::kMagnet, Color::White(),
-                           (shield ? "Shield x" : "Magnet x") + std::to_string(pack.amount), pack.cost);
+                           shield ? sprite::kShield : sprite::kMagnet, Color::White(), line, pack.cost, &count.label);
     auto& seller = buy.gameObject().AddComponent<ShopBooster>();
+    seller.title = line;
     seller.booster = pack.booster;
     seller.amount = pack.amount;
     seller.cost = pack.cost;
@@ -235,13 +364,14 @@ ShopUI& BuildShop(Transform& parent) {
   for (size_t i = 0; i < skins.size(); ++i) {
     const catalogues::SkinOffer& offer = skins[i];
     const float x = -345 + 230 * static_cast<float>(i);
-    Image& card = Picture(std::string("Skin") + SkinName(offer.skin), f, kTop, {215, 430}, {x, -1460},
+    Image& card = Picture(std::string("Skin") + catalogues::SkinName(offer.skin), f, kTop, {215, 430}, {x, -1460},
                           sprite::kPanel, colors::kPlate);
     Transform& c = card.transform();
-    Picture("Ball", c, kTop, {150, 150}, {0, -100}, sprite::kCircle, SkinColor(offer.skin));
-    Text("Name", c, kTop, {210, 60}, {0, -210}, SkinName(offer.skin), 32, true);
+    Picture("Ball", c, kTop, {150, 150}, {0, -100}, sprite::kCircle, catalogues::SkinColor(offer.skin));
+    Text("Name", c, kTop, {210, 60}, {0, -210}, catalogues::SkinName(offer.skin), 32, true);
     Button& buy = MakeButton("BuyButton", c, kBottom, {200, 130}, {0, 85}, std::to_string(offer.cost), colors::kGreen);
     auto& seller = buy.gameObject().AddComponent<ShopSkin>();
+    seller.title = std::string(catalogues::SkinName(offer.skin)) + " ball";
     seller.skin = offer.skin;
     seller.cost = offer.cost;
   }
@@ -269,30 +399,23 @@ ScreenUI& BuildSettings(GameObject& screen, PopUpsUI& popUps) {
   GameObject& frame = ScreenFrame(t, {1000, 1600}, "SETTINGS");
   Transform& f = frame.transform();
 
-  GameObject& tabs = Node("Tabs", f, kTop, {900, 140}, {0, -240});
-  auto& group = tabs.AddComponent<Quorvane::TabSystem::TabGroup>();
-  group.tabIdle = colors::kPlate;
-  group.tabHover = colors::kBlue;
-  group.tabSelected = colors::kOrange;
-  GameObject& pages = Node("Pages", f, kTop, {920, 1000}, {0, -830});
-  const char* names[] = {"Sound", "Ball", "Camera"};
-  for (int i = 0; i < 3; ++i) {
-    Image& tab = Picture(std::string(names[i]) + "Tab", tabs.transform(), kCentre, {280, 130},
-                         {-300.0f + 300.0f * static_cast<float>(i), 0}, sprite::kPill,
-                         i == 0 ? colors::kOrange : colors::kPlate, true);
-    tab.gameObject().AddComponent<Quorvane::TabSystem::TabButton>();
-    Text("Text", tab.transform(), kCentre, {260, 120}, {}, names[i], 48, true);
-    GameObject& page = Fill(names[i], pages.transform());
-    group.tabPages.emplace_back(&page);
-    if (i > 0) page.SetActive(false);
-  }
-  SoundBlock(*group.tabPages[0]);
+  // The player's own settings come first; the ball and camera tuning, for testing, lies behind its own tab.
+  GameObject& pages = Node("Pages", f, kTop, {kPageWidth, 1000}, {0, -830});
+  TabPages(f, pages, {0, -240}, 140, {{"Game", "GAME"}, {"Tuning", "TUNING"}});
+  Transform& game = *pages.transform().GetChild(0);
+  SoundBlock(Node("Sound", game, kTop, {kPageWidth, 400}, {0, -200}), kPageWidth);
+  BuildPlayPage(game);
   Ref<PopUpsUI> hints = &popUps;
-  OnClick(MakeButton("ControlsButton", group.tabPages[0]->transform(), kTop, {560, 140}, {0, -640}, "CONTROLS",
-                     colors::kBlue, sprite::kPlay),
-          [hints] { if (hints) hints->ShowTutorPC(); });
-  BuildBallPage(*group.tabPages[1]);
-  BuildCameraPage(*group.tabPages[2]);
+  OnClick(MakeButton("ControlsButton", game, kTop, {560, 130}, {0, -880}, "CONTROLS", colors::kBlue, sprite::kPlay),
+          [hints] { if (hints) hints->ShowTutorial(); });
+
+  Transform& tuning = *pages.transform().GetChild(1);
+  GameObject& tuningPages = Node("Pages", tuning, kTop, {kPageWidth, 820}, {0, -580});
+  TabPages(tuning, tuningPages, {0, -70}, 120, {{"Ball", "BALL"}, {"Camera", "CAMERA"}});
+  BuildBallPage(tuningPages.transform().GetChild(0)->gameObject());
+  BuildCameraPage(tuningPages.transform().GetChild(1)->gameObject());
+  Text("Note", tuning, kBottom, {kPageWidth, 70}, {0, 10}, "For testing: not saved, lasts until the level reloads",
+       34);
 
   Ref<PopUpsUI> pops = &popUps;
   OnClick(MakeButton("AboutButton", f, kBottom, {280, 130}, {-310, 110}, "ABOUT", colors::kBlue),
@@ -364,11 +487,15 @@ PopUpsUI& BuildPopUps(Transform& parent, const LevelUiOptions& options) {
   OnClick(MakeButton("OkButton", about.transform(), kCentre, {400, 150}, {0, -280}, "OK", colors::kGreen), closeAll);
   ui.about = &about;
 
-  // Starting over from the settings screen: back to the menu of the first level.
-  GameObject& approve = PopUp(t, "Approve", "NEW GAME?", "Play again from level 1?\nCoins and balls stay.");
-  OnClick(MakeButton("YesButton", approve.transform(), kCentre, {330, 150}, {-185, -280}, "YES", colors::kGreen),
-          [] { if (LevelManager::Instance) LevelManager::Instance->NewGame(); });
-  OnClick(MakeButton("NoButton", approve.transform(), kCentre, {330, 150}, {185, -280}, "NO", colors::kRed), closeAll);
+  // Starting over from the settings screen: it says what goes, and only its red button erases.
+  GameObject& approve = Fill("Approve", t);
+  auto& newGame = approve.AddComponent<NewGameApprove>();
+  PopUpPanel(approve, "NEW GAME?", "", 860, &newGame.message);
+  Ref<NewGameApprove> newGameRef = &newGame;
+  OnClick(MakeButton("YesButton", approve.transform(), kCentre, {330, 150}, {-185, -280}, "START OVER", colors::kRed),
+          [newGameRef] { if (newGameRef) newGameRef->Confirm(); });
+  OnClick(MakeButton("NoButton", approve.transform(), kCentre, {330, 150}, {185, -280}, "KEEP", colors::kGreen),
+          closeAll);
   ui.approve = &approve;
 
   GameObject& restart = PopUp(t, "Restart", "RESTART?", "Start this level again?");
@@ -388,8 +515,9 @@ PopUpsUI& BuildPopUps(Transform& parent, const LevelUiOptions& options) {
 
   ui.endGame = &EndGamePopUp(t);
 
-  ui.tutorPC = &Hint(t, "TutorPC", "Arrow keys or WASD to roll\nSpace to hop", closeAll);
-  ui.tutorMobile = &Hint(t, "TutorMobile", "Drag on the lower screen\nto roll the ball", closeAll);
+  ui.tutorPC = &KeysHint(t, closeAll);
+  ui.tutorMobile = &FingerHint(t, closeAll);
+  ui.tutorCorner = &CornerHint(t);
   return ui;
 }
 

@@ -30,6 +30,8 @@ struct Overlays {
 void BuildInput(GameObject& canvasRoot);
 // Menu, profile and gameplay HUD, switched by the GameUI on `canvasRoot`.
 GameUI& BuildGameUi(GameObject& canvasRoot, const Overlays& overlays, const LevelUiOptions& options);
+// The profile panel's content: skin and sky choosers under `profile`.
+void BuildProfile(GameObject& profile, GameUI& gameUi);
 
 void BuildLevelEnd(Transform& parent, const LevelUiOptions& options);
 PauseMenu& BuildPause(Transform& parent);

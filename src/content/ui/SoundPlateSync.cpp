@@ -11,4 +11,5 @@ void SoundPlateSync::OnEnable() {
   if (sound) sound->SetIsOnWithoutNotify(settings.isSound);
   if (music) music->SetIsOnWithoutNotify(settings.isMusic);
   if (slider) slider->SetValueWithoutNotify(settings.volume);
+  if (effectsSlider) effectsSlider->SetValueWithoutNotify(settings.effectsVolume);
 }

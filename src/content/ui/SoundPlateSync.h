@@ -14,5 +14,6 @@ class SoundPlateSync : public Component {
   Ref<Toggle> sound;
   Ref<Toggle> music;
   Ref<Slider> slider;
+  Ref<Slider> effectsSlider;
   void OnEnable() override;
 };

@@ -143,8 +143,8 @@ Slider& ProgressBar(const std::string& name, Transform& parent, Vec2 anchor, Vec
 }
 
 Toggle& MakeToggle(const std::string& name, Transform& parent, Vec2 anchor, Vec2 offset, const std::string& caption,
-                   bool isOn) {
-  GameObject& obj = Node(name, parent, anchor, {560, 120}, offset);
+                   bool isOn, float width) {
+  GameObject& obj = Node(name, parent, anchor, {width, 120}, offset);
   Image& area = obj.AddComponent<Image>();
   area.sprite = sprite::kPill;
   area.color = colors::kPlate;
@@ -153,7 +153,11 @@ Toggle& MakeToggle(const std::string& name, Transform& parent, Vec2 anchor, Vec2
   Picture("Box", obj.transform(), {0, 0.5f}, {90, 90}, {75, 0}, sprite::kPanel, Color::White());
   Image& mark = Picture("Checkmark", obj.transform(), {0, 0.5f}, {80, 80}, {75, 0}, sprite::kCheck, colors::kGreen);
   toggle.graphic = &mark;
-  Text("Text", obj.transform(), kCentre, {380, 110}, {70, 0}, caption, 48, true);
+  // The caption runs from past the box to the pill's round end.
+  const float left = -width / 2 + 130, right = width / 2 - 30;
+  const float fontSize = std::min(48.0f, (right - left) / (0.62f * static_cast<float>(caption.size())));
+  Text("Text", obj.transform(), kCentre, {right - left, 110}, {(left + right) / 2, 0}, caption,
+       static_cast<int>(fontSize), true);
   toggle.SetIsOnWithoutNotify(isOn);
   return toggle;
 }

@@ -45,6 +45,7 @@ inline constexpr const char* kPlay = "play";
 inline constexpr const char* kClose = "close";
 inline constexpr const char* kRing = "ring";
 inline constexpr const char* kPerson = "person";
+inline constexpr const char* kFinger = "finger";
 }  // namespace sprite
 
 // The bright arcade colours of the interface.
@@ -101,9 +102,9 @@ Slider& MakeSlider(const std::string& name, Transform& parent, Vec2 anchor, Vec2
                    float max, float value);
 // A slider that only shows a value: no handle, and presses go through it.
 Slider& ProgressBar(const std::string& name, Transform& parent, Vec2 anchor, Vec2 size, Vec2 offset, float max);
-// A check box with its mark and caption.
+// A check box with its mark and caption; the caption shrinks to fit the toggle's width.
 Toggle& MakeToggle(const std::string& name, Transform& parent, Vec2 anchor, Vec2 offset, const std::string& caption,
-                   bool isOn);
+                   bool isOn, float width = 560);
 Dropdown& MakeDropdown(const std::string& name, Transform& parent, Vec2 anchor, Vec2 size, Vec2 offset,
                        std::vector<std::string> options);
 // Runs `action` on every click of `button`.

@@ -1,0 +1,72 @@
+// The profile screen: the ball and sky choosers with their arrows.
+
+#include <string>
+#include <vector>
+
+#include "content/ui/Catalogues.h"
+#include "content/ui/Screens.h"
+#include "content/ui/UiKit.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "ui/GameUI.h"
+#include "ui/ProfilePanel.h"
+#include "ui/SkinRoster.h"
+
+namespace content::screens {
+using namespace uikit;
+
+namespace {
+
+// Every ball, owned or not, in a row above the DONE button: a locked one shows its lock and its price.
+void BuildSkinRoster(Transform& parent) {
+  GameObject& row = Node("Skins", parent, kBottom, {1000, 270}, {0, 520});
+  auto& roster = row.AddComponent<SkinRoster>();
+  std::vector<int> prices(catalogues::kSkinCount, 0);
+  for (const catalogues::SkinOffer& offer : catalogues::SkinOffers())
+    if (offer.skin >= 0 && offer.skin < catalogues::kSkinCount) prices[static_cast<size_t>(offer.skin)] = offer.cost;
+  for (int skin = 0; skin < catalogues::kSkinCount; ++skin) {
+    const float x = -400 + 200 * static_cast<float>(skin);
+    Image& card = Picture(std::string("Skin") + catalogues::SkinName(skin), row.transform(), kCentre, {190, 260},
+                          {x, 0}, sprite::kPanel, colors::kPlate);
+    Transform& c = card.transform();
+    SkinRoster::Card& entry = roster.cards.emplace_back();
+    entry.skin = skin;
+    entry.cost = prices[static_cast<size_t>(skin)];
+    entry.worn = &Picture("Worn", c, kCentre, {190, 260}, {}, sprite::kPanel, colors::kOrange).gameObject();
+    Picture("Ball", c, kTop, {100, 100}, {0, -65}, sprite::kCircle, catalogues::SkinColor(skin));
+    entry.lock = &Picture("Lock", c, kTop, {70, 70}, {0, -65}, sprite::kLock, colors::kDark).gameObject();
+    Text("Name", c, kTop, {180, 50}, {0, -145}, catalogues::SkinName(skin), 28, true);
+    entry.status = &Text("Status", c, kBottom, {180, 60}, {0, 45}, "", 36, true, colors::kGold);
+  }
+}
+
+}  // namespace
+
+void BuildProfile(GameObject& profile, GameUI& gameUi) {
+  Transform& t = profile.transform();
+  auto& panel = profile.AddComponent<ProfilePanel>();
+  Text("Title", t, kTop, {900, 140}, {0, -170}, "PROFILE", 96, true, colors::kGold);
+  panel.ballSelect = &MakeButton("BallButton", t, kTop, {400, 140}, {-220, -340}, "BALL", colors::kBlue);
+  panel.backSelect = &MakeButton("SkyButton", t, kTop, {400, 140}, {220, -340}, "SKY", colors::kPurple);
+  panel.hint = &Text("Hint", t, kTop, {1000, 80}, {0, -460}, "", 40);
+
+  GameObject& arrows = Fill("Arrows", t);
+  panel.arrows = &arrows;
+  Ref<ProfilePanel> ref = &panel;
+  Button& left = IconButton("ArrowLeft", arrows.transform(), {0, 0.5f}, 180, {130, 0}, sprite::kArrowLeft,
+                            colors::kOrange);
+  Button& right = IconButton("ArrowRight", arrows.transform(), {1, 0.5f}, 180, {-130, 0}, sprite::kArrowRight,
+                             colors::kOrange);
+  OnClick(left, [ref] { if (ref) ref->ChangeVisual(false); });
+  OnClick(right, [ref] { if (ref) ref->ChangeVisual(true); });
+
+  BuildSkinRoster(t);
+
+  Button& close = MakeButton("CloseButton", t, kBottom, {560, 180}, {0, 260}, "DONE", colors::kGreen, sprite::kClose);
+  Ref<GameUI> ui = &gameUi;
+  OnClick(close, [ui] { if (ui) ui->CloseProfile(); });
+}
+
+}  // namespace content::screens
