@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "GameCoreTestSupport.h"
+#include "LevelUiScene.h"
 #include "app/UiDump.h"
 #include "content/ui/BuildLevelUi.h"
 #include "content/ui/Catalogues.h"
@@ -40,18 +41,7 @@ class LayoutFixture : public gamecore_test::GameCoreTest {
     Player::SetUpFromZero();
     PlayerPrefs::SetInt("days", 1);
     world->AddScene({"Boot", [] {}});
-    world->AddScene({"Level1", [] {
-                       GameObject::Create("GameStateManager").AddComponent<GameStateManager>();
-                       auto& settings = GameObject::Create("GameSettings").AddComponent<GameSettings>();
-                       for (int i = 0; i < 4; ++i) settings.visualSettings.backs.push_back(std::make_shared<Material>());
-                       GameObject& camera = GameObject::Create("Main Camera");
-                       camera.SetTag("MainCamera");
-                       camera.AddComponent<Camera>();
-                       GameObject::Create("LevelManager").AddComponent<LevelManager>().level = 1;
-                       GameObject::Create("GameTasksManager").AddComponent<GameTasksManager>().SetAllTasks(
-                           content::catalogues::Quests());
-                       content::BuildLevelUi({1, 30});
-                     }});
+    world->AddScene({"Level1", [] { gamecore_test::BuildLevelWithUi(1); }});
     world->RequestLoad(1);
     RunFor(0.1f);
   }

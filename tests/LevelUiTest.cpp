@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "GameCoreTestSupport.h"
+#include "LevelUiScene.h"
 #include "UiFixtures.h"
 #include "content/ui/BuildLevelUi.h"
 #include "content/ui/Catalogues.h"
@@ -56,23 +57,10 @@ class LevelUiTest : public gamecore_test::GameCoreTest {
 
   void OpenLevel() {
     world->AddScene({"Boot", [] {}});
-    world->AddScene({"Level1", [this] { BuildLevel(levelNumber); }});
+    world->AddScene({"Level1", [this] { gamecore_test::BuildLevelWithUi(levelNumber); }});
     world->AddScene({"Level2", [] { GameObject::Create("In level 2"); }});
     world->RequestLoad(1);
     RunFor(0.1f);
-  }
-
-  static void BuildLevel(int number) {
-    GameObject::Create("GameStateManager").AddComponent<GameStateManager>();
-    auto& settings = GameObject::Create("GameSettings").AddComponent<GameSettings>();
-    for (int i = 0; i < 4; ++i) settings.visualSettings.backs.push_back(std::make_shared<Material>());
-    GameObject& camera = GameObject::Create("Main Camera");
-    camera.SetTag("MainCamera");
-    camera.AddComponent<Camera>();
-    GameObject::Create("LevelManager").AddComponent<LevelManager>().level = number;
-    GameObject::Create("GameTasksManager").AddComponent<GameTasksManager>().SetAllTasks(
-        content::catalogues::Quests());
-    content::BuildLevelUi({number, 30});
   }
 
   static std::string TextOf(const std::string& path) {
