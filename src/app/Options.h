@@ -1,5 +1,6 @@
 #pragma once
-// The command line: `rollway [options]`, `rollway prefs|analytics [--data-dir DIR]`, `rollway check-levels [FILE...]`.
+// The command line: `rollway [options]`, `rollway prefs|analytics [--data-dir DIR]`, `rollway check-levels [FILE...]`,
+// `rollway replay FILE`, `rollway agent [--data-dir DIR] [--seed N] [--today YYYY-MM-DD]`.
 
 #include <cstdint>
 #include <optional>
@@ -9,7 +10,7 @@
 
 namespace app {
 
-enum class Command { Play, Prefs, Analytics, Help, CheckLevels };
+enum class Command { Play, Prefs, Analytics, Help, CheckLevels, Replay, Agent };
 
 struct Options {
   Command command = Command::Play;
@@ -34,6 +35,8 @@ struct Options {
   int height = 960;
   bool vsync = true;
   std::vector<std::pair<double, std::string>> screenshots;
+  // `rollway replay FILE`, or `--replay FILE` in the window: the recorded run to play.
+  std::string replayFile;
 };
 
 struct ParseResult {
