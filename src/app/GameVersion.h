@@ -3,9 +3,7 @@
 
 namespace app {
 
-#ifndef ROLLWAY_GAME_VERSION
-#define ROLLWAY_GAME_VERSION "dev"
-#endif
-inline constexpr const char* kGameVersion = ROLLWAY_GAME_VERSION;
+// The release and the commit the game was built from, e.g. "1.0+2d38b74a1c3e".
+extern const char* const kGameVersion;
 
 }  // namespace app
