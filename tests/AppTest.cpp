@@ -9,31 +9,13 @@
 #include <sstream>
 #include <string>
 
+#include "BinaryRun.h"
 #include "platform/Json.h"
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 
 namespace {
-
-struct RunResult {
-  int status = -1;
-  std::string out;
-};
-
-// Runs the game binary with `args` (stderr folded into the output).
-RunResult Rollway(const std::string& args) {
-  std::string cmd = std::string(ROLLWAY_BINARY) + " " + args + " 2>&1";
-  RunResult r;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-  int raw = pclose(p);
-  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return r;
-}
 
 std::string ReadFile(const fs::path& p) {
   std::ifstream in(p);
@@ -133,7 +115,8 @@ TEST_F(App, GarbageSaveIsKeptAsideAndTheGameStartsFresh) {
 
 TEST_F(App, BadCommandLineExitsWithStatusTwo) {
   for (const char* args : {"--frames", "--bogus", "--today 2026-02-30", "--seconds -1", "prefs --headless",
-                           "--ui-dump 1", "--ui-dump x:f.json", "--safe-area 1,2,3"}) {
+                           "--ui-dump 1", "--ui-dump x:f.json", "--safe-area 1,2,3", "replay", "replay a.run b.run",
+                           "agent --headless", "agent --seed x", "--replay a.run --autoplay"}) {
     RunResult r = Rollway(args);
     EXPECT_EQ(r.status, 2) << args;
     EXPECT_THAT(r.out, HasSubstr("rollway:")) << args;

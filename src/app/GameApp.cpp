@@ -11,6 +11,8 @@
 #include <thread>
 
 #include "app/Autopilot.h"
+#include "app/ReplayPlayer.h"
+#include "app/ReplayRecorder.h"
 #include "app/ScreenKeys.h"
 #include "app/UiDump.h"
 #include "content/Scenes.h"
@@ -44,6 +46,7 @@ class Stores {
  public:
   explicit Stores(const std::string& dataDir) {
     if (auto dir = engine::PrepareDataDir(dataDir)) {
+      dir_ = *dir;
       prefs_ = std::make_unique<engine::PrefsStore>(*dir);
       analytics_ = std::make_unique<engine::AnalyticsStore>(*dir);
       previousPrefs_ = engine::SetCurrentPrefs(prefs_.get());
@@ -57,8 +60,11 @@ class Stores {
     engine::SetCurrentPrefs(previousPrefs_);
     engine::SetCurrentAnalytics(previousAnalytics_);
   }
+  // The data directory; empty when there is none.
+  const std::filesystem::path& dir() const { return dir_; }
 
  private:
+  std::filesystem::path dir_;
   std::unique_ptr<engine::PrefsStore> prefs_;
   std::unique_ptr<engine::AnalyticsStore> analytics_;
   engine::PrefsStore* previousPrefs_ = nullptr;
@@ -72,6 +78,9 @@ bool HasDisplay() {
     if (const char* v = std::getenv(var); v && *v) return true;
   return false;
 }
+
+// Once a shown recording has run out, the game goes on this long without input so its last screen is seen.
+constexpr double kReplayTail = 2.0;
 
 bool Finished(const Options& o, const engine::World& world, long frames) {
   if (o.frames && frames >= *o.frames) return true;
@@ -90,12 +99,25 @@ int RunGame(const Options& o) {
   std::signal(SIGINT, OnInterrupt);
   std::signal(SIGTERM, OnInterrupt);
 
+  std::optional<ReplayPlayer> replay;
+  if (!o.replayFile.empty()) {
+    std::string error;
+    replay.emplace();
+    if (!replay->Load(o.replayFile, error)) {
+      Log::Error("Cannot show the recording: {0}", error);
+      return 2;
+    }
+  }
+  // A recording is shown at the size it was made at: its touches land where they landed.
+  const int width = replay ? replay->replay().start.screenWidth : o.width;
+  const int height = replay ? replay->replay().start.screenHeight : o.height;
+
   std::unique_ptr<frontend::Window> window;
   if (!o.headless && !HasDisplay()) {
     Log::Warning("No display: running the game headless in real time (Ctrl+C stops)");
   } else if (!o.headless) {
     window = std::make_unique<frontend::Window>();
-    if (!window->Open({.width = o.width, .height = o.height, .vsync = o.vsync})) {
+    if (!window->Open({.width = width, .height = height, .vsync = o.vsync})) {
       Log::Warning("No window could be opened: running the game headless in real time (Ctrl+C stops)");
       window.reset();
     }
@@ -117,14 +139,30 @@ int RunGame(const Options& o) {
 
   int exitCode = 0;
   {
-    Stores stores(o.dataDir);
+    // A shown recording brings its own save, held in memory: the player's is not even opened.
+    std::optional<Stores> stores;
+    if (!replay) stores.emplace(o.dataDir);
     engine::World world;
     using Output = engine::AudioSettings::Output;
     world.AddSystem<engine::AudioMixer>(
         engine::AudioSettings{o.headless ? Output::Loopback : Output::Speakers, o.audioOut});
-    engine::InputOf(world);
+    engine::InputSystem& input = engine::InputOf(world);
     content::RegisterScenes(world);
-    if (!world.RequestLoad(o.scene)) return 1;
+    ReplayRecorder* recorder = nullptr;
+    if (replay) {
+      std::string error;
+      if (!replay->Begin(world, error)) {
+        Log::Error("Cannot show the recording: {0}", error);
+        return 2;
+      }
+    } else {
+      if (!world.RequestLoad(o.scene)) return 1;
+      if (!stores->dir().empty()) {
+        recorder = &world.AddSystem<ReplayRecorder>(stores->dir() / "replays");
+        input.SetTap(recorder);
+      }
+    }
+    double replayEnded = -1;
     std::optional<Autopilot> autopilot;
     if (o.autoplay) autopilot.emplace(o.newcomer ? Pilot::Newcomer : Pilot::Expert, o.seed.value_or(1));
     std::optional<engine::ScriptRunner> script;
@@ -143,12 +181,26 @@ int RunGame(const Options& o) {
       float dt = kHeadlessFrame;
       if (window) {
         if (!window->PumpEvents()) break;
-        if (window->TakePauseRequest()) PauseForBackground();
-        if (window->TakeEscape()) HandleEscape();
+        // A shown recording replays the window's calls as they were made; the ones made now are not its.
+        if (window->TakePauseRequest() && !replay) {
+          if (recorder) recorder->NoteWindow(ReplayEvent::Kind::Background);
+          PauseForBackground();
+        }
+        if (window->TakeEscape() && !replay) {
+          if (recorder) recorder->NoteWindow(ReplayEvent::Kind::Escape);
+          HandleEscape();
+        }
         auto now = std::chrono::steady_clock::now();
         // A stall (a dragged window, a debugger) must not turn into a leap of game time.
         dt = std::clamp(std::chrono::duration<float>(now - last).count(), 0.0005f, 0.1f);
         last = now;
+      }
+      if (replay && !replay->Done()) {
+        dt = replay->Feed();
+      } else if (replay) {
+        if (replayEnded < 0) replayEnded = world.unscaledTime();
+        if (world.unscaledTime() - replayEnded >= kReplayTail) break;
+        dt = kHeadlessFrame;
       }
       if (autopilot) autopilot->Tick();
       if (script) {

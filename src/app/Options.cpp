@@ -35,6 +35,9 @@ std::string HelpText() {
          "       rollway prefs [--data-dir DIR]       print the save as JSON\n"
          "       rollway analytics [--data-dir DIR]   print the analytics events as JSON lines\n"
          "       rollway check-levels [FILE...]       check level files (by default every level of the game)\n"
+         "       rollway replay FILE                  play a recorded run headless and print its outcome\n"
+         "       rollway agent [--data-dir DIR] [--seed N] [--today YYYY-MM-DD]\n"
+         "                                            play headless, driven by JSON lines on stdin\n"
          "Options:\n"
          "  --headless          run without a window or sound card, at a fixed 1/60 s a frame\n"
          "  --data-dir DIR      where the save lives (default $XDG_DATA_HOME/rollway)\n"
@@ -53,6 +56,7 @@ std::string HelpText() {
          "  --no-vsync          draw as fast as possible (for measuring)\n"
          "  --screenshot S:FILE.png  save what the window shows at S seconds of game time (repeatable)\n"
          "  --ui-dump S:FILE    write every visible widget as JSON at S seconds of game time (repeatable)\n"
+         "  --replay FILE       show a recorded run in the window\n"
          "  --help              show this text\n";
 }
 
@@ -68,6 +72,17 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       else o.levelFiles.push_back(args[i]);
     }
     return r;
+  }
+  if (!args.empty() && args[0] == "replay") {
+    o.command = Command::Replay;
+    if (args.size() == 2 && (args[1] == "--help" || args[1] == "-h")) o.command = Command::Help;
+    else if (args.size() != 2 || args[1].empty() || args[1].starts_with("-")) r.error = "replay needs one recording file";
+    else o.replayFile = args[1];
+    return r;
+  }
+  if (!args.empty() && args[0] == "agent") {
+    o.command = Command::Agent;
+    i = 1;
   }
   if (!args.empty() && (args[0] == "prefs" || args[0] == "analytics")) {
     o.command = args[0] == "prefs" ? Command::Prefs : Command::Analytics;
@@ -90,6 +105,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     } else if (a == "--data-dir") {
       if (value(a, v)) o.dataDir = v;
       if (r.error.empty() && o.dataDir.empty()) r.error = "--data-dir needs a directory";
+    } else if (o.command == Command::Agent && (a == "--seed" || a == "--today")) {
+      if (!value(a, v)) continue;
+      uint64_t seed = 0;
+      if (a == "--seed" && !ParseNumber(v, seed)) r.error = "--seed needs a whole number >= 0";
+      else if (a == "--seed") o.seed = seed;
+      else if ((o.today = ParseDate(v)) == 0) r.error = "--today needs a date as YYYY-MM-DD, got '" + v + "'";
     } else if (o.command != Command::Play) {
       r.error = "unknown option for this command: " + a;
     } else if (a == "--headless") {
@@ -138,6 +159,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       }
     } else if (a == "--script") {
       if (value(a, v)) o.script = v;
+    } else if (a == "--replay") {
+      if (value(a, v) && v.empty()) r.error = "--replay needs a recording file";
+      else o.replayFile = v;
     } else if (a == "--autoplay") {
       o.autoplay = true;
     } else if (a == "--pilot") {
@@ -149,6 +173,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   }
   if (r.error.empty() && o.seconds && o.frames) r.error = "give --seconds or --frames, not both";
   if (r.error.empty() && pilotGiven && !o.autoplay) r.error = "--pilot needs --autoplay";
+  if (r.error.empty() && !o.replayFile.empty() && (o.autoplay || !o.script.empty()))
+    r.error = "--replay plays the recorded input: it takes no --autoplay or --script";
   return r;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The command line: `rollway [options]`, `rollway prefs|analytics [--data-dir DIR]`, `rollway check-levels [FILE...]`.
+// The command line: `rollway [options]`, `rollway prefs|analytics [--data-dir DIR]`, `rollway check-levels [FILE...]`,
+// `rollway replay FILE`, `rollway agent [--data-dir DIR] [--seed N] [--today YYYY-MM-DD]`.
 
 #include <array>
 #include <cstdint>
@@ -10,7 +11,7 @@
 
 namespace app {
 
-enum class Command { Play, Prefs, Analytics, Help, CheckLevels };
+enum class Command { Play, Prefs, Analytics, Help, CheckLevels, Replay, Agent };
 
 struct Options {
   Command command = Command::Play;
@@ -39,6 +40,8 @@ struct Options {
   std::vector<std::pair<double, std::string>> uiDumps;
   // Screen pixels the platform keeps on each edge: left, top, right, bottom.
   std::array<int, 4> safeArea{};
+  // `rollway replay FILE`, or `--replay FILE` in the window: the recorded run to play.
+  std::string replayFile;
 };
 
 struct ParseResult {

@@ -2,8 +2,10 @@
 #include <string>
 #include <vector>
 
+#include "app/AgentSession.h"
 #include "app/GameApp.h"
 #include "app/Options.h"
+#include "app/ReplayPlayer.h"
 #include "content/LevelCheck.h"
 #include "engine/DataDir.h"
 #include "engine/StoreDump.h"
@@ -32,6 +34,10 @@ int main(int argc, char** argv) {
     }
     case app::Command::CheckLevels:
       return content::CheckLevels(o.levelFiles, std::cout, std::cerr);
+    case app::Command::Replay:
+      return app::RunReplay(o.replayFile, std::cout, std::cerr);
+    case app::Command::Agent:
+      return app::RunAgent(o, std::cin, std::cout);
     case app::Command::Play:
       break;
   }

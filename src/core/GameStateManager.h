@@ -16,6 +16,9 @@ class GameStateManager : public StaticInstance<GameStateManager> {
   static inline Event<GameState> OnAfterStateChanged;
 
   static GameState State() { return state_; }
+  // Takes over a state with no events and no handling, as a scene load carries the state over: a replayed
+  // run begins in the state its recording began in.
+  static void CarryOver(GameState state) { state_ = state; }
 
   // Any state may follow any other; a value outside the enumeration throws std::out_of_range and changes
   // nothing.

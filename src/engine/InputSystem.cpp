@@ -11,7 +11,30 @@ InputSystem::InputSystem()
   queue_.reserve(64);
 }
 
-void InputSystem::Push(const RawEvent& e) { queue_.push_back(e); }
+void InputSystem::Push(const RawEvent& e) {
+  if (replaying_) return;
+  if (tap_) tap_->Fed(e);
+  queue_.push_back(e);
+}
+
+InputSystem::Snapshot InputSystem::TakeSnapshot() const {
+  Snapshot s;
+  for (size_t i = 0; i < keys_.size(); ++i) s.keys[i] = keys_[i].held;
+  for (size_t i = 0; i < buttons_.size(); ++i) s.buttons[i] = buttons_[i].held;
+  for (size_t i = 0; i < axes_.size(); ++i) s.axes[i] = axes_[i].value;
+  s.pointer = pointer_;
+  s.queue = queue_;
+  return s;
+}
+
+void InputSystem::Restore(const Snapshot& s) {
+  for (size_t i = 0; i < keys_.size(); ++i) keys_[i] = {s.keys[i], false, false};
+  for (size_t i = 0; i < buttons_.size(); ++i) buttons_[i] = {s.buttons[i], false, false};
+  for (size_t i = 0; i < axes_.size(); ++i) axes_[i].value = s.axes[i];
+  pointer_ = s.pointer;
+  queue_ = s.queue;
+  queue_.reserve(64);
+}
 
 bool InputSystem::Change(Latch& l, bool down) {
   if (l.down || l.up) return false;

@@ -27,8 +27,32 @@ class InputSystem final : public WorldSystem {
   static constexpr float kSensitivity = 3;
   static constexpr float kGravity = 3;
 
+  // What a run needs to start again from the same input: the keys and buttons held, the axes' smoothed
+  // values, the pointer, and the events still queued.
+  struct Snapshot {
+    std::array<bool, static_cast<size_t>(KeyCode::Count)> keys{};
+    std::array<bool, kButtons> buttons{};
+    std::array<float, 2> axes{};
+    Vec2 pointer{};
+    std::vector<RawEvent> queue;
+  };
+  // Hears every event fed, in order, before it is queued (a run being recorded).
+  class Tap {
+   public:
+    virtual ~Tap() = default;
+    virtual void Fed(const RawEvent& e) = 0;
+  };
+
   InputSystem();
+  // Queues an event from the devices; dropped while a replay holds the input.
   void Push(const RawEvent& e);
+  // Queues an event from the replay that holds the input.
+  void PushReplayed(const RawEvent& e) { queue_.push_back(e); }
+  // While held, the devices (the window, a script) no longer reach the game: only the replay does.
+  void SetReplaying(bool replaying) { replaying_ = replaying; }
+  void SetTap(Tap* tap) { tap_ = tap; }
+  Snapshot TakeSnapshot() const;
+  void Restore(const Snapshot& s);
   void BeginFrame(float dt, float unscaledDt) override;
   void SceneUnloading() override { router_.Reset(); }
 
@@ -68,6 +92,8 @@ class InputSystem final : public WorldSystem {
   Vec2 pointer_{};
   InputDevice lastDevice_ = InputDevice::Keyboard;
   ui::PointerRouter router_;
+  Tap* tap_ = nullptr;
+  bool replaying_ = false;
 };
 
 // The World's input system, made on first use.

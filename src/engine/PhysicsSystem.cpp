@@ -314,6 +314,15 @@ void PhysicsSystem::AddBodyToWorld(PhysicsBody& pb) {
   pb.inWorld = true;
 }
 
+void PhysicsSystem::SceneLoading(int) {
+  // Bullet's broadphase keeps the shape of its trees and its proxy counters from scene to scene, and the
+  // order it finds touching pairs in follows them. Emptied, it starts afresh, so a level plays the same
+  // however many scenes came before it (a recorded run replays in a process that loaded only that level).
+  if (world_->getNumCollisionObjects() > 0) return;
+  broadphase_->resetPool(dispatcher_.get());
+  solver_->reset();
+}
+
 void PhysicsSystem::Remove(Rigidbody& rb) {
   PhysicsBody* pb = rb.body_;
   if (!pb) return;

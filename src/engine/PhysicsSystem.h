@@ -37,6 +37,7 @@ class PhysicsSystem final : public WorldSystem {
   ~PhysicsSystem() override;
 
   void PhysicsStep(float step) override;
+  void SceneLoading(int buildIndex) override;
   void Shutdown() override;
 
   void Add(Rigidbody& rb);

@@ -256,12 +256,14 @@ void World::LoadPendingScene() {
     if (!o.transform_.parent_ && !o.survivesLoads_) Destroy(&o);
   }
   FlushRemovals();
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->SceneLoading(index);
   activeScene_ = index;
   Build(scenes_[static_cast<size_t>(index)].build);
 }
 
 void World::AdvanceFrame(float dt) {
   if (quitDone_) return;
+  frameStart_ = {time_, unscaledTime_, accumulator_, timeScale_, frameCount_};
   ++frameCount_;
   unscaledDeltaTime_ = dt;
   unscaledTime_ += dt;
@@ -292,6 +294,15 @@ void World::AdvanceFrame(float dt) {
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->EndFrame(deltaTime_, unscaledDeltaTime_);
   scheduler_->ResumeEndOfFrame();
   FlushRemovals();
+}
+
+void World::SetClock(const WorldClock& clock) {
+  time_ = clock.time;
+  unscaledTime_ = clock.unscaledTime;
+  accumulator_ = clock.accumulator;
+  timeScale_ = clock.timeScale;
+  frameCount_ = clock.frameCount;
+  frameStart_ = clock;
 }
 
 void World::Quit() {

@@ -40,6 +40,9 @@ class WorldSystem {
   virtual void EndFrame(float /*dt*/, float /*unscaledDt*/) {}
   // Phase 1, before the old scene's objects go (survivors stay).
   virtual void SceneUnloading() {}
+  // Phase 1, once the old scene's objects have gone and before scene `buildIndex` is built: what carries over
+  // into the new scene is settled here.
+  virtual void SceneLoading(int /*buildIndex*/) {}
   // After every object has gone at quit or when the World ends.
   virtual void Shutdown() {}
 };
@@ -48,6 +51,16 @@ struct SceneEntry {
   std::string name;
   // Builds the scene's objects; their components wake when it returns. Empty for a gap in the list.
   std::function<void()> build;
+};
+
+// The World's clock as a frame begins, before the frame's time is added: enough to start another World's
+// frames from the same instant (a replay).
+struct WorldClock {
+  double time = 0;
+  double unscaledTime = 0;
+  double accumulator = 0;
+  float timeScale = 1;
+  uint64_t frameCount = 0;
 };
 
 class World {
@@ -111,6 +124,10 @@ class World {
   float timeScale() const { return timeScale_; }
   void SetTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
   uint64_t frameCount() const { return frameCount_; }
+  // The clock as the current (or last) frame began.
+  const WorldClock& frameStartClock() const { return frameStart_; }
+  // Sets the clock, between frames, to one a frame began with.
+  void SetClock(const WorldClock& clock);
   // Fraction of a physics step accumulated beyond the last step, for drawing between steps.
   float stepFraction() const { return static_cast<float>(accumulator_ / kFixedStep); }
 
@@ -167,6 +184,7 @@ class World {
   float timeScale_ = 1;
   double accumulator_ = 0;
   uint64_t frameCount_ = 0;
+  WorldClock frameStart_;
   bool inFixedStep_ = false;
   bool quitRequested_ = false;
   bool quitDone_ = false;

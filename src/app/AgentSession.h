@@ -1,0 +1,72 @@
+#pragma once
+// `rollway agent`: the game headless, played by another program through JSON lines. Each line on the input is
+// one command and gets one line of answer (the log goes to standard error):
+//   {"op":"reset","level":N}                               load level N and start play, as the menu's play
+//                                                          button does; answers an observation
+//   {"op":"step","frames":K,"joystick":[h,v],"hop":false}  hold that input for K frames of 1/60 s
+//   {"op":"click","path":"Canvas/..."}                     press a widget as a script does (two frames)
+//   {"op":"quit"}                                          end
+// A malformed command answers {"error":"..."} and the game goes on. The observation is described in
+// docs/agents.md. Frames are fixed and every draw follows the seed, so the same seed, date and commands give
+// the same answers byte for byte.
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/Options.h"
+#include "engine/WidgetInput.h"
+#include "platform/Json.h"
+#include "platform/Ref.h"
+
+class CheckpointManager;
+
+namespace engine {
+class AnalyticsStore;
+class PrefsStore;
+class World;
+}  // namespace engine
+
+namespace app {
+
+class AgentSession {
+ public:
+  // The save is the one in `dataDir`, or a fresh one held in memory when it is empty.
+  AgentSession(const std::string& dataDir, uint64_t seed, int today);
+  ~AgentSession();
+  AgentSession(const AgentSession&) = delete;
+  AgentSession& operator=(const AgentSession&) = delete;
+
+  // The answer to one command line, without its line end.
+  std::string Answer(std::string_view line);
+  bool QuitRequested() const { return quit_; }
+
+ private:
+  Json Reset(const Json& command);
+  Json Step(const Json& command);
+  Json Click(const Json& command);
+  void Frame();
+  Json Observe();
+  Json Ahead(Vec3 ball, float lookAngle) const;
+  void Note(const char* event);
+
+  std::unique_ptr<engine::PrefsStore> prefs_;
+  std::unique_ptr<engine::AnalyticsStore> analytics_;
+  engine::PrefsStore* previousPrefs_ = nullptr;
+  engine::AnalyticsStore* previousAnalytics_ = nullptr;
+  std::unique_ptr<engine::World> world_;
+  engine::JoystickDrag joystick_;
+  // Events since the last answer, by name.
+  std::vector<const char*> events_;
+  // The checkpoint taken last in the scene watched, to tell when another is taken.
+  Ref<CheckpointManager> checkpoints_;
+  int lastCheckpoint_ = -1;
+  bool quit_ = false;
+};
+
+// Reads commands from `in` until quit or its end, answering on `out`; returns the exit code.
+int RunAgent(const Options& options, std::istream& in, std::ostream& out);
+
+}  // namespace app
