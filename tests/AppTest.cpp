@@ -2,6 +2,7 @@
 // store and the events read back through `rollway prefs` and `rollway analytics`.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -22,6 +23,14 @@ std::string ReadFile(const fs::path& p) {
   std::stringstream ss;
   ss << in.rdbuf();
   return ss.str();
+}
+
+// SQL straight against a save, behind the game's back.
+void Raw(const fs::path& save, const char* statement) {
+  sqlite3* db = nullptr;
+  sqlite3_open(save.c_str(), &db);
+  sqlite3_exec(db, statement, nullptr, nullptr, nullptr);
+  sqlite3_close(db);
 }
 
 class App : public ::testing::Test {
@@ -111,6 +120,57 @@ TEST_F(App, GarbageSaveIsKeptAsideAndTheGameStartsFresh) {
   EXPECT_THAT(r.out, HasSubstr("[warning]"));
   EXPECT_THAT(r.out, HasSubstr("save.db.broken-"));
   EXPECT_EQ(Prefs()["starts"], 1);
+}
+
+// Whatever state the save was left in, the game starts, says what it found, and keeps the player's file.
+TEST_F(App, DamagedSavesNeverStopTheGame) {
+  struct Case {
+    const char* what;
+    void (*damage)(const fs::path& save);
+    const char* message;  // in the log; empty when there is nothing to report
+    bool keptAside;
+  };
+  const Case cases[] = {
+      {"garbage", [](const fs::path& save) { std::ofstream(save) << std::string(5000, 'g'); }, "is damaged", true},
+      {"cut short", [](const fs::path& save) { fs::resize_file(save, 1000); }, "is damaged", true},
+      // An empty file is an empty database to SQLite: nothing in it to keep.
+      {"zero length", [](const fs::path& save) { fs::resize_file(save, 0); }, "", false},
+      {"a folder in its place",
+       [](const fs::path& save) {
+         fs::remove(save);
+         fs::create_directory(save);
+       },
+       "is damaged", true},
+      {"coins stored as text", [](const fs::path& save) { Raw(save, "UPDATE prefs SET kind = 'text', value = 'many' WHERE key = 'coins'"); },
+       "\"coins\" holds text", false},
+      {"a value past int range", [](const fs::path& save) { Raw(save, "UPDATE prefs SET value = 1000000000000 WHERE key = 'coins'"); },
+       "\"coins\" has an unreadable value", false},
+      {"negative counts", [](const fs::path& save) { Raw(save, "UPDATE prefs SET value = -2147483648 WHERE key IN ('coins', 'lifes', 'level')"); },
+       "", false},
+      {"a dangling link", [](const fs::path& save) {
+         fs::remove(save);
+         fs::create_symlink(save.parent_path() / "nowhere.db", save);
+       },
+       "is a symbolic link", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    ASSERT_EQ(Play().status, 0);
+    c.damage(dir / "save.db");
+    const RunResult r = Play();
+    EXPECT_EQ(r.status, 0) << r.out;
+    if (*c.message) {
+      EXPECT_THAT(ReadFile(dir / "log.txt"), HasSubstr(c.message));
+    }
+    bool keptAside = false;
+    for (const auto& entry : fs::directory_iterator(dir))
+      keptAside |= entry.path().filename().string().rfind("save.db.broken-", 0) == 0;
+    EXPECT_EQ(keptAside, c.keptAside);
+    EXPECT_FALSE(fs::exists(dir / "nowhere.db"));
+    EXPECT_EQ(Rollway("prefs --data-dir " + dir.string()).status, 0);
+  }
 }
 
 TEST_F(App, BadCommandLineExitsWithStatusTwo) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/stuff/JsonHelper.h"
+#include "rewards/QuestData.h"
 
 namespace {
 using Quorvane::Stuff::JsonHelper;
@@ -48,6 +49,21 @@ TEST(JsonHelper, TextThatIsNotAStoredListFails) {
   };
   for (const char* text : rejected) EXPECT_FALSE(JsonHelper::FromJson<int>(text).has_value()) << text;
   EXPECT_FALSE(JsonHelper::FromJson<Task>(R"({"Items":[{"id":1}]})").has_value()) << "a record missing a member";
+}
+
+// A damaged or hand-made save must not crash the reader: too deep, too large or out of range is no list.
+TEST(JsonHelper, StoredTextPastTheReadersLimitsFails) {
+  const std::string rejected[] = {
+      R"({"Items":[1e309]})",
+      R"({"Items":)" + std::string(70000, '[') + std::string(70000, ']') + "}",
+      R"({"Items":[")" + std::string(300 * 1024, 'x') + R"("]})",
+  };
+  for (const std::string& text : rejected)
+    EXPECT_FALSE(JsonHelper::FromJson<int>(text).has_value()) << text.substr(0, 40);
+  for (const char* quest : {R"({"Items":[{"index":1,"current":4294967296}]})",
+                            R"({"Items":[{"index":1,"current":1e300}]})", R"({"Items":[{"index":-1e12,"current":0}]})"})
+    EXPECT_FALSE(JsonHelper::FromJson<QuestData>(quest).has_value()) << quest;
+  EXPECT_EQ(JsonHelper::FromJson<QuestData>(R"({"Items":[{"index":2,"current":-3}]})")->at(0).current, -3);
 }
 
 }  // namespace

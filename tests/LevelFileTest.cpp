@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -24,6 +26,12 @@ std::string Level(const std::string& hole, const std::string& pieces = R"({"type
   std::string list = pieces;
   list.replace(list.find('%'), 1, hole);
   return R"({"number": 3, "sky": 1, "pieces": [)" + list + "]}";
+}
+
+std::string Repeat(const std::string& part, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += part;
+  return text;
 }
 
 struct BrokenCase {
@@ -98,6 +106,17 @@ TEST(LevelFile, RefusesBrokenFilesNamingFilePieceAndField) {
        "t.json: piece 2 (finish): the finish must be the last piece"},
       {"no finish at the end", Level(R"({"type": "coins"})", R"({"type": "straight"}, %)"),
        "t.json: piece 2 (coins): the last piece must be the finish"},
+      // Numbers no reader can hold are refused where they stand, not thrown out of the reader.
+      {"length past double range", Level(R"({"type": "straight", "length": 1e309})"),
+       "t.json: piece 2: field 'length': holds a number out of range (1e309)"},
+      {"length past float range", Level(R"({"type": "straight", "length": -1e300})"),
+       "t.json: piece 2 (straight): field 'length': must be a number from 1 to 60, got -1e+300"},
+      {"count past every integer type", Level(R"({"type": "coins", "count": 18446744073709551615})"),
+       "t.json: piece 2 (coins): field 'count': must be a whole number from 1 to 30, got 18446744073709551615"},
+      {"colour nested without end", R"({"number": 3, "theme": {"track": )" + std::string(70000, '[') + "}",
+       "t.json: field 'theme.track" + Repeat("[0]", 30) + "': nests deeper than 32 levels"},
+      {"a file past a megabyte", R"({"number": 3, "name": ")" + std::string(1024 * 1024, 'a') + R"(", "pieces": []})",
+       "t.json: is larger than 1048576 bytes"},
   };
   for (const BrokenCase& c : cases) {
     const content::LevelParseResult result = LevelLibrary::Parse(c.text, "t.json");
@@ -150,6 +169,16 @@ TEST_F(LevelFileOnDisk, FileNamedByNumberMustHoldThatLevel) {
   EXPECT_FALSE(result.level);
   EXPECT_EQ(result.error, path + ": field 'number': is 3 but the file name says 4");
   EXPECT_EQ(LevelLibrary::ReadFile(dir / "missing.json").error, (dir / "missing.json").string() + ": cannot be read");
+}
+
+// A device reads without end and a pipe waits for a writer: neither is ever read as a level.
+TEST_F(LevelFileOnDisk, OnlyRegularFilesOfAtMostAMegabyteAreRead) {
+  EXPECT_EQ(LevelLibrary::ReadFile("/dev/zero").error, "/dev/zero: is not a regular file");
+  const std::string fifo = (dir / "03.json").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(LevelLibrary::ReadFile(fifo).error, fifo + ": is not a regular file");
+  const std::string big = Write("big.json", std::string(3 * 1024 * 1024, ' ') + Level(R"({"type": "coins"})"));
+  EXPECT_EQ(LevelLibrary::ReadFile(big).error, big + ": is larger than 1048576 bytes");
 }
 
 TEST_F(LevelFileOnDisk, CheckCommandReportsEachFileAndFailsOnAnyBrokenOne) {

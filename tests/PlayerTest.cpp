@@ -2,6 +2,8 @@
 // operations with their events and flushes in order.
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "GameCoreTestSupport.h"
 #include "core/GameSettings.h"
 #include "platform/AnalyticsService.h"
@@ -143,6 +145,38 @@ TEST_F(PlayerTest, AddCoinsTellsListenersBeforeTheFlush) {
   EXPECT_THAT(journal, ElementsAre("change Coin 15 stored=5", "add Coin pending=False"));
   EXPECT_THAT(Lines(Log::Level::Info), ElementsAre("Coin change to 15"));
   EXPECT_EQ(PlayerPrefs::GetInt("coins"), 15);
+}
+
+// Counts near the ends of the int range stay there: a rich player never wakes up in debt, and the store only
+// ever holds what its reader takes back.
+TEST_F(PlayerTest, ResourcesAndTalliesSaturateAtTheIntRange) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  FreshPlayer();
+  Player::stash[Resource::Coin] = kMax - 5;
+  Player::AddCoins(10);
+  EXPECT_EQ(Player::GetCoins(), kMax);
+  EXPECT_EQ(PlayerPrefs::GetInt("coins"), kMax);
+
+  Player::stash[Resource::Life] = kMax;
+  Player::PickUp(PickType::Life);
+  EXPECT_EQ(Player::GetLifes(), kMax);
+
+  Player::stash[Resource::Coin] = kMin + 1;
+  Player::spend[Resource::Coin] = kMax - 1;
+  Player::ConsumeCoins(kMax);
+  EXPECT_EQ(Player::GetCoins(), kMin);
+  EXPECT_EQ(Player::spend[Resource::Coin], kMax);
+  Player::AddResource(Resource::Shield, kMin);
+  Player::AddResource(Resource::Shield, kMin);
+  EXPECT_EQ(Player::stash[Resource::Shield], kMin);
+
+  Player::picks[PickType::Coin] = kMax;
+  Player::PickUp(PickType::Coin);
+  EXPECT_EQ(Player::picks[PickType::Coin], kMax);
+  PlayerPrefs::SetInt("days", kMax);
+  Player::NewDay();
+  EXPECT_EQ(PlayerPrefs::GetInt("days"), kMax);
 }
 
 TEST_F(PlayerTest, GetHitTakesALifeAndFailsOnTheLast) {

@@ -2,6 +2,8 @@
 #include <sqlite3.h>
 #include <stdlib.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -110,6 +112,15 @@ TEST(PrefsStore, DamagedSaveIsKeptAsideAndReplaced) {
       {"a table of another shape",
        [](const fs::path& file) { RawExec(file, "CREATE TABLE prefs (name TEXT, amount INTEGER)"); }},
       {"a directory in the file's place", [](const fs::path& file) { fs::create_directory(file); }},
+      {"cut short after its first page",
+       [](const fs::path& file) {
+         {
+           PrefsStore store(file.parent_path());
+           for (int i = 0; i < 400; ++i) store.SetString("key" + std::to_string(i), std::string(60, 'v'));
+           store.Flush();
+         }
+         fs::resize_file(file, 4096 + 100);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -131,6 +142,80 @@ TEST(PrefsStore, DamagedSaveIsKeptAsideAndReplaced) {
     EXPECT_TRUE(store.Flush());
     EXPECT_EQ(OnDisk(dir.Path()).size(), 1u);
   }
+}
+
+// The save is where the data directory says, never wherever a link in its place points.
+TEST(PrefsStore, LinkInTheSavesPlaceIsKeptAsideAndNotFollowed) {
+  for (const bool dangling : {false, true}) {
+    SCOPED_TRACE(dangling ? "dangling link" : "link to a file");
+    TempDir dir;
+    const fs::path target = dir.Path() / "elsewhere.db";
+    if (!dangling) {
+      storage_test::WriteAll(target, "someone else's file");
+    }
+    fs::create_symlink(target, dir.Path() / "save.db");
+    fs::create_symlink(dir.Path() / "journal-target", dir.Path() / "save.db-journal");
+    LogCapture log;
+    {
+      PrefsStore store(dir.Path());
+      store.SetInt("coins", 3);
+      EXPECT_TRUE(store.Flush());
+    }
+    EXPECT_TRUE(log.Has("symbolic link")) << "the link is named in the log";
+    EXPECT_FALSE(fs::is_symlink(dir.Path() / "save.db"));
+    EXPECT_EQ(PrefsStore(dir.Path()).GetInt("coins"), 3);
+    EXPECT_EQ(storage_test::FilesStartingWith(dir.Path(), "save.db.broken-").size(), 1u);
+    EXPECT_EQ(storage_test::FilesStartingWith(dir.Path(), "save.db-journal.broken-").size(), 1u);
+    EXPECT_FALSE(fs::exists(dir.Path() / "journal-target"));
+    if (dangling) EXPECT_FALSE(fs::exists(target)) << "no database made at the link's target";
+    else EXPECT_EQ(storage_test::ReadAll(target), "someone else's file");
+  }
+}
+
+// An entry of the other kind reads as the default, with one warning naming it, however often it is read.
+TEST(PrefsStore, EntryOfTheUnexpectedKindIsWarnedAboutOnce) {
+  TempDir dir;
+  {
+    PrefsStore store(dir.Path());
+    store.SetString("coins", "lots");
+    store.SetInt("skins", 4);
+    ASSERT_TRUE(store.Flush());
+  }
+  LogCapture log;
+  PrefsStore store(dir.Path());
+  EXPECT_EQ(store.GetInt("coins"), 0);
+  EXPECT_EQ(store.GetInt("coins"), 0);
+  EXPECT_EQ(store.GetString("skins"), "");
+  ASSERT_EQ(log.lines.size(), 2u);
+  EXPECT_TRUE(log.Has("\"coins\" holds text"));
+  EXPECT_TRUE(log.Has("\"skins\" holds a whole number"));
+}
+
+// Writes that belong together reach the file in the commit that ends the outermost group, never before.
+TEST(PrefsStore, HeldFlushesCommitOnceWhenTheOutermostGroupEnds) {
+  TempDir dir;
+  PrefsStore store(dir.Path());
+  store.SetInt("coins", 1);
+  ASSERT_TRUE(store.Flush());
+  store.Hold();
+  store.SetInt("coins", 2);
+  EXPECT_FALSE(store.Flush());
+  store.Hold();
+  store.SetInt("level", 5);
+  store.Flush();
+  store.Release();
+  EXPECT_EQ(PrefsStore(dir.Path()).GetInt("coins"), 1) << "an inner group's end commits nothing";
+  EXPECT_EQ(store.PendingCount(), 2u);
+  store.Release();
+  EXPECT_EQ(store.PendingCount(), 0u);
+  PrefsStore reopened(dir.Path());
+  EXPECT_EQ(reopened.GetInt("coins"), 2);
+  EXPECT_EQ(reopened.GetInt("level"), 5);
+
+  store.Hold();
+  store.SetInt("coins", 3);
+  store.Release();
+  EXPECT_EQ(store.PendingCount(), 1u) << "a group without a flush asked for commits nothing either";
 }
 
 TEST(PrefsStore, SecondDamagedSaveInTheSameSecondGetsItsOwnName) {
@@ -254,6 +339,40 @@ TEST(PrefsStore, PlayerPrefsUsesTheOpenedSaveElseMemory) {
   }
   engine::SetCurrentPrefs(previous);
   EXPECT_EQ(PrefsStore(dir.Path()).GetInt("level"), 4);
+}
+
+// A game killed inside a commit leaves a hot journal behind. The dump must read the last commit (rolling the
+// journal back, as the game's next start would) rather than fail or show the torn pages.
+TEST(PrefsStore, DumpReadsASaveLeftWithAHotJournal) {
+  TempDir dir;
+  {
+    PrefsStore store(dir.Path());
+    store.SetInt("coins", 15);
+    store.SetInt("level", 4);
+    ASSERT_TRUE(store.Flush());
+  }
+  const fs::path file = dir.Path() / "save.db";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    // A tiny page cache makes SQLite write changed pages into the file before the commit.
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_exec(db, "PRAGMA cache_size=1; BEGIN; UPDATE prefs SET value = 999 WHERE key = 'coins';"
+                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000)"
+                 " INSERT INTO prefs SELECT 'k' || i, 'text', hex(randomblob(200)) FROM n;",
+                 nullptr, nullptr, nullptr);
+    ::kill(::getpid(), SIGKILL);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  ASSERT_TRUE(fs::exists(dir.Path() / "save.db-journal")) << "the kill left a journal";
+
+  std::ostringstream out;
+  EXPECT_EQ(engine::DumpPrefs(dir.Path(), out), 0);
+  EXPECT_EQ(out.str(), "{\"coins\":15,\"level\":4}\n");
+  EXPECT_TRUE(storage_test::FilesStartingWith(dir.Path(), "save.db.broken").empty());
+  EXPECT_EQ(PrefsStore(dir.Path()).GetInt("coins"), 15);
 }
 
 TEST(PrefsStore, DumpPrintsOneSortedObjectAndTouchesNothing) {

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "GameCoreTestSupport.h"
+#include "StorageTestSupport.h"
+#include "engine/PrefsStore.h"
 #include "UiFixtures.h"
 #include "core/GameStateManager.h"
 #include "level/LevelManager.h"
@@ -117,6 +119,33 @@ TEST_F(WinPanelTest, BonusOfThreeOnTwelveCoinsPaysAfterOneSecondAndLoadsTheNextL
   EXPECT_NEAR(loadedAt - paidAt, 0.5, 2 * kFrame);
   EXPECT_EQ(Player::GetLevel(), 2);
   EXPECT_NE(GameObject::Find("In level 2"), nullptr);
+}
+
+// A game killed between the payout and the next level keeps the state before the win, never the coins
+// without the level or the level without the coins.
+TEST_F(WinPanelTest, PayoutAndNextLevelReachTheSaveInOneCommit) {
+  storage_test::TempDir dir;
+  engine::PrefsStore file(dir.Path());
+  engine::SetCurrentPrefs(&file);
+  Player::SavePlayerData();
+  const auto onDisk = [&dir](const char* key) {
+    std::string error;
+    const auto entries = engine::PrefsStore::ReadFile(dir.Path(), error).value();
+    for (const auto& [name, value] : entries)
+      if (name == key) return std::get<int>(value);
+    return 0;
+  };
+  Win(12, 95);
+  uitest::Down(kNextAt);
+  uitest::Up(kNextAt);
+  RunFor(1.2f);
+  EXPECT_EQ(Player::GetCoins() - coinsBefore, 120) << "paid in memory";
+  EXPECT_EQ(onDisk("coins"), coinsBefore);
+  EXPECT_EQ(onDisk("level"), 0);
+  RunFor(0.5f);
+  EXPECT_EQ(onDisk("coins"), coinsBefore + 120);
+  EXPECT_EQ(onDisk("level"), 2);
+  engine::SetCurrentPrefs(&prefs);
 }
 
 TEST_F(WinPanelTest, FirstPressLocksBothButtonsSoTheLevelPaysAndEndsOnce) {

@@ -65,7 +65,15 @@ const KindInfo& InfoOf(PieceKind kind) {
   return kKinds[0];
 }
 
-std::string Show(const Json& value) { return JsonText::Write(value); }
+constexpr JsonText::Limits kLevelLimits{1024 * 1024, 32};
+// Messages quote what they refuse, but a whole megabyte of it helps nobody.
+constexpr std::size_t kMaxShown = 80;
+
+std::string Show(const Json& value) {
+  std::string text = JsonText::Write(value);
+  if (text.size() > kMaxShown) text = text.substr(0, kMaxShown) + "...";
+  return text;
+}
 
 std::string Show(float value) {
   std::ostringstream s;
@@ -94,9 +102,10 @@ class FieldReader {
     if (!v) return fallback;
     const std::string range = "a number from " + Show(lo) + " to " + Show(hi);
     if (!v->is_number()) Refuse(name, "must be " + range + ", got " + Show(*v));
-    const float x = v->get<float>();
+    // Checked as a double: narrowing 1e300 to a float first is undefined.
+    const double x = v->get<double>();
     if (!std::isfinite(x) || x < lo || x > hi) Refuse(name, "must be " + range + ", got " + Show(*v));
-    return x;
+    return static_cast<float>(x);
   }
 
   int Integer(const char* name, int lo, int hi, bool required, int fallback = 0) {
@@ -106,10 +115,9 @@ class FieldReader {
       return fallback;
     }
     const std::string range = "a whole number from " + std::to_string(lo) + " to " + std::to_string(hi);
-    if (!v->is_number_integer()) Refuse(name, "must be " + range + ", got " + Show(*v));
-    const auto x = v->get<long long>();
-    if (x < lo || x > hi) Refuse(name, "must be " + range + ", got " + Show(*v));
-    return static_cast<int>(x);
+    const std::optional<int> x = JsonText::ToInt(*v);
+    if (!x || *x < lo || *x > hi) Refuse(name, "must be " + range + ", got " + Show(*v));
+    return *x;
   }
 
   bool Flag(const char* name, bool fallback) {
@@ -318,15 +326,36 @@ std::filesystem::path ExecutableDirectory() {
 
 const char* PieceKindName(PieceKind kind) { return InfoOf(kind).name; }
 
+namespace {
+
+// "piece 4: field 'length': " for the path pieces, 3, length; the same words a refused field gets.
+std::string Where(const std::vector<JsonText::PathStep>& path) {
+  std::string where;
+  std::string field;
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    const auto* index = std::get_if<std::size_t>(&path[i]);
+    const auto* first = std::get_if<std::string>(&path[0]);
+    if (i == 1 && index && first && *first == "pieces") {
+      where = "piece " + std::to_string(*index + 1) + ": ";
+      field.clear();
+      continue;
+    }
+    if (!field.empty()) field += index ? "" : ".";
+    field += index ? "[" + std::to_string(*index) + "]" : std::get<std::string>(path[i]);
+  }
+  return field.empty() ? where : where + "field '" + field + "': ";
+}
+
+}  // namespace
+
 LevelParseResult LevelLibrary::Parse(std::string_view text, const std::string& file) {
   LevelParseResult result;
-  Json root;
-  try {
-    root = Json::parse(text);
-  } catch (const Json::parse_error& e) {
-    result.error = file + ": not JSON (syntax error at byte " + std::to_string(e.byte) + ")";
+  JsonText::ReadResult read = JsonText::Read(text, kLevelLimits);
+  if (!read.value) {
+    result.error = file + ": " + Where(read.path) + read.error;
     return result;
   }
+  const Json& root = *read.value;
   try {
     result.level = ReadLevel(root, file);
   } catch (const Refusal& refusal) {
@@ -337,11 +366,17 @@ LevelParseResult LevelLibrary::Parse(std::string_view text, const std::string& f
 
 LevelParseResult LevelLibrary::ReadFile(const std::filesystem::path& path) {
   const std::string file = path.string();
+  // A device or a pipe would be read without end (/dev/zero) or wait for ever.
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec))
+    return {std::nullopt, file + ": is not a regular file"};
   std::ifstream in(path, std::ios::binary);
   if (!in) return {std::nullopt, file + ": cannot be read"};
-  std::ostringstream text;
-  text << in.rdbuf();
-  LevelParseResult result = Parse(text.str(), file);
+  // One byte past the limit is enough to know the file is too large; the rest is never read.
+  std::string text(kLevelLimits.maxBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  LevelParseResult result = Parse(text, file);
   // A file named by number must hold that level, or the scene list would put it at the wrong index.
   int named = 0;
   const std::string stem = path.stem().string();

@@ -71,6 +71,7 @@ int PrefsStore::GetInt(std::string_view key, int fallback) const {
   const auto found = values_.find(key);
   if (found == values_.end()) return fallback;
   const int* value = std::get_if<int>(&found->second);
+  if (value == nullptr) WarnMismatch(key, "text", "a whole number");
   return value != nullptr ? *value : fallback;
 }
 
@@ -78,7 +79,13 @@ std::string PrefsStore::GetString(std::string_view key, std::string_view fallbac
   const auto found = values_.find(key);
   if (found == values_.end()) return std::string(fallback);
   const std::string* value = std::get_if<std::string>(&found->second);
+  if (value == nullptr) WarnMismatch(key, "a whole number", "text");
   return value != nullptr ? *value : std::string(fallback);
+}
+
+void PrefsStore::WarnMismatch(std::string_view key, std::string_view held, std::string_view wanted) const {
+  if (!mismatched_.insert(std::string(key)).second) return;
+  Log::Warning("Save entry \"{0}\" holds {1} where {2} is expected; it reads as the default", key, held, wanted);
 }
 
 void PrefsStore::SetInt(std::string_view key, int value) { Put(key, Value(value)); }
@@ -100,7 +107,18 @@ void PrefsStore::Put(std::string_view key, std::optional<Value> value) {
   pending_.insert_or_assign(std::string(key), std::move(value));
 }
 
+void PrefsStore::Hold() { ++holds_; }
+
+void PrefsStore::Release() {
+  if (holds_ == 0 || --holds_ > 0) return;
+  if (std::exchange(flushHeld_, false)) Flush();
+}
+
 bool PrefsStore::Flush() {
+  if (holds_ > 0) {
+    flushHeld_ = true;
+    return pending_.empty();
+  }
   if (pending_.empty()) return true;
   if (file_.empty()) {
     pending_.clear();

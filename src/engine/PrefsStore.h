@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,7 +30,8 @@ class PrefsStore {
   PrefsStore(const PrefsStore&) = delete;
   PrefsStore& operator=(const PrefsStore&) = delete;
 
-  // Absent keys, or keys holding the other type, read as the fallback.
+  // Absent keys, or keys holding the other type, read as the fallback; the other type is warned about
+  // once per key.
   int GetInt(std::string_view key, int fallback = 0) const;
   std::string GetString(std::string_view key, std::string_view fallback = {}) const;
   void SetInt(std::string_view key, int value);
@@ -39,7 +41,14 @@ class PrefsStore {
 
   // Commits every pending write in one transaction. On failure the writes stay pending for the next flush
   // and a warning is logged (once until a flush succeeds again). True when nothing is left pending.
+  // Inside a group the commit waits for the group's end.
   bool Flush();
+  // Between Hold and the matching Release every flush is put off; the last Release commits them as one, so
+  // changes that belong together (a win's payout and the next level) reach the file together or not at all.
+  void Hold();
+  void Release();
+  // A flush has failed and none has worked since: the player's progress is not reaching the file.
+  bool Failing() const { return failing_; }
   // Writes made since the last successful flush.
   std::size_t PendingCount() const { return pending_.size(); }
   // Every entry, sorted by key.
@@ -56,6 +65,7 @@ class PrefsStore {
   bool Commit();
   void Load();
   void Put(std::string_view key, std::optional<Value> value);
+  void WarnMismatch(std::string_view key, std::string_view held, std::string_view wanted) const;
 
   std::filesystem::path file_;
   sqlite::Database db_;
@@ -63,6 +73,10 @@ class PrefsStore {
   // nullopt marks a deleted key.
   std::map<std::string, std::optional<Value>, std::less<>> pending_;
   bool failing_ = false;
+  int holds_ = 0;
+  bool flushHeld_ = false;
+  // Keys already warned about for holding the other type.
+  mutable std::set<std::string, std::less<>> mismatched_;
 };
 
 // Makes `store` the one PlayerPrefs works on and returns the previous one; nullptr goes back to the

@@ -93,6 +93,11 @@ bool Exists(const fs::path& path) {
   return fs::exists(fs::symlink_status(path, ec));
 }
 
+bool IsLink(const fs::path& path) {
+  std::error_code ec;
+  return fs::is_symlink(fs::symlink_status(path, ec));
+}
+
 fs::path FreeBrokenName(const fs::path& file) {
   const std::string base = file.string() + ".broken-" + UtcStamp();
   fs::path name = base;
@@ -122,11 +127,13 @@ Health Check(Database& db, const char* schema, std::string_view table,
 Database OpenFile(const fs::path& file) {
   // SQLite would create the file with the umask's permissions; creating it first keeps it owner-only,
   // and SQLite gives its journal the same permissions as the database.
-  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  // Links are never followed: the save is written where the player's data lives, not wherever a link
+  // in its place points (a dangling one would make a database at its target).
+  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd < 0) return Database();
   ::close(fd);
   sqlite3* raw = nullptr;
-  const int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+  const int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);
   Database db(raw);
   if (rc != SQLITE_OK) return Database();
   sqlite3_busy_timeout(raw, 1000);
@@ -150,19 +157,37 @@ bool MoveAside(const fs::path& file) {
                broken.string());
   return true;
 }
+
+// SQLite opens its journal by name and would follow a link there; one is put aside like a damaged file.
+void MoveLinkedSidecarsAside(const fs::path& file) {
+  for (const char* sidecar : kSidecars) {
+    const fs::path path = file.string() + sidecar;
+    if (!IsLink(path)) continue;
+    const fs::path aside = FreeBrokenName(path);
+    std::error_code ec;
+    fs::rename(path, aside, ec);
+    if (ec) Log::Warning("Cannot move the link {0} aside: {1}", path.string(), ec.message());
+    else Log::Warning("{0} is a symbolic link and is not followed; it was kept as {1}", path.string(), aside.string());
+  }
+}
 }  // namespace
 
 Database OpenOrRecover(const fs::path& file, const char* schema, std::string_view table,
                        std::span<const std::string_view> columns, std::string& error) {
   error.clear();
+  MoveLinkedSidecarsAside(file);
   for (int attempt = 0; attempt < 2; ++attempt) {
     Database db = OpenFile(file);
     Health health = Health::Unavailable;
     std::string reason = std::strerror(errno);
+    std::error_code ec;
     if (db) {
       health = Check(db, schema, table, columns);
       reason = db.Error();
-    } else if (Exists(file) && !fs::is_regular_file(file)) {
+    } else if (IsLink(file)) {
+      Log::Warning("{0} is a symbolic link and is not followed", file.string());
+      health = Health::Broken;
+    } else if (Exists(file) && !fs::is_regular_file(file, ec)) {
       health = Health::Broken;
     }
     if (health == Health::Sound) return db;
@@ -180,11 +205,10 @@ Database OpenOrRecover(const fs::path& file, const char* schema, std::string_vie
   return Database();
 }
 
-Database OpenReadOnly(const fs::path& file, std::string& error) {
-  error.clear();
-  if (!Exists(file)) return Database();
+namespace {
+Database OpenExisting(const fs::path& file, int mode, std::string& error) {
   sqlite3* raw = nullptr;
-  const int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+  const int rc = sqlite3_open_v2(file.c_str(), &raw, mode | SQLITE_OPEN_NOFOLLOW, nullptr);
   Database db(raw);
   if (rc != SQLITE_OK) {
     error = db.Error();
@@ -192,6 +216,37 @@ Database OpenReadOnly(const fs::path& file, std::string& error) {
   }
   sqlite3_busy_timeout(raw, 1000);
   return db;
+}
+
+// A game killed inside a commit leaves a hot journal, which only a writer may roll back; reading through a
+// read-only connection then fails. Probed with a read that touches the file.
+bool NeedsRollback(Database& db) {
+  Statement probe(db, "SELECT count(*) FROM sqlite_schema");
+  if (probe.Ok()) probe.Step();
+  return sqlite3_extended_errcode(db.Get()) == SQLITE_READONLY_ROLLBACK;
+}
+}  // namespace
+
+Database OpenReadOnly(const fs::path& file, std::string& error) {
+  error.clear();
+  if (!Exists(file)) return Database();
+  for (const char* suffix : {"", "-journal", "-wal"}) {
+    if (IsLink(file.string() + suffix)) {
+      error = file.filename().string() + suffix + " is a symbolic link, which is not followed";
+      return Database();
+    }
+  }
+  Database db = OpenExisting(file, SQLITE_OPEN_READONLY, error);
+  if (!db || !NeedsRollback(db)) return db;
+  // Rolling the journal back restores the last commit, which is what the game itself does on its next
+  // start; nothing else is written, and no file is created (no SQLITE_OPEN_CREATE).
+  db.Close();
+  Database writer = OpenExisting(file, SQLITE_OPEN_READWRITE, error);
+  if (writer && !writer.Exec("PRAGMA query_only=1")) {
+    error = writer.Error();
+    return Database();
+  }
+  return writer;
 }
 
 bool HasColumns(const Database& db, std::string_view table, std::span<const std::string_view> columns) {

@@ -3,6 +3,7 @@
 // about the vertical axis maps (x, y, z) to (x·cos θ + z·sin θ, y, −x·sin θ + z·cos θ), so +z turns
 // toward +x. Euler angles are in degrees and applied z first, then x, then y.
 
+#include <climits>
 #include <cmath>
 #include <iosfwd>
 #include <string>
@@ -16,6 +17,11 @@ inline constexpr float Epsilon = 1e-6f;
 inline float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 inline float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
 inline int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
+// a + b held to the int range: a count near the top stays there instead of wrapping round to a debt.
+inline int AddSaturated(int a, long long b) {
+  const long long sum = a + b;
+  return static_cast<int>(sum < INT_MIN ? INT_MIN : (sum > INT_MAX ? INT_MAX : sum));
+}
 inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
 inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
 inline float InverseLerp(float a, float b, float v) { return a == b ? 0.0f : Clamp01((v - a) / (b - a)); }

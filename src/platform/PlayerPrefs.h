@@ -6,6 +6,10 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class PrefsStore;
+}
+
 class PlayerPrefs {
  public:
   static int GetInt(std::string_view key);
@@ -18,4 +22,21 @@ class PlayerPrefs {
   static void DeleteKey(std::string_view key);
   // Commits every write so far; a failure is logged and the writes are kept for the next Save().
   static void Save();
+  // A save has failed and none has worked since (a read-only file or folder, a full disk).
+  static bool SaveFailing();
+
+  // While one is alive, Save() waits; the end of the outermost saves once. Changes that belong together
+  // (a win's payout and the next level, coins spent and the goods bought) are made inside one, so a
+  // killed game keeps all of them or none.
+  class SaveGroup {
+   public:
+    SaveGroup();
+    ~SaveGroup();
+    SaveGroup(const SaveGroup&) = delete;
+    SaveGroup& operator=(const SaveGroup&) = delete;
+
+   private:
+    // The store the group began on, which it ends on even if another was installed meanwhile.
+    engine::PrefsStore* store_;
+  };
 };

@@ -7,6 +7,7 @@
 #include "core/GameStateManager.h"
 #include "core/stuff/JsonHelper.h"
 #include "platform/Log.h"
+#include "platform/Math.h"
 #include "platform/PlayerPrefs.h"
 #include "profile/Analytics.h"
 
@@ -151,7 +152,7 @@ int Player::GetBuyID() {
 
 int Player::GetInt(std::string_view key) { return PlayerPrefs::GetInt(key); }
 void Player::SetValue(std::string_view key, int value) { PlayerPrefs::SetInt(key, value); }
-void Player::IncreaseValue(std::string_view key, int amount) { SetValue(key, GetInt(key) + amount); }
+void Player::IncreaseValue(std::string_view key, int amount) { SetValue(key, Mathf::AddSaturated(GetInt(key), amount)); }
 std::string Player::GetString(std::string_view key) { return PlayerPrefs::GetString(key); }
 void Player::SetString(std::string_view key, std::string_view value) { PlayerPrefs::SetString(key, value); }
 
@@ -172,13 +173,13 @@ void Player::SetResource(Resource type, int amount) {
 }
 
 void Player::AddResource(Resource type, int amount) {
-  SetResource(type, stash[type] + amount);
+  SetResource(type, Mathf::AddSaturated(stash[type], amount));
   OnAddResource.Invoke(type);
 }
 
 void Player::ConsumeResource(Resource type, int amount) {
-  SetResource(type, stash[type] - amount);
-  spend[type] += amount;
+  SetResource(type, Mathf::AddSaturated(stash[type], -static_cast<long long>(amount)));
+  spend[type] = Mathf::AddSaturated(spend[type], amount);
   OnConsumeResource.Invoke(type);
 }
 
@@ -190,6 +191,7 @@ int Player::GetLifes() { return stash[Resource::Life]; }
 int Player::GetCoins() { return stash[Resource::Coin]; }
 
 void Player::GetHit() {
+  const PlayerPrefs::SaveGroup save;
   ConsumeResource(Resource::Life, 1);
   if (stash[Resource::Life] <= 0) {
     // Floored quietly: the listeners already heard about this life. Flushed so the save never keeps -1.
@@ -209,11 +211,13 @@ void Player::PickUp(PickType type) {
   OnPickUp.Invoke(type);
 }
 
-void Player::AddPickUp(PickType type) { picks[type] += 1; }
+void Player::AddPickUp(PickType type) { picks[type] = Mathf::AddSaturated(picks[type], 1); }
 
 void Player::LevelEnd(int level) {
+  // The tally, the next level and the quest progress (and reward) the win makes are one save.
+  const PlayerPrefs::SaveGroup save;
   PickUp(PickType::Level);
-  SetLevel(level + 1);
+  SetLevel(Mathf::AddSaturated(level, 1));
   SavePlayerData();
 }
 

@@ -40,6 +40,8 @@ void DailyRewardPanel::GetDailyReward() {
     return;
   }
   Player::newDay = false;
+  // Both rewards of the seventh day are one save.
+  const PlayerPrefs::SaveGroup reward;
   const int d = PlateOf(today);
   Analytics::Custom("DailyRewardGet", AnalyticParam("day", d + 1));
   Grant(static_cast<size_t>(d));

@@ -2,6 +2,7 @@
 
 #include "core/GameStateManager.h"
 #include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
 #include "profile/Analytics.h"
 #include "profile/Player.h"
 
@@ -43,6 +44,8 @@ bool LifeSeller::Sell(std::string_view source) {
     CheckUsability(Resource::Coin);
     return false;
   }
+  // The coins and the life they buy are one save.
+  const PlayerPrefs::SaveGroup purchase;
   Player::ConsumeCoins(lifeCost);
   Analytics::ConsumeResource(Resource::Coin, lifeCost, source);
   Player::AddResource(Resource::Life, 1);

@@ -5,6 +5,7 @@
 
 void ShopBooster::BuyItem() {
   if (!CanPay()) return;
+  const PlayerPrefs::SaveGroup purchase;
   Player::AddResource(booster, amount);
   Player::ConsumeCoins(cost);
   PlayerPrefs::Save();

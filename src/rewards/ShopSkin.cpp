@@ -23,6 +23,8 @@ void ShopSkin::BuyItem() {
   }
   if (!CanPay()) return;
   isHave = true;
+  // The skin and the coins paid for it are one save.
+  const PlayerPrefs::SaveGroup purchase;
   Log::Info("PlayerNewSkin");
   Player::NewSkin(skin);
   Player::ConsumeCoins(cost);

@@ -4,6 +4,7 @@
 
 #include "level/LevelManager.h"
 #include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
 #include "profile/Player.h"
 #include "profile/Resource.h"
 
@@ -66,6 +67,9 @@ void WinPanel::CoinBlast() {
 
 Routine WinPanel::WaitAndEnd() {
   co_await Wait::Seconds(1);
+  // The payout and the next level are saved together: a game killed in between must not keep the coins
+  // and replay the level for them again, nor lose them.
+  const PlayerPrefs::SaveGroup win;
   Player::AddResource(Resource::Coin, coins);
   co_await Wait::Seconds(0.5);
   if (LevelManager::Instance) LevelManager::Instance->NextLevel();

@@ -4,8 +4,10 @@
 #include "content/ui/UiKit.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/PopUpsUI.h"
+#include "ui/SaveNotice.h"
 #include "ui/ScreenUI.h"
 
 namespace content {
@@ -26,6 +28,16 @@ GameObject& CanvasRoot(int sortOrder) {
   canvas.sortOrder = sortOrder;
   root.AddComponent<RectTransform>();
   return root;
+}
+
+// Above every screen, clear of the top bar's counters.
+void BuildSaveNotice(Transform& parent) {
+  GameObject& holder = uikit::Node("SaveNotice", parent, uikit::kTop, {900, 110}, {0, -260});
+  auto& watch = holder.AddComponent<SaveNotice>();
+  GameObject& plate = uikit::Picture("Notice", holder.transform(), uikit::kCentre, {900, 110}, {}, nullptr,
+                                     uikit::colors::kRed).gameObject();
+  uikit::Text("Text", plate.transform(), uikit::kCentre, {860, 100}, {}, SaveNotice::kText, 44, true);
+  watch.notice = &plate;
 }
 
 }  // namespace
@@ -49,6 +61,7 @@ GameObject& BuildLevelUi(const LevelUiOptions& options) {
   overlays.settings = &screens::BuildSettings(settingsSlot, *overlays.popUps);
 
   screens::BuildGameUi(hud, overlays, options);
+  BuildSaveNotice(top.transform());
   return top;
 }
 
