@@ -140,17 +140,19 @@ TEST_F(PlayerSystemTest, SetsTheRecordUpOncePerRun) {
   EXPECT_THAT(DesignEvents(), ElementsAre("GameOpened"));
 }
 
-TEST_F(PlayerSystemTest, OpensAPlayDayOnlyOnANewDate) {
+TEST_F(PlayerSystemTest, OpensAPlayDayOnlyOnANewDateAndKeepsItsRewardDueUntilTaken) {
   struct Run {
     int today;
     bool newDay;
     int days;
+    bool take;
   };
   const Run runs[] = {
-      {20260101, true, 1},   // the very first start
-      {20260101, false, 1},  // again the same day
-      {20260102, true, 2},   // the next day
-      {20251231, true, 3},   // the clock set back: still another day than the last
+      {20260101, true, 1, false},   // the very first start, left (or killed) before the reward is taken
+      {20260101, true, 1, true},    // again the same day: the reward is still offered, and taken
+      {20260101, false, 1, false},  // the same day once more: nothing due
+      {20260102, true, 2, true},    // the next day
+      {20251231, true, 3, false},   // the clock set back: still another day than the last
   };
   for (const Run& r : runs) {
     SCOPED_TRACE(r.today);
@@ -161,8 +163,10 @@ TEST_F(PlayerSystemTest, OpensAPlayDayOnlyOnANewDate) {
     EXPECT_EQ(Player::newDay, r.newDay);
     EXPECT_EQ(PlayerPrefs::GetInt("days"), r.days);
     EXPECT_EQ(PlayerPrefs::GetInt("last_day"), r.today);
+    if (r.take) Player::DailyRewardTaken();
+    PlayerPrefs::Save();
   }
-  EXPECT_EQ(Lines(Log::Level::Warning).size(), 0u + 4 /*Enter*/ + 1 /*New player*/ + 3 /*New play day*/);
+  EXPECT_EQ(Lines(Log::Level::Warning).size(), 0u + 5 /*Enter*/ + 1 /*New player*/ + 3 /*New play day*/);
 }
 
 TEST_F(PlayerSystemTest, NewDayDropsTheDaysQuestsBeforeAnythingReadsThem) {

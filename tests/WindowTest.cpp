@@ -309,6 +309,9 @@ TEST_F(WindowTest, TrackReadsUnderEverySkyWithChevronsBeforeATurn) {
 TEST_F(WindowTest, ControllerStickSteersTheJoystickAndTheSouthButtonIsSpace) {
   Joystick* joystick = nullptr;
   world_.Build([&] { joystick = &uitest::MakeJoystick(uitest::MakeCanvas().transform()); });
+  // SDL drops pad events while its window lacks the input focus, and a window on a bare X server may get the focus
+  // some frames late on a loaded machine: the test is about the pad, not the focus.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   frontend::Window window;
   ASSERT_TRUE(window.Open({.width = 270, .height = 480, .vsync = false}));
   // A virtual pad stands in for a plugged-in one: SDL reports it through the same controller events.

@@ -18,7 +18,10 @@ void PlayerSystem::Start() {
 // Any other date than the last one counts, so a clock set back once does not lock the daily reward away.
 void PlayerSystem::CheckPlayDay() {
   const int today = Calendar::TodayYmd();
-  if (PlayerPrefs::GetInt(kLastDay) == today) return;
+  if (PlayerPrefs::GetInt(kLastDay) == today) {
+    Player::ResumeDay();
+    return;
+  }
   PlayerPrefs::SetInt(kLastDay, today);
   Player::NewDay();
 }

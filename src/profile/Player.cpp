@@ -34,6 +34,7 @@ constexpr const char* kBack = "back";
 constexpr const char* kSpendCoins = "spend_coins";
 constexpr const char* kBuyId = "buy_id";
 constexpr const char* kDays = "days";
+constexpr const char* kRewardDue = "reward_due";
 }  // namespace
 
 ResourceDict::ResourceDict() {
@@ -82,9 +83,17 @@ void Player::SetUpFromSaves() {
 
 void Player::NewDay() {
   newDay = true;
+  PlayerPrefs::SetInt(kRewardDue, 1);
   IncreaseValue(kDays, 1);
   dailyQuests.clear();
   Log::Warning("New play day");
+}
+
+void Player::ResumeDay() { newDay = PlayerPrefs::GetInt(kRewardDue, 0) != 0; }
+
+void Player::DailyRewardTaken() {
+  newDay = false;
+  PlayerPrefs::SetInt(kRewardDue, 0);
 }
 
 void Player::Sync() { PlayerPrefs::Save(); }

@@ -57,8 +57,13 @@ class Player {
   static void SetUp();
   static void SetUpFromZero();
   static void SetUpFromSaves();
-  // Opens a play day: counts it and drops the day's quests so new ones are drawn.
+  // Opens a play day: counts it and drops the day's quests so new ones are drawn. The day's reward is kept due
+  // in the store ("reward_due") until it is taken, so a quit or a kill before that does not lose it.
   static void NewDay();
+  // Another start on the same play day: the reward is offered again while it is still due.
+  static void ResumeDay();
+  // The day's reward is paid: no longer due, here or in the store (flushed with the reward itself).
+  static void DailyRewardTaken();
   // Flushes the store.
   static void Sync();
   static void SavePlayerData();

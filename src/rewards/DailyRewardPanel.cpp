@@ -39,9 +39,9 @@ void DailyRewardPanel::GetDailyReward() {
     Log::Warning("The daily reward of this day is taken already");
     return;
   }
-  Player::newDay = false;
-  // Both rewards of the seventh day are one save.
+  // Both rewards of the seventh day, and the day's reward no longer due, are one save.
   const PlayerPrefs::SaveGroup reward;
+  Player::DailyRewardTaken();
   const int d = PlateOf(today);
   Analytics::Custom("DailyRewardGet", AnalyticParam("day", d + 1));
   Grant(static_cast<size_t>(d));
