@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "audio/AudioSystem.h"
 #include "core/GameSettings.h"
@@ -69,7 +70,8 @@ void BallController::FixedUpdate() {
     MoveBall(moveDir.Normalized(), moveDir.Magnitude() * speedMulti);
   }
   if (canInput && grounded) Grip();
-  if (Input::GetKeyDown(KeyCode::Space) && grounded && canInput) MoveBall(Vec3::Up(), kJumpStrength);
+  const bool hop = Input::GetKeyDown(KeyCode::Space) || std::exchange(hopRequested, false);
+  if (hop && grounded && canInput) MoveBall(Vec3::Up(), kJumpStrength);
 }
 
 void BallController::InputHandler() {

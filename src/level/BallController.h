@@ -41,6 +41,9 @@ class BallController : public Component {
   void MoveBall(Vec3 direction, float multiply);
 
   bool IsGrounded() const { return grounded; }
+  // A hop asked for by the touch screen's hop button: taken at the next physics step as a Space press would
+  // be (only on the ground, only with input on), then forgotten.
+  void RequestHop() { hopRequested = true; }
 
   void Start() override;
   void Update() override;
@@ -56,6 +59,7 @@ class BallController : public Component {
   float CurrentRadius() const;
 
   bool grounded = false;
+  bool hopRequested = false;
   float ballRadius = 0.5f;
   RaycastHit slopeHit;
   float hInput = 0;

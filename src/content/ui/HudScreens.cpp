@@ -12,6 +12,7 @@
 #include "content/ui/SafeFrame.h"
 #include "content/ui/Screens.h"
 #include "content/ui/UiKit.h"
+#include "level/HopButton.h"
 #include "level/InputCanvas.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
@@ -154,6 +155,10 @@ void BuildGameplay(GameObject& gameplay, const Overlays& overlays, int level) {
   auto& boosters = gameplay.AddComponent<BoostersUI>();
   boosters.boosterShield = &BoosterSlot(t, "ShieldButton", sprite::kShield, colors::kBlue, PickType::Shield, kBottomLeft);
   boosters.boosterMagnet = &BoosterSlot(t, "MagnetButton", sprite::kMagnet, colors::kRed, PickType::Magnet, kBottomRight);
+  // Above the magnet, in reach of the right thumb, for screens with no Space key.
+  IconButton("HopButton", t, kBottomRight, 160, {-150, 470}, sprite::kArrowUp, colors::kGreen)
+      .gameObject()
+      .AddComponent<HopButton>();
 
   GameObject& size = Node("SizeIndicator", t, kTopLeft, {160, 160}, {130, -440});
   auto& indicator = size.AddComponent<BoosterSize>();

@@ -16,6 +16,7 @@ inline constexpr const char* kLivesButton = "Canvas/Menu/LivesButton";
 inline constexpr const char* kPauseButton = "Canvas/Gameplay/PauseButton";
 inline constexpr const char* kShieldButton = "Canvas/Gameplay/ShieldButton";
 inline constexpr const char* kMagnetButton = "Canvas/Gameplay/MagnetButton";
+inline constexpr const char* kHopButton = "Canvas/Gameplay/HopButton";
 
 inline constexpr const char* kJoystick = "Canvas/Input/Joystick";
 
@@ -38,7 +39,7 @@ inline constexpr const char* kPauseExitButton = "Canvas/Pause/ExitButton";
 // Every path above, for checks that walk them all.
 inline constexpr const char* kAll[] = {
     kPlayButton,     kProfileButton,   kShopButton,          kQuestsButton,       kSettingsButton,
-    kLivesButton,    kPauseButton,     kShieldButton,        kMagnetButton,       kJoystick,
+    kLivesButton,    kPauseButton,     kShieldButton,        kMagnetButton,       kHopButton,       kJoystick,
     kNextButton,     kBonusButton,     kBuyLifeButton,       kFreeLifeButton,     kRestartButton,
     kExitButton,     kDailyRewardTakeButton, kChestOpenButton, kChestGetButton, kEndGameExitButton,
     kPauseResumeButton, kPauseRestartButton, kPauseExitButton,
