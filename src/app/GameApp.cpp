@@ -4,13 +4,11 @@
 
 namespace app {
 
-#ifndef __EMSCRIPTEN__
 int RunGame(const Options& o) {
   GameLoop loop(o);
   if (loop.Start())
     while (loop.Frame()) {}
   return loop.Finish();
 }
-#endif
 
 }  // namespace app
