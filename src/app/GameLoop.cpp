@@ -76,6 +76,9 @@ class Stores {
 // Without a desktop to show it on, a window would only be drawn into memory nobody sees (SDL then falls back
 // to an off-screen driver that costs a great deal of it); a driver asked for by name is taken at its word.
 bool HasDisplay() {
+#ifdef __EMSCRIPTEN__
+  return true;  // the page's canvas
+#endif
   for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
     if (const char* v = std::getenv(var); v && *v) return true;
   return false;

@@ -4,8 +4,14 @@
 
 #include <emscripten.h>
 
+#include <nlohmann/json.hpp>
+#include <string>
+
 #include "app/GameApp.h"
 #include "app/GameLoop.h"
+#include "app/UiDump.h"
+#include "platform/Camera.h"
+#include "platform/GameObject.h"
 
 namespace {
 
@@ -23,6 +29,24 @@ void Step(void*) {
 
 extern "C" EMSCRIPTEN_KEEPALIVE void rollway_page_hidden() {
   if (running) running->Background();
+}
+
+// What the page's tests and a bug report need to see of the game: the widgets on screen (as --ui-dump writes
+// them), the ball's position and the camera's right, so a drag can be checked against where the ball went.
+// The text stays valid until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* rollway_state_json() {
+  static std::string text;
+  nlohmann::ordered_json state = {{"ui", nlohmann::ordered_json::parse(app::UiDumpJson())}};
+  const GameObject* ball = GameObject::FindWithTag("Player");
+  const Camera* camera = Camera::main();
+  if (ball && !ball->isBeingDestroyed() && camera) {
+    const Vec3 p = ball->transform().position();
+    const Vec3 r = camera->transform().right();
+    state["ball"] = {p.x, p.y, p.z};
+    state["cameraRight"] = {r.x, r.y, r.z};
+  }
+  text = state.dump();
+  return text.c_str();
 }
 
 namespace app {
