@@ -39,9 +39,10 @@ export async function close(browser) {
   rmSync(browser.profile, { recursive: true, force: true, maxRetries: 10 });
 }
 
-// A page whose console lines are collected in `lines` (the game's log arrives there).
-export async function openPage(browser, url) {
-  const page = await browser.newPage();
+// A page of the browser or of one of its contexts, whose console lines are collected in `lines` (the game's
+// log arrives there).
+export async function openPage(owner, url) {
+  const page = await owner.newPage();
   await page.setViewport(phone);
   const lines = [];
   page.on('console', m => lines.push(m.text()));
