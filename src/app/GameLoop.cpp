@@ -51,6 +51,10 @@ class Stores {
       dir_ = *dir;
       prefs_ = std::make_unique<engine::PrefsStore>(*dir);
       analytics_ = std::make_unique<engine::AnalyticsStore>(*dir);
+#ifdef __EMSCRIPTEN__
+      // Every sync to IndexedDB rewrites the whole file: the browser keeps only the newest events.
+      analytics_->KeepNewest(5000);
+#endif
       previousPrefs_ = engine::SetCurrentPrefs(prefs_.get());
       previousAnalytics_ = engine::SetCurrentAnalytics(analytics_.get());
     } else {
