@@ -33,7 +33,7 @@ target_link_libraries(rollway PRIVATE
 target_link_options(rollway PRIVATE -Os -fexceptions -sMINIFY_HTML=0 -sMAX_WEBGL_VERSION=2 -sMIN_WEBGL_VERSION=2
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFORCE_FILESYSTEM=1 -sEXIT_RUNTIME=0 -lopenal -lidbfs.js
   "-sEXPORTED_FUNCTIONS=_main,_rollway_page_hidden,_rollway_state_json"
-  "-sEXPORTED_RUNTIME_METHODS=FS,IDBFS,addRunDependency,removeRunDependency,UTF8ToString"
+  "-sEXPORTED_RUNTIME_METHODS=FS,IDBFS,addRunDependency,removeRunDependency,UTF8ToString,HEAP8"
   # SHELL: keeps CMake from folding the repeated option into one.
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data/levels@/data/levels"
   "SHELL:--preload-file ${ROLLWAY_FONT_DIR}/DejaVuSans.ttf@${ROLLWAY_FONT_DIR}/DejaVuSans.ttf"
