@@ -25,7 +25,9 @@ endif()
 set_source_files_properties(src/app/GameVersion.cpp PROPERTIES
   COMPILE_DEFINITIONS ROLLWAY_GAME_VERSION="1.0+${ROLLWAY_COMMIT}")
 
+# The fonts are read where the desktop game reads them; scripts/web hands over copies cut to the game's characters.
 set(ROLLWAY_FONT_DIR /usr/share/fonts/truetype/dejavu)
+set(ROLLWAY_WEB_FONTS ${ROLLWAY_FONT_DIR} CACHE PATH "the fonts to ship")
 target_link_libraries(rollway PRIVATE
   ${ROLLWAY_WEB_DEPS}/lib/libSDL2.a ${ROLLWAY_WEB_DEPS}/lib/libBulletDynamics.a
   ${ROLLWAY_WEB_DEPS}/lib/libBulletCollision.a ${ROLLWAY_WEB_DEPS}/lib/libLinearMath.a
@@ -36,5 +38,5 @@ target_link_options(rollway PRIVATE -Os -fexceptions -sMINIFY_HTML=0 -sMAX_WEBGL
   "-sEXPORTED_RUNTIME_METHODS=FS,IDBFS,addRunDependency,removeRunDependency,UTF8ToString,HEAP8"
   # SHELL: keeps CMake from folding the repeated option into one.
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data/levels@/data/levels"
-  "SHELL:--preload-file ${ROLLWAY_FONT_DIR}/DejaVuSans.ttf@${ROLLWAY_FONT_DIR}/DejaVuSans.ttf"
-  "SHELL:--preload-file ${ROLLWAY_FONT_DIR}/DejaVuSans-Bold.ttf@${ROLLWAY_FONT_DIR}/DejaVuSans-Bold.ttf")
+  "SHELL:--preload-file ${ROLLWAY_WEB_FONTS}/DejaVuSans.ttf@${ROLLWAY_FONT_DIR}/DejaVuSans.ttf"
+  "SHELL:--preload-file ${ROLLWAY_WEB_FONTS}/DejaVuSans-Bold.ttf@${ROLLWAY_FONT_DIR}/DejaVuSans-Bold.ttf")
