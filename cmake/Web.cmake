@@ -34,7 +34,7 @@ target_link_libraries(rollway PRIVATE
   ${ROLLWAY_WEB_DEPS}/lib/libsqlite3.a ${ROLLWAY_WEB_DEPS}/lib/libfreetype.a ${ROLLWAY_WEB_DEPS}/lib/libz.a)
 target_link_options(rollway PRIVATE -Os -fexceptions -sMINIFY_HTML=0 -sMAX_WEBGL_VERSION=2 -sMIN_WEBGL_VERSION=2
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFORCE_FILESYSTEM=1 -sEXIT_RUNTIME=0 -lopenal -lidbfs.js
-  "-sEXPORTED_FUNCTIONS=_main,_rollway_page_hidden,_rollway_state_json"
+  "-sEXPORTED_FUNCTIONS=_main,_rollway_page_hidden,_rollway_resize,_rollway_state_json"
   "-sEXPORTED_RUNTIME_METHODS=FS,IDBFS,addRunDependency,removeRunDependency,UTF8ToString,HEAP8"
   # SHELL: keeps CMake from folding the repeated option into one.
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data/levels@/data/levels"

@@ -2,6 +2,7 @@
 // blocks it. The page also tells the game when it is hidden, so the game pauses and writes its save before the
 // page syncs the save to IndexedDB.
 
+#include <SDL2/SDL.h>
 #include <emscripten.h>
 
 #include <nlohmann/json.hpp>
@@ -12,6 +13,8 @@
 #include "app/UiDump.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Screen.h"
 
 namespace {
 
@@ -29,6 +32,18 @@ void Step(void*) {
 
 extern "C" EMSCRIPTEN_KEEPALIVE void rollway_page_hidden() {
   if (running) running->Background();
+}
+
+// The page changed size (a turned phone, the browser's bars shown or hidden): the new picture size and safe
+// insets, in pixels. The window's size event then lays the screens out again, as on the desktop.
+extern "C" EMSCRIPTEN_KEEPALIVE void rollway_resize(int width, int height, int left, int top, int right,
+                                                    int bottom) {
+  SDL_Window* window = SDL_GL_GetCurrentWindow();
+  if (!window || width <= 0 || height <= 0) return;
+  SDL_SetWindowSize(window, width, height);
+  if (!Screen::SetSafeInsets({static_cast<float>(left), static_cast<float>(top), static_cast<float>(right),
+                              static_cast<float>(bottom)}))
+    Log::Warning("The safe area leaves no screen: ignored");
 }
 
 // What the page's tests and a bug report need to see of the game: the widgets on screen (as --ui-dump writes

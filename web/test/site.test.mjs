@@ -51,6 +51,14 @@ async function sidewaysDuring(page, action) {
   return [0, 1, 2].reduce((sum, i) => sum + (end.ball[i] - start.ball[i]) * start.cameraRight[i], 0);
 }
 
+// The menu's play button lies wholly on a screen of that many CSS pixels, and the game's picture has its size.
+async function playInside(page, cssWidth, cssHeight) {
+  const W = cssWidth * phone.deviceScaleFactor, H = cssHeight * phone.deviceScaleFactor;
+  const [x, y, w, h] = (await widget(page, 'Canvas/Menu/PlayButton')).rect;
+  assert.ok(x >= 0 && y >= 0 && x + w <= W && y + h <= H, `PLAY at ${[x, y, w, h]} inside ${W}x${H}`);
+  assert.deepEqual(await page.evaluate(() => [Module.canvas.width, Module.canvas.height]), [W, H]);
+}
+
 const errors = page => page.lines.filter(l => l.startsWith('[error]'));
 
 // Every non-background colour's share of a screenshot, counted by the page itself from the PNG.
@@ -94,10 +102,7 @@ describe('the game in a phone browser', () => {
     // The menu, with the reward taken: drawn, and its play button wholly on the screen.
     await sleep(1500);
     assert.ok(await colourfulness(page) > 20, 'the menu is not a blank picture');
-    const play = await widget(page, 'Canvas/Menu/PlayButton');
-    const [x, y, w, h] = play.rect;
-    const W = phone.width * phone.deviceScaleFactor, H = phone.height * phone.deviceScaleFactor;
-    assert.ok(x >= 0 && y >= 0 && x + w <= W && y + h <= H, `PLAY at ${play.rect} inside ${W}x${H}`);
+    await playInside(page, phone.width, phone.height);
 
     await tap(page, 'Canvas/Menu/PlayButton');
     await waitForLine(page, /Camera start follow/, 10000, before);
@@ -114,6 +119,11 @@ describe('the game in a phone browser', () => {
     await waitForLine(page, /Enter № 2/, 20000, mark);
     const amount = await widget(page, 'Canvas/Menu/Coins/Amount');
     assert.equal(amount.text, coins);
+
+    // A shorter page (the browser's bars shown): the picture follows and the menu is laid out again.
+    await page.setViewport({ ...phone, height: 700 });
+    await sleep(1000);
+    await playInside(page, phone.width, 700);
     assert.deepEqual(errors(page), []);
     await page.close();
   });
