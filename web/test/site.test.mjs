@@ -1,5 +1,6 @@
 // The browser build played in headless Chromium at a phone's viewport with touch: first launch, the daily
-// reward, play and steering, the save across a reload, an autopilot win, and the menu's picture.
+// reward, play and steering, the save across a reload, a resized page, offline play, an autopilot win, and the
+// menu's picture.
 // Usage: node site.test.mjs SITE_DIR   (scripts/web --test)
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
@@ -124,6 +125,17 @@ describe('the game in a phone browser', () => {
     await page.setViewport({ ...phone, height: 700 });
     await sleep(1000);
     await playInside(page, phone.width, 700);
+    assert.deepEqual(errors(page), []);
+    await page.close();
+  });
+
+  it('plays offline from its own copy once it has been loaded', async () => {
+    const page = await openPage(browser, base);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.setOfflineMode(true);
+    const mark = page.lines.length;
+    await page.reload({ waitUntil: 'load' });
+    await waitForLine(page, /Enter № \d+/, 20000, mark);
     assert.deepEqual(errors(page), []);
     await page.close();
   });
