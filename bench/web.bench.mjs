@@ -48,7 +48,7 @@ try {
     const { JSHeapUsedSize } = await page.metrics();
     const wasm = await page.evaluate(() => (window.Module.HEAP8 ? window.Module.HEAP8.buffer.byteLength : 0));
     peak = Math.max(peak, JSHeapUsedSize + wasm);
-    await sleep(250);
+    await sleep(1000);
   }
   const times = await page.evaluate(() => window.frameTimes);
   const gaps = times.slice(1).map((t, i) => t - times[i]);
