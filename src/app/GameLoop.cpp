@@ -82,10 +82,11 @@ class Stores {
 bool HasDisplay() {
 #ifdef __EMSCRIPTEN__
   return true;  // the page's canvas
-#endif
+#else
   for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
     if (const char* v = std::getenv(var); v && *v) return true;
   return false;
+#endif
 }
 
 // Once a shown recording has run out, the game goes on this long without input so its last screen is seen.
