@@ -142,6 +142,21 @@ TEST(AnalyticsStore, ShutdownCommitsTheRest) {
   EXPECT_EQ(storage_test::Mode(dir.Path() / "analytics.db"), 0600u);
 }
 
+TEST(AnalyticsStore, BoundedFileDropsTheOldestEventsFirstAcrossSessions) {
+  TempDir dir;
+  for (int run = 0; run < 2; ++run) {
+    AnalyticsStore store(dir.Path());
+    store.KeepNewest(3);
+    store.Initialize();
+    for (int i = 0; i < 2; ++i) store.Report(EventKind::Design, {{"event", "e" + std::to_string(run * 2 + i)}});
+    store.Commit();
+  }
+  const auto events = OnDisk(dir.Path());
+  ASSERT_EQ(events.size(), 3u);
+  EXPECT_EQ(events[0].fields["event"], "e1");
+  EXPECT_EQ(events[2].fields["event"], "e3");
+}
+
 TEST(AnalyticsStore, DamagedFileIsKeptAsideAndReplaced) {
   TempDir dir;
   storage_test::WriteAll(dir.Path() / "analytics.db", std::string(5000, '\x01'));

@@ -2,8 +2,11 @@
 
 #include "frontend/WindowArgs.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <type_traits>
 #include <tuple>
 
 namespace app {
@@ -11,8 +14,18 @@ namespace {
 
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
-  auto r = std::from_chars(text.data(), text.data() + text.size(), out);
-  return r.ec == std::errc() && r.ptr == text.data() + text.size();
+#ifndef __cpp_lib_to_chars
+  // The browser build's C++ library reads no floating-point numbers with from_chars.
+  if constexpr (std::is_floating_point_v<T>) {
+    char* end = nullptr;
+    out = static_cast<T>(std::strtod(text.c_str(), &end));
+    return !text.empty() && !std::isspace(static_cast<unsigned char>(text[0])) && end == text.c_str() + text.size();
+  } else
+#endif
+  {
+    auto r = std::from_chars(text.data(), text.data() + text.size(), out);
+    return r.ec == std::errc() && r.ptr == text.data() + text.size();
+  }
 }
 
 // "2026-12-23" -> 20261223, or 0 when it is not a real calendar date.

@@ -1,12 +1,17 @@
 #include "app/ReplayFile.h"
 
-#include <bit>
 #include <cmath>
 #include <fstream>
 #include <iterator>
 
 namespace app {
 namespace {
+
+// std::bit_cast by the compiler's own builtin: the browser build's C++ library predates std::bit_cast.
+template <class To, class From>
+constexpr To BitCast(const From& from) {
+  return __builtin_bit_cast(To, from);
+}
 
 constexpr char kMagic[4] = {'R', 'W', 'R', 'P'};
 // Version 1 is the first format; a later one keeps reading every earlier one.
@@ -39,8 +44,8 @@ class Cursor {
     for (int i = 0; i < bytes; ++i) v |= static_cast<uint64_t>(Byte()) << (8 * i);
     return v;
   }
-  float F32() { return std::bit_cast<float>(static_cast<uint32_t>(Fixed(4))); }
-  double F64() { return std::bit_cast<double>(Fixed(8)); }
+  float F32() { return BitCast<float>(static_cast<uint32_t>(Fixed(4))); }
+  double F64() { return BitCast<double>(Fixed(8)); }
   uint64_t Varint() {
     uint64_t v = 0;
     for (int shift = 0; shift < 64; shift += 7) {
@@ -280,8 +285,8 @@ bool ReplayWriter::Open(const std::string& path, const RunStart& s) {
   lastDt_ = -1;
   lastBall_ = {};
   auto byte = [this](uint8_t b) { Byte(b); };
-  auto f32 = [&](float v) { Fixed(byte, std::bit_cast<uint32_t>(v), 4); };
-  auto f64 = [&](double v) { Fixed(byte, std::bit_cast<uint64_t>(v), 8); };
+  auto f32 = [&](float v) { Fixed(byte, BitCast<uint32_t>(v), 4); };
+  auto f64 = [&](double v) { Fixed(byte, BitCast<uint64_t>(v), 8); };
   auto integer = [this](int v) { Varint(ZigZag(v)); };
   auto text = [this](const std::string& t) {
     Varint(t.size());
@@ -345,7 +350,7 @@ void ReplayWriter::Frame(float dt, const Vec3* ball, const ReplayEvent* events, 
   if (dt != lastDt_) tag |= kDtBit;
   if (ball) tag |= kBallBit;
   Byte(tag);
-  if (dt != lastDt_) Fixed(byte, std::bit_cast<uint32_t>(dt), 4);
+  if (dt != lastDt_) Fixed(byte, BitCast<uint32_t>(dt), 4);
   lastDt_ = dt;
   if (ball) {
     const float axes[3] = {ball->x, ball->y, ball->z};
@@ -366,8 +371,8 @@ void ReplayWriter::Frame(float dt, const Vec3* ball, const ReplayEvent* events, 
       Varint(static_cast<uint64_t>(std::max(0.0f, e.y)));
     } else if (HasPosition(e.kind)) {
       Byte(e.code);
-      Fixed(byte, std::bit_cast<uint32_t>(e.x), 4);
-      Fixed(byte, std::bit_cast<uint32_t>(e.y), 4);
+      Fixed(byte, BitCast<uint32_t>(e.x), 4);
+      Fixed(byte, BitCast<uint32_t>(e.y), 4);
     }
   }
 }
@@ -377,10 +382,10 @@ bool ReplayWriter::Finish(const RunEnd& end) {
   auto byte = [this](uint8_t b) { Byte(b); };
   Byte(kEndTag);
   Byte(static_cast<uint8_t>(end.outcome));
-  Fixed(byte, std::bit_cast<uint64_t>(end.time), 8);
+  Fixed(byte, BitCast<uint64_t>(end.time), 8);
   Varint(ZigZag(end.levelCoins));
   Varint(end.frames);
-  for (float v : {end.ball.x, end.ball.y, end.ball.z}) Fixed(byte, std::bit_cast<uint32_t>(v), 4);
+  for (float v : {end.ball.x, end.ball.y, end.ball.z}) Fixed(byte, BitCast<uint32_t>(v), 4);
   Close();
   return !failed_;
 }

@@ -146,6 +146,13 @@ bool AnalyticsStore::Write() {
     insert.Step();
     if (!insert.Done()) return false;
   }
+  if (keep_ > 0) {
+    sqlite::Statement trim(db_, "DELETE FROM events WHERE id <= (SELECT MAX(id) FROM events) - ?1");
+    if (!trim.Ok()) return false;
+    trim.Bind(1, static_cast<std::int64_t>(keep_));
+    trim.Step();
+    if (!trim.Done()) return false;
+  }
   return db_.Exec("COMMIT");
 }
 

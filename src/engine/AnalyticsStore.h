@@ -43,6 +43,9 @@ class AnalyticsStore {
   // Commits the batch now; true when nothing is left held (always, for a memory store).
   bool Commit();
 
+  // Bounds the file to the newest `events` (0, the default: no bound); each commit drops the oldest past it.
+  void KeepNewest(std::size_t events) { keep_ = events; }
+
   const std::string& Session() const { return session_; }
   const std::vector<AnalyticsEvent>& Held() const { return held_; }
   // Forgets the held events of a memory store; a file store keeps its batch.
@@ -63,6 +66,7 @@ class AnalyticsStore {
   std::chrono::steady_clock::time_point lastCommit_;
   std::string session_;
   long long nextSeq_ = 1;
+  std::size_t keep_ = 0;
   std::vector<AnalyticsEvent> held_;
   bool initialized_ = false;
   bool failing_ = false;

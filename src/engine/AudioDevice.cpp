@@ -2,7 +2,9 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#ifndef __EMSCRIPTEN__
 #include <AL/alext.h>
+#endif
 
 #include "platform/Log.h"
 
@@ -37,6 +39,11 @@ std::unique_ptr<AudioDevice> AudioDevice::Open(Kind kind) {
     return std::unique_ptr<AudioDevice>(new AudioDevice(kind, device, context, rate, nullptr));
   }
 
+#ifdef __EMSCRIPTEN__
+  // The browser's OpenAL plays through Web Audio only; nothing there mixes on request.
+  Log::Warning("Audio: the browser has no loopback device; the game runs silent");
+  return nullptr;
+#else
   if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
     Log::Warning("Audio: OpenAL has no loopback device (ALC_SOFT_loopback); the game runs silent");
     return nullptr;
@@ -59,6 +66,7 @@ std::unique_ptr<AudioDevice> AudioDevice::Open(Kind kind) {
   }
   return std::unique_ptr<AudioDevice>(new AudioDevice(kind, device, context, kLoopbackRate,
                                                       render));
+#endif
 }
 
 AudioDevice::AudioDevice(Kind kind, ALCdevice* device, ALCcontext* context, int rate, RenderFn render)

@@ -29,7 +29,9 @@ bool CreateDataDir(const fs::path& dir) {
   fs::path partial;
   for (const fs::path& part : dir) {
     partial /= part;
-    if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) {
+    // Some file systems (the browser's) answer EINVAL rather than EEXIST for "/".
+    std::error_code exists;
+    if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST && !fs::is_directory(partial, exists)) {
       Log::Warning("Cannot create the data directory {0}: {1}", partial.string(), std::strerror(errno));
       return false;
     }

@@ -136,14 +136,14 @@ engine::Scheduler& scheduler() { return engine::World::Current().scheduler(); }
 
 bool RoutineHandle::Running() const { return id != 0 && engine::World::Exists() && scheduler().Running(id); }
 
-bool RoutineHandle::await_suspend(std::coroutine_handle<> h) const {
+bool RoutineHandle::await_suspend(coro::coroutine_handle<> h) const {
   if (!Running()) return false;
   auto typed = Routine::Handle::from_address(h.address());
   typed.promise().wait = {WaitState::Kind::Routine, 0, 0, id};
   return true;
 }
 
-bool Routine::Awaiter::await_suspend(std::coroutine_handle<promise_type> parent) {
+bool Routine::Awaiter::await_suspend(coro::coroutine_handle<promise_type> parent) {
   started = scheduler().StartChild(child, parent);
   if (!started.Running()) return false;
   parent.promise().wait = {WaitState::Kind::Routine, 0, 0, started.id};

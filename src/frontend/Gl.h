@@ -2,7 +2,11 @@
 // The OpenGL 3.3 core entry points the renderer uses, loaded once from the window's context. Only what
 // OpenGL ES 3.0 shares is listed here, so the same drawing code can run in a browser later.
 
+#ifdef __EMSCRIPTEN__
+#include <GLES3/gl3.h>
+#else
 #include <GL/glcorearb.h>
+#endif
 
 namespace frontend::gl {
 

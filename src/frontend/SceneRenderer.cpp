@@ -54,8 +54,10 @@ void main() {
 }
 )";
 
+// High precision: the sky colours are shared with the vertex stage, and OpenGL ES wants a shared uniform
+// declared alike in both.
 constexpr const char* kLitFragment = R"(
-precision mediump float;
+precision highp float;
 in vec3 vLight;
 in vec3 vAdd;
 in float vDistance;

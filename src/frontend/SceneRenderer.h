@@ -16,7 +16,7 @@
 #include "frontend/TextureLibrary.h"
 
 class GameObject;
-class Material;
+struct Material;
 class MeshRenderer;
 namespace engine { class World; class PhysicsSystem; }
 

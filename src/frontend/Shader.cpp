@@ -8,13 +8,18 @@
 namespace frontend {
 namespace {
 
-constexpr std::string_view kDesktopHeader = "#version 330 core\n";
+#ifdef __EMSCRIPTEN__
+// WebGL 2 is OpenGL ES 3.0: one default precision for both stages keeps shared uniforms matching.
+constexpr std::string_view kHeader = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+#else
+constexpr std::string_view kHeader = "#version 330 core\n";
+#endif
 
 GLuint Compile(std::string_view name, GLenum stage, std::string_view source, std::string_view defines) {
   GLuint s = gl::CreateShader(stage);
   // A null string is refused even when its length is 0.
-  const GLchar* parts[3] = {kDesktopHeader.data(), defines.empty() ? "" : defines.data(), source.data()};
-  const GLint lengths[3] = {static_cast<GLint>(kDesktopHeader.size()), static_cast<GLint>(defines.size()),
+  const GLchar* parts[3] = {kHeader.data(), defines.empty() ? "" : defines.data(), source.data()};
+  const GLint lengths[3] = {static_cast<GLint>(kHeader.size()), static_cast<GLint>(defines.size()),
                             static_cast<GLint>(source.size())};
   gl::ShaderSource(s, 3, parts, lengths);
   gl::CompileShader(s);

@@ -8,12 +8,12 @@
 // is 0; real-time waits do not. A routine waits for another with `co_await Other();` (started at once, same
 // owner) or `co_await handle;`.
 
-#include <coroutine>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
 
+#include "platform/Coroutine.h"
 #include "platform/Ref.h"
 
 struct WaitState {
@@ -30,7 +30,7 @@ struct RoutineHandle {
   uint32_t id = 0;
   bool Running() const;
   bool await_ready() const noexcept { return !Running(); }
-  bool await_suspend(std::coroutine_handle<> h) const;
+  bool await_suspend(coro::coroutine_handle<> h) const;
   void await_resume() const noexcept {}
 };
 
@@ -38,9 +38,9 @@ class Routine {
  public:
   struct promise_type {
     WaitState wait;
-    Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    Routine get_return_object() { return Routine(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() noexcept {}
     void unhandled_exception() noexcept { std::terminate(); }
     // Routine frames come from a pool, so starting a routine during play (a coin's pick-up, a countdown)
@@ -48,7 +48,7 @@ class Routine {
     static void* operator new(std::size_t size);
     static void operator delete(void* frame, std::size_t size) noexcept;
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   Routine(Routine&& o) noexcept : h_(std::exchange(o.h_, {})) {}
   Routine& operator=(Routine&& o) noexcept {
@@ -64,7 +64,7 @@ class Routine {
     Handle child;
     RoutineHandle started{};
     bool await_ready() const noexcept { return false; }
-    bool await_suspend(std::coroutine_handle<promise_type> parent);
+    bool await_suspend(coro::coroutine_handle<promise_type> parent);
     void await_resume() const noexcept {}
   };
   Awaiter operator co_await() && { return Awaiter{Release()}; }
@@ -91,7 +91,7 @@ struct Timed {
   WaitState::Kind kind;
   double seconds;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
+  void await_suspend(coro::coroutine_handle<Routine::promise_type> h) const {
     detail::Suspend(h.promise().wait, kind, seconds);
   }
   void await_resume() const noexcept {}

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 
 namespace Text {
 std::string ToText(bool v) { return v ? "True" : "False"; }
@@ -12,6 +13,7 @@ std::string ToText(unsigned v) { return std::to_string(v); }
 std::string ToText(unsigned long v) { return std::to_string(v); }
 std::string ToText(unsigned long long v) { return std::to_string(v); }
 
+#ifdef __cpp_lib_to_chars
 std::string ToText(float v) {
   char buf[32];
   auto r = std::to_chars(buf, buf + sizeof buf, v);
@@ -23,6 +25,23 @@ std::string ToText(double v) {
   auto r = std::to_chars(buf, buf + sizeof buf, v);
   return std::string(buf, r.ptr);
 }
+#else
+namespace {
+// The shortest text that reads back as the same value, for C++ libraries (the browser build's) that cannot
+// write floating-point numbers with to_chars.
+template <class T>
+std::string Shortest(T v, int maxDigits) {
+  char buf[40];
+  for (int digits = 1;; ++digits) {
+    std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(v));
+    if (digits >= maxDigits || static_cast<T>(std::strtod(buf, nullptr)) == v) return buf;
+  }
+}
+}  // namespace
+
+std::string ToText(float v) { return Shortest(v, 9); }
+std::string ToText(double v) { return Shortest(v, 17); }
+#endif
 
 std::string FormatList(std::string_view pattern, const std::string* args, int count) {
   std::string out;

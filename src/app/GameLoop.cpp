@@ -1,0 +1,292 @@
+#include "app/GameLoop.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "app/Autopilot.h"
+#include "app/ReplayPlayer.h"
+#include "app/ReplayRecorder.h"
+#include "app/ScreenKeys.h"
+#include "app/UiDump.h"
+#include "content/Scenes.h"
+#include "engine/Allocator.h"
+#include "engine/AnalyticsStore.h"
+#include "engine/AudioMixer.h"
+#include "engine/DataDir.h"
+#include "engine/InputSystem.h"
+#include "engine/PrefsStore.h"
+#include "engine/ScriptRunner.h"
+#include "engine/World.h"
+#include "frontend/Window.h"
+#include "platform/AnalyticsService.h"
+#include "platform/Calendar.h"
+#include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/Random.h"
+#include "platform/Screen.h"
+
+namespace app {
+namespace {
+
+std::atomic<bool> interrupted{false};
+
+extern "C" void OnInterrupt(int) { interrupted = true; }
+
+constexpr float kHeadlessFrame = 1.0f / 60.0f;
+
+// Keeps the opened stores installed for the run and puts the previous ones back afterwards.
+class Stores {
+ public:
+  explicit Stores(const std::string& dataDir) {
+    if (auto dir = engine::PrepareDataDir(dataDir)) {
+      dir_ = *dir;
+      prefs_ = std::make_unique<engine::PrefsStore>(*dir);
+      analytics_ = std::make_unique<engine::AnalyticsStore>(*dir);
+#ifdef __EMSCRIPTEN__
+      // Every sync to IndexedDB rewrites the whole file: the browser keeps only the newest events.
+      analytics_->KeepNewest(5000);
+#endif
+      previousPrefs_ = engine::SetCurrentPrefs(prefs_.get());
+      previousAnalytics_ = engine::SetCurrentAnalytics(analytics_.get());
+    } else {
+      Log::Warning("No data directory: progress will not be saved in this run");
+    }
+  }
+  ~Stores() {
+    if (!prefs_) return;
+    engine::SetCurrentPrefs(previousPrefs_);
+    engine::SetCurrentAnalytics(previousAnalytics_);
+  }
+  // The data directory; empty when there is none.
+  const std::filesystem::path& dir() const { return dir_; }
+
+ private:
+  std::filesystem::path dir_;
+  std::unique_ptr<engine::PrefsStore> prefs_;
+  std::unique_ptr<engine::AnalyticsStore> analytics_;
+  engine::PrefsStore* previousPrefs_ = nullptr;
+  engine::AnalyticsStore* previousAnalytics_ = nullptr;
+};
+
+// Without a desktop to show it on, a window would only be drawn into memory nobody sees (SDL then falls back
+// to an off-screen driver that costs a great deal of it); a driver asked for by name is taken at its word.
+bool HasDisplay() {
+#ifdef __EMSCRIPTEN__
+  return true;  // the page's canvas
+#else
+  for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+    if (const char* v = std::getenv(var); v && *v) return true;
+  return false;
+#endif
+}
+
+// Once a shown recording has run out, the game goes on this long without input so its last screen is seen.
+constexpr double kReplayTail = 2.0;
+
+bool Finished(const Options& o, const engine::World& world, long frames) {
+  if (o.frames && frames >= *o.frames) return true;
+  if (o.seconds && world.unscaledTime() >= *o.seconds - 1e-9) return true;
+  return world.quitRequested() || interrupted;
+}
+
+}  // namespace
+
+struct GameLoop::State {
+  Options o;
+  std::optional<ReplayPlayer> replay;
+  std::unique_ptr<frontend::Window> window;
+  std::vector<std::pair<double, std::string>> dumps, shots;
+  size_t nextDump = 0, nextShot = 0;
+  bool paced = false;
+  // A shown recording brings its own save, held in memory: the player's is not even opened.
+  std::optional<Stores> stores;
+  std::optional<engine::World> world;
+  ReplayRecorder* recorder = nullptr;
+  double replayEnded = -1;
+  std::optional<Autopilot> autopilot;
+  std::optional<engine::ScriptRunner> script;
+  long frames = 0;
+  int exitCode = 0;
+  // Set once Start has got the run going; only a run that went has quit steps and a final save.
+  bool running = false, finished = false;
+  std::chrono::steady_clock::time_point next, last;
+};
+
+GameLoop::GameLoop(const Options& options) : s_(std::make_unique<State>()) { s_->o = options; }
+
+GameLoop::~GameLoop() { Finish(); }
+
+bool GameLoop::Start() {
+  State& s = *s_;
+  const Options& o = s.o;
+  engine::TuneAllocator();
+  if (!o.logFile.empty() && !Log::SetFile(o.logFile)) Log::Warning("Cannot write the log file {0}", o.logFile);
+  if (o.seed) Random::InitState(*o.seed);
+  else Random::InitFromClock();
+  Calendar::SetToday(o.today);
+  std::signal(SIGINT, OnInterrupt);
+  std::signal(SIGTERM, OnInterrupt);
+
+  if (!o.replayFile.empty()) {
+    std::string error;
+    s.replay.emplace();
+    if (!s.replay->Load(o.replayFile, error)) {
+      Log::Error("Cannot show the recording: {0}", error);
+      s.exitCode = 2;
+      return false;
+    }
+  }
+  // A recording is shown at the size it was made at: its touches land where they landed.
+  const int width = s.replay ? s.replay->replay().start.screenWidth : o.width;
+  const int height = s.replay ? s.replay->replay().start.screenHeight : o.height;
+
+  if (!o.headless && !HasDisplay()) {
+    Log::Warning("No display: running the game headless in real time (Ctrl+C stops)");
+  } else if (!o.headless) {
+    s.window = std::make_unique<frontend::Window>();
+    if (!s.window->Open({.width = width, .height = height, .vsync = o.vsync})) {
+      Log::Warning("No window could be opened: running the game headless in real time (Ctrl+C stops)");
+      s.window.reset();
+    }
+  }
+  if (!s.window) Screen::SetSize(o.width, o.height);
+  const auto& [left, top, right, bottom] = o.safeArea;
+  if (!Screen::SetSafeInsets({static_cast<float>(left), static_cast<float>(top), static_cast<float>(right),
+                              static_cast<float>(bottom)}))
+    Log::Warning("The safe area leaves no screen: ignored");
+  s.dumps = o.uiDumps;
+  std::sort(s.dumps.begin(), s.dumps.end());
+  // Without a window of its own a non-headless run still keeps to the clock, so it sounds right.
+  s.paced = !o.headless && !s.window;
+  s.shots = o.screenshots;
+  std::sort(s.shots.begin(), s.shots.end());
+  if (!s.window && !s.shots.empty()) Log::Warning("Screenshots need the window; none will be saved");
+
+  if (!s.replay) s.stores.emplace(o.dataDir);
+  engine::World& world = s.world.emplace();
+  using Output = engine::AudioSettings::Output;
+  world.AddSystem<engine::AudioMixer>(
+      engine::AudioSettings{o.headless ? Output::Loopback : Output::Speakers, o.audioOut});
+  engine::InputSystem& input = engine::InputOf(world);
+  content::RegisterScenes(world);
+  if (s.replay) {
+    std::string error;
+    if (!s.replay->Begin(world, error)) {
+      Log::Error("Cannot show the recording: {0}", error);
+      s.exitCode = 2;
+      return false;
+    }
+  } else {
+    if (!world.RequestLoad(o.scene)) {
+      s.exitCode = 1;
+      return false;
+    }
+    if (!s.stores->dir().empty()) {
+      s.recorder = &world.AddSystem<ReplayRecorder>(s.stores->dir() / "replays");
+      input.SetTap(s.recorder);
+    }
+  }
+  if (o.autoplay) s.autopilot.emplace(o.newcomer ? Pilot::Newcomer : Pilot::Expert, o.seed.value_or(1));
+  if (!o.script.empty()) {
+    s.script.emplace();
+    if (!s.script->Load(o.script)) {
+      Log::Error(s.script->Error());
+      s.exitCode = 2;
+      return false;
+    }
+  }
+  s.next = s.last = std::chrono::steady_clock::now();
+  s.running = true;
+  return true;
+}
+
+bool GameLoop::Frame() {
+  State& s = *s_;
+  if (!s.running || s.finished || Finished(s.o, *s.world, s.frames)) return false;
+  engine::World& world = *s.world;
+  float dt = kHeadlessFrame;
+  if (s.window) {
+    if (!s.window->PumpEvents()) return false;
+    // A shown recording replays the window's calls as they were made; the ones made now are not its.
+    if (s.window->TakePauseRequest() && !s.replay) {
+      if (s.recorder) s.recorder->NoteWindow(ReplayEvent::Kind::Background);
+      PauseForBackground();
+    }
+    if (s.window->TakeEscape() && !s.replay) {
+      if (s.recorder) s.recorder->NoteWindow(ReplayEvent::Kind::Escape);
+      HandleEscape();
+    }
+    auto now = std::chrono::steady_clock::now();
+    // A stall (a dragged window, a debugger, a hidden page) must not turn into a leap of game time.
+    dt = std::clamp(std::chrono::duration<float>(now - s.last).count(), 0.0005f, 0.1f);
+    s.last = now;
+  }
+  if (s.replay && !s.replay->Done()) {
+    dt = s.replay->Feed();
+  } else if (s.replay) {
+    if (s.replayEnded < 0) s.replayEnded = world.unscaledTime();
+    if (world.unscaledTime() - s.replayEnded >= kReplayTail) return false;
+    dt = kHeadlessFrame;
+  }
+  if (s.autopilot) s.autopilot->Tick();
+  if (s.script) {
+    s.script->Tick();
+    if (s.script->Failed()) {
+      Log::Error(s.script->Error());
+      s.exitCode = 1;
+      return false;
+    }
+  }
+  auto simStart = std::chrono::steady_clock::now();
+  world.AdvanceFrame(dt);
+  AnalyticsService::Pump();
+  ++s.frames;
+  for (; s.nextDump < s.dumps.size() && world.unscaledTime() >= s.dumps[s.nextDump].first - 1e-6; ++s.nextDump)
+    WriteUiDump(s.dumps[s.nextDump].second);
+  if (s.window) {
+    s.window->SetSimulationMs(
+        std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - simStart).count());
+    s.window->Draw(world);
+    for (; s.nextShot < s.shots.size() && world.unscaledTime() >= s.shots[s.nextShot].first - 1e-6; ++s.nextShot)
+      s.window->SaveScreenshot(s.shots[s.nextShot].second);
+    s.window->Present();
+  } else if (s.paced) {
+    s.next += std::chrono::microseconds(16667);
+    std::this_thread::sleep_until(s.next);
+  }
+  return true;
+}
+
+void GameLoop::Background() {
+  State& s = *s_;
+  if (!s.running || s.finished || s.replay) return;
+  if (s.recorder) s.recorder->NoteWindow(ReplayEvent::Kind::Background);
+  PauseForBackground();
+  PlayerPrefs::Save();
+}
+
+int GameLoop::Finish() {
+  State& s = *s_;
+  if (s.finished) return s.exitCode;
+  s.finished = true;
+  if (s.running) {
+    s.world->Quit();
+    PlayerPrefs::Save();
+    AnalyticsService::Shutdown();
+  }
+  s.world.reset();
+  s.stores.reset();
+  Log::SetFile("");
+  return s.exitCode;
+}
+
+}  // namespace app

@@ -1,0 +1,37 @@
+#pragma once
+// One run of the game split at the frame, so whoever owns the loop can drive it: the desktop's while loop,
+// or the browser's animation-frame callback, which must return after every frame.
+//
+//   GameLoop loop(options);
+//   if (!loop.Start()) return loop.Finish();
+//   while (loop.Frame()) {}
+//   return loop.Finish();
+
+#include <memory>
+
+#include "app/Options.h"
+
+namespace app {
+
+class GameLoop {
+ public:
+  explicit GameLoop(const Options& options);
+  ~GameLoop();
+  GameLoop(const GameLoop&) = delete;
+  GameLoop& operator=(const GameLoop&) = delete;
+
+  // Opens the window, the save and the first scene; false (logged) when the run cannot begin.
+  bool Start();
+  // Runs one frame (events, simulation, drawing); false once the run is over.
+  bool Frame();
+  // The page or the app went to the background: pause as a phone does, and write the save now.
+  void Background();
+  // Quits the game cleanly (quit steps, final flush) once; returns the exit code.
+  int Finish();
+
+ private:
+  struct State;
+  std::unique_ptr<State> s_;
+};
+
+}  // namespace app

@@ -1,0 +1,77 @@
+// The browser's side of a run: the page owns the loop and calls one frame per animation frame; the game never
+// blocks it. The page also tells the game when it is hidden, so the game pauses and writes its save before the
+// page syncs the save to IndexedDB.
+
+#include <SDL2/SDL.h>
+#include <emscripten.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/GameApp.h"
+#include "app/GameLoop.h"
+#include "app/UiDump.h"
+#include "platform/Camera.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Screen.h"
+
+namespace {
+
+// Lives as long as the page: the browser calls back into it after RunGame has returned to the page.
+app::GameLoop* running = nullptr;
+
+void Step(void*) {
+  if (running->Frame()) return;
+  emscripten_cancel_main_loop();
+  running->Finish();
+  EM_ASM({ if (Module.onGameEnded) Module.onGameEnded(); });
+}
+
+}  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void rollway_page_hidden() {
+  if (running) running->Background();
+}
+
+// The page changed size (a turned phone, the browser's bars shown or hidden): the new picture size and safe
+// insets, in pixels. The window's size event then lays the screens out again, as on the desktop.
+extern "C" EMSCRIPTEN_KEEPALIVE void rollway_resize(int width, int height, int left, int top, int right,
+                                                    int bottom) {
+  SDL_Window* window = SDL_GL_GetCurrentWindow();
+  if (!window || width <= 0 || height <= 0) return;
+  SDL_SetWindowSize(window, width, height);
+  if (!Screen::SetSafeInsets({static_cast<float>(left), static_cast<float>(top), static_cast<float>(right),
+                              static_cast<float>(bottom)}))
+    Log::Warning("The safe area leaves no screen: ignored");
+}
+
+// What the page's tests and a bug report need to see of the game: the widgets on screen (as --ui-dump writes
+// them), the ball's position and the camera's right, so a drag can be checked against where the ball went.
+// The text stays valid until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* rollway_state_json() {
+  static std::string text;
+  nlohmann::ordered_json state = {{"ui", nlohmann::ordered_json::parse(app::UiDumpJson())}};
+  const GameObject* ball = GameObject::FindWithTag("Player");
+  const Camera* camera = Camera::main();
+  if (ball && !ball->isBeingDestroyed() && camera) {
+    const Vec3 p = ball->transform().position();
+    const Vec3 r = camera->transform().right();
+    state["ball"] = {p.x, p.y, p.z};
+    state["cameraRight"] = {r.x, r.y, r.z};
+  }
+  text = state.dump();
+  return text.c_str();
+}
+
+namespace app {
+
+int RunGame(const Options& o) {
+  running = new GameLoop(o);
+  if (!running->Start()) return running->Finish();
+  // Frame rate 0: every animation frame. Main does not return; the page goes on calling Step.
+  emscripten_set_main_loop_arg(Step, nullptr, 0, 1);
+  return 0;
+}
+
+}  // namespace app

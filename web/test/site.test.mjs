@@ -1,0 +1,151 @@
+// The browser build played in headless Chromium at a phone's viewport with touch: first launch, the daily
+// reward, play and steering, the save across a reload, a resized page, offline play, an autopilot win, and the
+// menu's picture.
+// Usage: node site.test.mjs SITE_DIR   (scripts/web --test)
+import assert from 'node:assert/strict';
+import { after, before, describe, it } from 'node:test';
+import { serve } from '../tools/serve.mjs';
+import { close, gameState, launch, openPage, phone, waitForLine } from './browser.mjs';
+
+const site = process.argv[2];
+const port = 8090 + (process.pid % 100);
+const base = `http://127.0.0.1:${port}/`;
+const sleep = ms => new Promise(r => setTimeout(r, ms));
+
+// The game's pixels (top-left origin, as the state gives them) to the page's CSS pixels.
+const cssCentre = rect => ({ x: (rect[0] + rect[2] / 2) / phone.deviceScaleFactor,
+                             y: (rect[1] + rect[3] / 2) / phone.deviceScaleFactor });
+
+async function widget(page, path, timeoutMs = 10000) {
+  const end = Date.now() + timeoutMs;
+  for (;;) {
+    const w = (await gameState(page)).ui.find(u => u.path === path);
+    if (w) return w;
+    if (Date.now() > end) throw new Error(`${path} is not on screen`);
+    await sleep(100);
+  }
+}
+
+async function tap(page, path) {
+  const { x, y } = cssCentre((await widget(page, path)).rect);
+  await page.touchscreen.tap(x, y);
+}
+
+// A touch drag of `dx` CSS pixels from the screen's centre, over about half a second.
+async function drag(page, dx) {
+  const x = phone.width / 2, y = phone.height * 0.6;
+  await page.touchscreen.touchStart(x, y);
+  for (let i = 1; i <= 15; i++) {
+    await page.touchscreen.touchMove(x + (dx * i) / 15, y);
+    await sleep(30);
+  }
+  await sleep(300);
+  await page.touchscreen.touchEnd();
+}
+
+// How far the ball went along the camera's right during `action`.
+async function sidewaysDuring(page, action) {
+  const start = await gameState(page);
+  await action();
+  const end = await gameState(page);
+  assert.ok(start.ball && end.ball, 'the ball is in play');
+  return [0, 1, 2].reduce((sum, i) => sum + (end.ball[i] - start.ball[i]) * start.cameraRight[i], 0);
+}
+
+// The menu's play button lies wholly on a screen of that many CSS pixels, and the game's picture has its size.
+async function playInside(page, cssWidth, cssHeight) {
+  const W = cssWidth * phone.deviceScaleFactor, H = cssHeight * phone.deviceScaleFactor;
+  const [x, y, w, h] = (await widget(page, 'Canvas/Menu/PlayButton')).rect;
+  assert.ok(x >= 0 && y >= 0 && x + w <= W && y + h <= H, `PLAY at ${[x, y, w, h]} inside ${W}x${H}`);
+  assert.deepEqual(await page.evaluate(() => [Module.canvas.width, Module.canvas.height]), [W, H]);
+}
+
+const errors = page => page.lines.filter(l => l.startsWith('[error]'));
+
+// Every non-background colour's share of a screenshot, counted by the page itself from the PNG.
+async function colourfulness(page) {
+  const png = await page.screenshot({ encoding: 'base64' });
+  return page.evaluate(async data => {
+    const img = new Image();
+    img.src = 'data:image/png;base64,' + data;
+    await img.decode();
+    const c = new OffscreenCanvas(img.width, img.height).getContext('2d');
+    c.drawImage(img, 0, 0);
+    const px = c.getImageData(0, 0, img.width, img.height).data;
+    const colours = new Set();
+    for (let i = 0; i < px.length; i += 4 * 97) colours.add((px[i] >> 4) << 8 | (px[i + 1] >> 4) << 4 | px[i + 2] >> 4);
+    return colours.size;
+  }, png);
+}
+
+describe('the game in a phone browser', () => {
+  let server, browser;
+  before(async () => {
+    server = serve(site, port);
+    browser = await launch();
+  });
+  after(async () => {
+    if (browser) await close(browser);
+    server?.close();
+  });
+
+  it('greets a new player with the daily reward, pays it on a tap, plays level 1, steers by touch and keeps the coins across a reload', async () => {
+    const page = await openPage(browser, base + '?seed=7&today=2026-12-23');
+    await waitForLine(page, /New player/);
+    await widget(page, 'Canvas/DailyReward/TakeButton');
+
+    const before = page.lines.length;
+    await tap(page, 'Canvas/DailyReward/TakeButton');
+    const paid = await waitForLine(page, /Coin change to \d+/, 10000, before);
+    const coins = paid.match(/Coin change to (\d+)/)[1];
+    assert.ok(Number(coins) > 0, paid);
+
+    // The menu, with the reward taken: drawn, and its play button wholly on the screen.
+    await sleep(1500);
+    assert.ok(await colourfulness(page) > 20, 'the menu is not a blank picture');
+    await playInside(page, phone.width, phone.height);
+
+    await tap(page, 'Canvas/Menu/PlayButton');
+    await waitForLine(page, /Camera start follow/, 10000, before);
+    await sleep(1500);
+    const right = await sidewaysDuring(page, () => drag(page, 120));
+    const left = await sidewaysDuring(page, () => drag(page, -120));
+    assert.ok(right > 0.2, `a drag to the right moved the ball ${right} to the right`);
+    assert.ok(left < -0.2, `a drag to the left moved the ball ${-left} to the left`);
+
+    // The save has reached IndexedDB well within the time a reload takes to begin.
+    await sleep(1200);
+    const mark = page.lines.length;
+    await page.reload({ waitUntil: 'load' });
+    await waitForLine(page, /Enter № 2/, 20000, mark);
+    const amount = await widget(page, 'Canvas/Menu/Coins/Amount');
+    assert.equal(amount.text, coins);
+
+    // A shorter page (the browser's bars shown): the picture follows and the menu is laid out again.
+    await page.setViewport({ ...phone, height: 700 });
+    await sleep(1000);
+    await playInside(page, phone.width, 700);
+    assert.deepEqual(errors(page), []);
+    await page.close();
+  });
+
+  it('plays offline from its own copy once it has been loaded', async () => {
+    const page = await openPage(browser, base);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.setOfflineMode(true);
+    const mark = page.lines.length;
+    await page.reload({ waitUntil: 'load' });
+    await waitForLine(page, /Enter № \d+/, 20000, mark);
+    assert.deepEqual(errors(page), []);
+    await page.close();
+  });
+
+  it('wins level 1 under the autopilot from the address line', async () => {
+    const context = await browser.createBrowserContext();
+    // A context of its own: a save of its own.
+    const page = await openPage(context, base + '?autoplay=1&seed=7&today=2026-12-23');
+    await waitForLine(page, /Finish level in/, 90000);
+    assert.deepEqual(errors(page), []);
+    await context.close();
+  });
+});
