@@ -29,6 +29,7 @@
 #include "frontend/PngWriter.h"
 #include "frontend/TextureLibrary.h"
 #include "frontend/WindowArgs.h"
+#include "level/GhostRun.h"
 #include "level/PlayFeedback.h"
 #include "platform/Camera.h"
 #include "platform/Input.h"
@@ -163,6 +164,24 @@ TEST_F(WindowTest, SkinTextureChangesTheBallsLook) {
     }
   MeanColor skinned = ballLook(Capture());
   EXPECT_LT(skinned.r, plain.r - 0.05f);
+}
+
+TEST_F(WindowTest, GhostBallIsDrawnSeeThroughOverWhatLiesBehindIt) {
+  // The best run's ghost hangs on the line of sight to the red ball, so the ball shows through it.
+  BuildTrack(false);
+  const Vec3 ghostAt{0, 1.25f, -1.5f};
+  auto ballLook = [&](const Picture& p) {
+    auto [x, y] = Project({0, 0.5f, 0});
+    return frontend::Mean(p, x - 0.01f, y - 0.005f, 0.02f, 0.01f);
+  };
+  world_.Build([] { GameObject::Instantiate(content::prefabs::Ghost()); });
+  const MeanColor bare = ballLook(Capture());
+  GhostRun::Set({{0, ghostAt}, {100, ghostAt}});
+  world_.Build([] { GameObject::Instantiate(content::prefabs::Ghost()); });
+  const MeanColor behindGhost = ballLook(Capture());
+  GhostRun::Set({});
+  EXPECT_GT(behindGhost.b, bare.b + 0.15f) << "the pale ghost is drawn over the ball";
+  EXPECT_GT(behindGhost.r, behindGhost.b) << "and the red ball shows through it";
 }
 
 TEST_F(WindowTest, EveryFeedbackBurstIsDrawnWhereItHappens) {

@@ -139,6 +139,7 @@ void BuildLevelScene(const LevelDefinition& level) {
   track.ballTemplate = &prefabs::Ball();
   track.balls = &balls;
   BuildTrack(level, track);
+  GameObject::Instantiate(prefabs::Ghost());
 
   LevelUiOptions ui;
   ui.level = level.number;
