@@ -13,6 +13,7 @@
 #include "content/sounds/SoundSynth.h"
 #include "content/ui/BuildLevelUi.h"
 #include "content/ui/Catalogues.h"
+#include "core/ControlBindings.h"
 #include "core/GameSettings.h"
 #include "core/GameStateManager.h"
 #include "core/PlayerSystem.h"
@@ -140,6 +141,7 @@ void BuildLevelScene(const LevelDefinition& level) {
   track.balls = &balls;
   BuildTrack(level, track);
   GameObject::Instantiate(prefabs::Ghost());
+  ControlBindings::Load().Apply();
 
   LevelUiOptions ui;
   ui.level = level.number;
