@@ -9,6 +9,7 @@
 #include "content/LevelDefinition.h"
 #include "content/LevelLibrary.h"
 #include "content/Palette.h"
+#include "content/PlayerLooks.h"
 #include "content/Prefabs.h"
 #include "content/sounds/SoundSynth.h"
 #include "content/ui/BuildLevelUi.h"
@@ -147,6 +148,7 @@ void BuildLevelScene(const LevelDefinition& level) {
   ui.level = level.number;
   ui.lastLevel = LevelLibrary::kLastLevel;
   BuildLevelUi(ui);
+  FollowPlayerLooks();
 }
 
 }  // namespace content

@@ -22,9 +22,15 @@ void PlayerOptions::SaveReducedMotion(bool on) { SaveFlag(kReducedMotion, on); }
 bool PlayerOptions::Ghost() { return Flag(kGhost, true); }
 void PlayerOptions::SaveGhost(bool on) { SaveFlag(kGhost, on); }
 bool PlayerOptions::SafePalette() { return Flag(kSafePalette, false); }
-void PlayerOptions::SaveSafePalette(bool on) { SaveFlag(kSafePalette, on); }
+void PlayerOptions::SaveSafePalette(bool on) {
+  SaveFlag(kSafePalette, on);
+  OnLooksChanged.Invoke();
+}
 bool PlayerOptions::LargeText() { return Flag(kLargeText, false); }
-void PlayerOptions::SaveLargeText(bool on) { SaveFlag(kLargeText, on); }
+void PlayerOptions::SaveLargeText(bool on) {
+  SaveFlag(kLargeText, on);
+  OnLooksChanged.Invoke();
+}
 
 float PlayerOptions::SteerSensitivity() {
   const int stored = PlayerPrefs::GetInt(kSensitivity, 100);

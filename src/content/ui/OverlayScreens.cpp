@@ -257,11 +257,13 @@ void BuildControlsPage(GameObject& page) {
 
 // The looks the player may need: a palette colour-blind players tell apart and larger text.
 void BuildAccessPage(Transform& page) {
-  GameObject& block = Node("Looks", page, kTop, {kPageWidth, 300}, {0, -170});
+  GameObject& block = Node("Looks", page, kTop, {kPageWidth, 460}, {0, -250});
   auto& plate = block.AddComponent<PlayerOptionsPlate>();
-  plate.safePalette = &MakeToggle("SafePaletteToggle", block.transform(), kTop, {0, -60},
-                                  "Colour-blind-safe colours and patterns", false, 860);
-  plate.largeText = &MakeToggle("LargeTextToggle", block.transform(), kTop, {0, -160}, "Larger text", false, 860);
+  plate.safePalette =
+      &MakeToggle("SafePaletteToggle", block.transform(), kTop, {0, -70}, "Colour-blind-safe palette", false, 860);
+  Text("SafePaletteNote", block.transform(), kTop, {820, 120}, {0, -190},
+       "Hazards get patterns too: stripes on spiked walls, checks on planks, dots on turnstiles", 32);
+  plate.largeText = &MakeToggle("LargeTextToggle", block.transform(), kTop, {0, -320}, "Larger text", false, 860);
 }
 
 // The panel of a pop-up on its dimmed screen: the title and a message under it.
