@@ -209,9 +209,9 @@ void TabPages(Transform& parent, GameObject& pages, Vec2 offset, float height, s
   }
 }
 
-// Steering sensitivity and reduced motion, under the sound block.
+// Steering sensitivity, reduced motion and the ghost, under the sound block.
 void BuildPlayPage(Transform& page) {
-  GameObject& block = Node("Play", page, kTop, {kPageWidth, 300}, {0, -580});
+  GameObject& block = Node("Play", page, kTop, {kPageWidth, 400}, {0, -630});
   auto& plate = block.AddComponent<PlayerOptionsPlate>();
   Ref<Label> value;
   Slider& steering = SliderRow(block.transform(), kPageWidth, "SteeringSlider", "Steering", -70,
@@ -221,7 +221,7 @@ void BuildPlayPage(Transform& page) {
   plate.sensitivity = &steering;
   plate.reducedMotion = &MakeToggle("ReducedMotionToggle", block.transform(), kTop, {0, -200},
                                     "Reduced motion (no shake or flashes)", false, 860);
-  plate.ghost = &MakeToggle("GhostToggle", block.transform(), kTop, {0, -290}, "Ghost of my best run", true, 860);
+  plate.ghost = &MakeToggle("GhostToggle", block.transform(), kTop, {0, -335}, "Ghost of my best run", true, 860);
 }
 
 // A row per action: its name, then its key, second key and controller button, each pressed to rebind it.
@@ -456,7 +456,7 @@ ScreenUI& BuildSettings(GameObject& screen, PopUpsUI& popUps) {
   SoundBlock(Node("Sound", game, kTop, {kPageWidth, 400}, {0, -200}), kPageWidth);
   BuildPlayPage(game);
   Ref<PopUpsUI> hints = &popUps;
-  OnClick(MakeButton("ControlsButton", game, kTop, {560, 130}, {0, -880}, "CONTROLS", colors::kBlue, sprite::kPlay),
+  OnClick(MakeButton("ControlsButton", game, kTop, {560, 130}, {0, -910}, "HOW TO PLAY", colors::kBlue, sprite::kPlay),
           [hints] { if (hints) hints->ShowTutorial(); });
 
   BuildControlsPage(pages.transform().GetChild(1)->gameObject());
