@@ -1,4 +1,4 @@
-// The best run's ghost in a real level scene: it rolls the recorded path on the level's own clock, each
+// The best run's ghost in a real level scene: it rolls the recorded path once the player's ball rolls, each
 // checkpoint shows the split against it in green (ahead) or red (behind), the player can turn it off, and the
 // win panel says when the win became the new best.
 #include <gtest/gtest.h>
@@ -72,13 +72,21 @@ TEST(GhostRunPath, PositionsBetweenPointsAndMatchesInOrder) {
   EXPECT_EQ(GhostRun::PositionAt(1), Vec3{});
 }
 
-TEST_F(GhostTest, RollsTheBestRunAndShowsTheSplitAtTheCheckpoint) {
+TEST_F(GhostTest, WaitsForTheBallToRollThenRollsTheBestRunAndShowsTheSplit) {
   GhostRun::Set(StraightRun(2));
   Load(1);
-  Press(kPlayButton);
   RunFor(1.0f);
+  Press(kPlayButton);
+  RunFor(1.5f);
   ASSERT_TRUE(GhostShown());
-  const double t = Ghost()->elapsed();
+  EXPECT_LT(Ghost()->transform().position().z, 0.1f) << "no time in the menu or at rest counts";
+  engine::InputFeed::KeyDown(KeyCode::UpArrow);
+  RunFor(1.0f);
+  engine::InputFeed::KeyUp(KeyCode::UpArrow);
+  ASSERT_TRUE(Ghost()->rolling());
+  const double t = Ghost()->clock();
+  EXPECT_GT(t, 0.5);
+  EXPECT_LT(t, 1.1);
   EXPECT_NEAR(Ghost()->transform().position().z, 2 * t, 0.05);
   EXPECT_FALSE(Shown(kSplit));
 
@@ -98,6 +106,8 @@ TEST_F(GhostTest, BehindTheGhostReadsRed) {
   GhostRun::Set(StraightRun(40));
   Load(1);
   Press(kPlayButton);
+  RunFor(1.5f);
+  engine::InputFeed::KeyDown(KeyCode::UpArrow);
   RunFor(1.0f);
   TakeCheckpoint();
   ASSERT_TRUE(Shown(kSplit));

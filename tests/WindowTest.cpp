@@ -179,9 +179,12 @@ TEST_F(WindowTest, GhostBallIsDrawnSeeThroughOverWhatLiesBehindIt) {
   GhostRun::Set({{0, ghostAt}, {100, ghostAt}});
   world_.Build([] { GameObject::Instantiate(content::prefabs::Ghost()); });
   const MeanColor behindGhost = ballLook(Capture());
+  for (const auto& o : world_.Objects())
+    if (o->name() == "Ball") o->SetActive(false);
+  const MeanColor ghostAlone = ballLook(Capture());
   GhostRun::Set({});
   EXPECT_GT(behindGhost.b, bare.b + 0.15f) << "the pale ghost is drawn over the ball";
-  EXPECT_GT(behindGhost.r, behindGhost.b) << "and the red ball shows through it";
+  EXPECT_GT(behindGhost.r - behindGhost.b, ghostAlone.r - ghostAlone.b + 0.1f) << "and the red ball shows through";
 }
 
 TEST_F(WindowTest, SafePalettePatternsAreDrawnOnTheHazards) {

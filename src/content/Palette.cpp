@@ -50,7 +50,7 @@ constexpr Entry kEntries[] = {
     {"booster/Magnet", {1.0f, 0.2f, 0.2f, 1}, {0.4f, 0.05f, 0.05f, 1}, kWhite, ""},
     {"booster/Shield", {0.2f, 0.85f, 1.0f, 1}, {0.05f, 0.3f, 0.4f, 1}, kWhite, ""},
     // The best run's ghost: a pale see-through ball, clearly not the player's.
-    {"ghost", {0.8f, 0.9f, 1.0f, 0.4f}, {0.25f, 0.3f, 0.45f, 1}, kWhite, ""},
+    {"ghost", {0.6f, 0.85f, 1.0f, 0.5f}, {0.3f, 0.45f, 0.6f, 1}, kWhite, ""},
     // The ball's glow shell: clear while no booster runs, a see-through tint of the booster's colour while one does.
     {"glow/none", Color::Clear(), kNoGlow, kWhite, ""},
     {"glow/Shield", {0.2f, 0.85f, 1.0f, 0.35f}, {0.1f, 0.5f, 0.7f, 1}, kWhite, ""},

@@ -1,9 +1,10 @@
 #pragma once
 // The see-through ball that rolls the level's best run beside the player's, and the split at each checkpoint:
 // the seconds this run is behind (+) or ahead (-) of the best run where the best run's ball came closest to
-// where the player's ball takes the checkpoint. It keeps its own clock from the frame its scene is built, as
-// the best run's path does, in game time, so it stands still while the game is paused. Nothing shows (and no
-// splits come) when the level has no best run or the player turned the ghost off; it never touches play.
+// where the player's ball takes the checkpoint. It waits where the best run's ball rested until the player's
+// ball begins to roll, then keeps the best run's clock from the moment that ball began to roll, in game time,
+// so it stands still while the game is paused. Nothing shows (and no splits come) when the level has no best
+// run or the player turned the ghost off; it never touches play.
 
 #include "platform/Component.h"
 #include "platform/Event.h"
@@ -23,12 +24,19 @@ class GhostBall : public Component {
   void Start() override;
   void Update() override;
 
-  double elapsed() const { return elapsed_; }
+  // Where the ghost is on the best run's clock (seconds since that run's scene was built).
+  double clock() const { return clock_; }
+  bool rolling() const { return rolling_; }
 
  private:
   void CheckpointTaken(bool lifeGiven);
+  // True once the player's ball has rolled from where it was first seen.
+  bool BallRolls();
 
-  double elapsed_ = 0;
+  double clock_ = 0;
+  bool rolling_ = false;
+  bool restSeen_ = false;
+  Vec3 rest_{};
   size_t matched_ = 0;
   bool shown_ = false;
 };

@@ -8,6 +8,17 @@
 void GhostRun::Set(std::vector<GhostPoint> path) {
   path_ = std::move(path);
   newBest_ = false;
+  startTime_ = path_.empty() ? 0 : path_.front().time;
+  for (size_t i = 1; i < path_.size(); ++i)
+    if (Rolled(path_.front().position, path_[i].position)) {
+      startTime_ = path_[i - 1].time;
+      break;
+    }
+}
+
+bool GhostRun::Rolled(const Vec3& a, const Vec3& b) {
+  const float dx = b.x - a.x, dz = b.z - a.z;
+  return dx * dx + dz * dz > kRolling * kRolling;
 }
 
 const std::vector<GhostPoint>& GhostRun::Path() { return path_; }

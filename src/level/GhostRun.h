@@ -1,6 +1,6 @@
 #pragma once
 // The best run of the level being played, as its ghost ball follows it: the ball's path, one point a frame with
-// the seconds since that run's scene was built, and that run's time. The run recorder sets it as each level's
+// the seconds since that run's scene was built. The run recorder sets it as each level's
 // scene is built (empty when the level has no best run yet) and marks it when the run just won became the new
 // best; the ghost ball, its split times and the win panel read it.
 
@@ -17,8 +17,16 @@ struct GhostPoint {
 
 class GhostRun {
  public:
+  // How far (across the ground, so settling on the track does not count) a ball goes before it counts as
+  // rolling: both runs are timed from there, so time spent in the menu or the camera's glide never counts.
+  static constexpr float kRolling = 0.05f;
+
   static void Set(std::vector<GhostPoint> path);
   static const std::vector<GhostPoint>& Path();
+  // When the best run's ball began to roll (its last point at rest); 0 for an empty path.
+  static double StartTime() { return startTime_; }
+  // `a` and `b` are far enough apart across the ground for a ball going from one to the other to be rolling.
+  static bool Rolled(const Vec3& a, const Vec3& b);
   // Where the best run's ball was `seconds` after its scene was built, between the two points around that
   // time; the first point before it began and the last after it ended. Allocates nothing.
   static Vec3 PositionAt(double seconds);
@@ -36,5 +44,6 @@ class GhostRun {
 
  private:
   static inline std::vector<GhostPoint> path_;
+  static inline double startTime_ = 0;
   static inline bool newBest_ = false;
 };
