@@ -39,7 +39,8 @@ void BoostersUI::OnDestroy() {
 void BoostersUI::Update() {
   // The booster keys press the buttons, so a key does exactly what a tap does, empty stock and all.
   auto press = [](ControlAction action, Button* button) {
-    if (button && button->interactable() && button->isActiveAndEnabled() && Input::GetKeyDown(ControlBindings::GameKey(action))) button->onClick.Invoke();
+    if (!button || !button->interactable() || !button->isActiveAndEnabled()) return;
+    if (Input::GetKeyDown(ControlBindings::GameKey(action))) button->onClick.Invoke();
   };
   press(ControlAction::Shield, shieldButton.Get());
   press(ControlAction::Magnet, magnetButton.Get());

@@ -85,7 +85,8 @@ void ControlBindings::Apply() const {
   for (KeyCode& k : routes.pad) k = KeyCode::None;
   // The game's own keys and the default ones do nothing unless bound: a hop moved off Space leaves Space idle.
   for (const ActionRow& row : kRows)
-    for (KeyCode k : {row.gameKey, row.defaults.key, row.defaults.altKey}) routes.keys[static_cast<int>(k)] = KeyCode::None;
+    for (KeyCode k : {row.gameKey, row.defaults.key, row.defaults.altKey})
+      routes.keys[static_cast<int>(k)] = KeyCode::None;
   routes.keys[static_cast<int>(KeyCode::None)] = KeyCode::None;
   // Backwards, so a key bound twice goes to the first action in the table.
   for (size_t i = kActions; i-- > 0;) {
@@ -102,7 +103,9 @@ void ControlBindings::Set(ControlAction action, Slot slot, KeyCode key) {
   (slot == Slot::AltKey ? b.altKey : b.key) = key;
 }
 
-void ControlBindings::Set(ControlAction action, PadButton button) { bindings_[static_cast<size_t>(action)].pad = button; }
+void ControlBindings::Set(ControlAction action, PadButton button) {
+  bindings_[static_cast<size_t>(action)].pad = button;
+}
 
 std::string_view ControlBindings::SlotText(ControlAction action, Slot slot) const {
   const ControlBinding& b = (*this)[action];

@@ -17,7 +17,8 @@ InputSystem::InputSystem()
 
 void InputSystem::Push(const RawEvent& e) {
   if (replaying_) return;
-  const bool deviceOnly = (e.kind == RawEvent::Kind::KeyDown || e.kind == RawEvent::Kind::KeyUp) && e.key == KeyCode::None;
+  const bool key = e.kind == RawEvent::Kind::KeyDown || e.kind == RawEvent::Kind::KeyUp;
+  const bool deviceOnly = key && e.key == KeyCode::None;
   // A press no binding uses changes nothing in play, so a recording leaves it out.
   if (tap_ && !deviceOnly) tap_->Fed(e);
   queue_.push_back(e);

@@ -1,7 +1,8 @@
 #pragma once
 // The Controls page of the settings: a row per action with its key, its second key and its controller button.
-// Pressing a slot makes the page wait for the next key or button, which takes the slot (Backspace empties it,
-// Esc, while it waits, is bound like any other key); each change is stored and routed at once. Keys or buttons
+// Pressing a slot makes the page wait for the next key or button, which takes the slot (Backspace empties it;
+// a key bound to the pause closes the settings as it always does, leaving the slot as it was); each change is
+// stored, flushed and routed at once. Keys or buttons
 // shared by two actions are listed on the page, in the warning colour; a reset puts back the defaults.
 
 #include <array>

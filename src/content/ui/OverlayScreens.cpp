@@ -243,7 +243,8 @@ void BuildControlsPage(GameObject& page) {
     GameObject& row = Node(name, t, kTop, {kPageWidth, 100}, {0, y});
     Text("Caption", row.transform(), kCentre, {240, 70}, {-330, 0}, name, 40, true);
     for (size_t s = 0; s < ControlsPage::kSlots; ++s) {
-      Button& slot = MakeButton(kSlotNames[s], row.transform(), kCentre, {200, 100}, {kSlotX[s], 0}, "", colors::kPlate);
+      Button& slot =
+          MakeButton(kSlotNames[s], row.transform(), kCentre, {200, 100}, {kSlotX[s], 0}, "", colors::kPlate);
       controls.rows[a].slots[s] = &slot;
       controls.rows[a].captions[s] = &Text("Text", slot.transform(), kCentre, {190, 70}, {}, "", 32, true);
       const auto which = static_cast<ControlBindings::Slot>(s);
