@@ -29,6 +29,7 @@
 #include "frontend/PngWriter.h"
 #include "frontend/TextureLibrary.h"
 #include "frontend/WindowArgs.h"
+#include "level/GhostRun.h"
 #include "level/PlayFeedback.h"
 #include "platform/Camera.h"
 #include "platform/Input.h"
@@ -165,6 +166,74 @@ TEST_F(WindowTest, SkinTextureChangesTheBallsLook) {
   EXPECT_LT(skinned.r, plain.r - 0.05f);
 }
 
+TEST_F(WindowTest, GhostBallIsDrawnSeeThroughOverWhatLiesBehindIt) {
+  // The best run's ghost hangs on the line of sight to the red ball, so the ball shows through it.
+  BuildTrack(false);
+  const Vec3 ghostAt{0, 1.25f, -1.5f};
+  auto ballLook = [&](const Picture& p) {
+    auto [x, y] = Project({0, 0.5f, 0});
+    return frontend::Mean(p, x - 0.01f, y - 0.005f, 0.02f, 0.01f);
+  };
+  world_.Build([] { GameObject::Instantiate(content::prefabs::Ghost()); });
+  const MeanColor bare = ballLook(Capture());
+  GhostRun::Set({{0, ghostAt}, {100, ghostAt}});
+  world_.Build([] { GameObject::Instantiate(content::prefabs::Ghost()); });
+  const MeanColor behindGhost = ballLook(Capture());
+  for (const auto& o : world_.Objects())
+    if (o->name() == "Ball") o->SetActive(false);
+  const MeanColor ghostAlone = ballLook(Capture());
+  GhostRun::Set({});
+  EXPECT_GT(behindGhost.b, bare.b + 0.15f) << "the pale ghost is drawn over the ball";
+  EXPECT_GT(behindGhost.r - behindGhost.b, ghostAlone.r - ghostAlone.b + 0.1f) << "and the red ball shows through";
+}
+
+TEST_F(WindowTest, SafePalettePatternsAreDrawnOnTheHazards) {
+  // Each hazard before the camera in turn, far from the other; a line is read across one of its parts (a
+  // board, a door), which is one tone in the usual palette and two under the pattern.
+  struct Case {
+    const char* hazard;
+    Vec3 at;
+    const char* part;
+  } cases[] = {{"plank", {0, 0, 0}, "Board1"}, {"turnstile", {40, 0, 0}, "Bar"}};
+  GameObject* cam = nullptr;
+  world_.Build([&] {
+    cam = &GameObject::Create("Camera");
+    cam->SetTag("MainCamera");
+    cam->AddComponent<Camera>().fieldOfView = 60;
+    GameObject::Instantiate(content::prefabs::Plank(3), cases[0].at, Quat::Identity());
+    GameObject::Instantiate(content::prefabs::Turnstile(3), cases[1].at, Quat::Identity());
+  });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hazard);
+    cam->transform().SetPosition(c.at + Vec3{0, 0.8f, -5});
+    cam->transform().LookAt(c.at + Vec3{0, 0.5f, 0});
+    const GameObject* part = nullptr;
+    for (const auto& o : world_.Objects())
+      if (o->name() == c.part && !part && Vec3::Distance(o->transform().position(), c.at) < 5) part = o.get();
+    ASSERT_NE(part, nullptr);
+    // A quarter up the part's face: through a row of the pattern rather than between two.
+    const Vec3 size = part->GetComponent<MeshRenderer>()->meshScale;
+    const Vec3 centre = part->transform().position() + Vec3{0, size.y * 0.25f, 0};
+    const float reach = size.x * 0.35f;
+    auto spread = [&](const Picture& p) {
+      float lo = 3, hi = 0;
+      for (float k = -1; k <= 1; k += 0.05f) {
+        auto [x, y] = Project(centre + Vec3{k * reach, 0, 0});
+        const float b = Brightness(frontend::Mean(p, x - 0.003f, y - 0.002f, 0.006f, 0.004f));
+        lo = std::min(lo, b);
+        hi = std::max(hi, b);
+      }
+      return hi - lo;
+    };
+    const float plain = spread(Capture());
+    content::Palette::UseSafeColours(true);
+    const float safe = spread(Capture());
+    content::Palette::UseSafeColours(false);
+    EXPECT_GT(safe, plain + 0.2f);
+    EXPECT_NEAR(spread(Capture()), plain, 0.02f) << "turned off, the usual look is back";
+  }
+}
+
 TEST_F(WindowTest, EveryFeedbackBurstIsDrawnWhereItHappens) {
   // Each burst is thrown just above the horizon, where only the sky lies behind it, and the picture there is
   // compared with the same frame once the particles are gone.
@@ -263,6 +332,38 @@ float Contrast(MeanColor a, MeanColor b) {
 // rim from the surface, and chevrons show on the way into the turn 14 units ahead.
 // The panel the builder lays and the pattern painted on it must agree, or the chevrons are squashed.
 static_assert(content::prefabs::kChevronsAspect == frontend::TextureLibrary::kChevronsAspect);
+
+TEST_F(WindowTest, LargerTextDrawsEveryLabelBiggerInItsBox) {
+  world_.Build([&] {
+    GameObject& root = GameObject::Create("Canvas");
+    root.AddComponent<Canvas>();
+    root.AddComponent<RectTransform>();
+    GameObject& text = GameObject::Create("Text", &root.transform());
+    text.AddComponent<RectTransform>().Place({0.5f, 0.5f}, {1000, 400});
+    auto& label = text.AddComponent<Label>();
+    label.text = "HOP";
+    label.fontSize = 100;
+    label.color = Color::Black();
+  });
+  // Dark glyph pixels over the bright sky, in a band round the label.
+  auto ink = [&] {
+    Picture p = Capture();
+    int dark = 0;
+    for (int y = p.height * 2 / 5; y < p.height * 3 / 5; ++y)
+      for (int x = 0; x < p.width; ++x) {
+        const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(p.width) + static_cast<size_t>(x)) * 3;
+        dark += p.rgb[i] + p.rgb[i + 1] + p.rgb[i + 2] < 150;
+      }
+    return dark;
+  };
+  const int usual = ink();
+  Canvas::textScale = 1.2f;
+  const int larger = ink();
+  Canvas::textScale = 1;
+  ASSERT_GT(usual, 50);
+  // Strokes grow both ways: about 1.44 times the ink.
+  EXPECT_GT(static_cast<float>(larger), 1.25f * static_cast<float>(usual));
+}
 
 TEST_F(WindowTest, TrackReadsUnderEverySkyWithChevronsBeforeATurn) {
   auto parsed = content::LevelLibrary::Parse(

@@ -58,7 +58,6 @@ RunStart Capture(int level, uint64_t seed, const engine::World& world, size_t fr
 
 ReplayRecorder::ReplayRecorder(std::filesystem::path dir) : dir_(std::move(dir)) {
   pending_.reserve(kPendingRoom);
-  bestPath_.reserve(1);
 }
 
 std::filesystem::path ReplayRecorder::BestFile(const std::filesystem::path& dir, int level) {
@@ -152,25 +151,27 @@ void ReplayRecorder::EndRun(const RunEnd& run) {
     return;
   }
   Log::Info("New best on level {0}: {1} s", level_, run.time);
+  GhostRun::MarkNewBest();
 }
 
 void ReplayRecorder::LoadBestPath(int level) {
-  bestPath_.clear();
+  std::vector<GhostPoint> path;
   std::string error;
   const std::filesystem::path best = BestFile(dir_, level);
   std::error_code ec;
-  if (!std::filesystem::exists(best, ec)) return;
-  const auto replay = ReadReplay(best.string(), error);
-  if (!replay) {
-    Log::Warning("Best run of level {0} unreadable, no ghost: {1}", level, error);
-    return;
+  if (std::filesystem::exists(best, ec)) {
+    if (const auto replay = ReadReplay(best.string(), error)) {
+      path.reserve(replay->frames.size());
+      double time = 0;
+      for (const ReplayFrame& f : replay->frames) {
+        time += f.dt;
+        if (f.hasBall) path.push_back({time, f.ball});
+      }
+    } else {
+      Log::Warning("Best run of level {0} unreadable, no ghost: {1}", level, error);
+    }
   }
-  bestPath_.reserve(replay->frames.size());
-  double time = 0;
-  for (const ReplayFrame& f : replay->frames) {
-    time += f.dt;
-    if (f.hasBall) bestPath_.push_back({time, f.ball});
-  }
+  GhostRun::Set(std::move(path));
 }
 
 }  // namespace app

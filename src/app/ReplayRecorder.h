@@ -10,7 +10,7 @@
 //
 // The best run's ball positions of the level being played, one per frame with the time since the level's
 // scene was built, are in BestPath() from the frame the scene is built (empty when the level has no best
-// run yet): what a ghost ball follows.
+// run yet): what a ghost ball follows. They are kept in GhostRun, where the level's own ghost reads them.
 
 #include <filesystem>
 #include <string>
@@ -19,17 +19,14 @@
 #include "app/ReplayFile.h"
 #include "engine/InputSystem.h"
 #include "engine/World.h"
+#include "level/GhostRun.h"
 #include "platform/Ref.h"
 
 class GameObject;
 
 namespace app {
 
-struct GhostPoint {
-  // Seconds since the level's scene was built (frame times added up).
-  double time = 0;
-  Vec3 position{};
-};
+using ::GhostPoint;
 
 class ReplayRecorder final : public engine::WorldSystem, public engine::InputSystem::Tap {
  public:
@@ -38,7 +35,7 @@ class ReplayRecorder final : public engine::WorldSystem, public engine::InputSys
 
   // The window's own calls into the game (Esc, losing the focus), noted before the frame they precede.
   void NoteWindow(ReplayEvent::Kind kind);
-  const std::vector<GhostPoint>& BestPath() const { return bestPath_; }
+  const std::vector<GhostPoint>& BestPath() const { return GhostRun::Path(); }
   static std::filesystem::path BestFile(const std::filesystem::path& dir, int level);
 
   void Fed(const engine::InputSystem::RawEvent& e) override;
@@ -65,7 +62,6 @@ class ReplayRecorder final : public engine::WorldSystem, public engine::InputSys
   size_t pendingRaw_ = 0;
   int screenWidth_ = 0, screenHeight_ = 0;
   Ref<GameObject> ball_;
-  std::vector<GhostPoint> bestPath_;
 };
 
 }  // namespace app

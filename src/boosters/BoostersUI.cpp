@@ -1,7 +1,9 @@
 #include "boosters/BoostersUI.h"
 
 #include "boosters/BoosterEffects.h"
+#include "core/ControlBindings.h"
 #include "level/CheckpointManager.h"
+#include "platform/Input.h"
 #include "profile/Player.h"
 
 namespace {
@@ -32,6 +34,16 @@ void BoostersUI::OnDisable() {
 void BoostersUI::OnDestroy() {
   if (shieldButton) shieldButton->onClick.Remove(this, &BoostersUI::UseShield);
   if (magnetButton) magnetButton->onClick.Remove(this, &BoostersUI::UseMagnet);
+}
+
+void BoostersUI::Update() {
+  // The booster keys press the buttons, so a key does exactly what a tap does, empty stock and all.
+  auto press = [](ControlAction action, Button* button) {
+    if (!button || !button->interactable() || !button->isActiveAndEnabled()) return;
+    if (Input::GetKeyDown(ControlBindings::GameKey(action))) button->onClick.Invoke();
+  };
+  press(ControlAction::Shield, shieldButton.Get());
+  press(ControlAction::Magnet, magnetButton.Get());
 }
 
 void BoostersUI::UseShield() {

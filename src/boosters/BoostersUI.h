@@ -21,6 +21,8 @@ class BoostersUI : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
+  // The player's booster keys.
+  void Update() override;
 
   // Spend one charge and switch the effect on for a fixed 15 s.
   void UseShield();

@@ -9,10 +9,12 @@
 #include "content/LevelDefinition.h"
 #include "content/LevelLibrary.h"
 #include "content/Palette.h"
+#include "content/PlayerLooks.h"
 #include "content/Prefabs.h"
 #include "content/sounds/SoundSynth.h"
 #include "content/ui/BuildLevelUi.h"
 #include "content/ui/Catalogues.h"
+#include "core/ControlBindings.h"
 #include "core/GameSettings.h"
 #include "core/GameStateManager.h"
 #include "core/PlayerSystem.h"
@@ -139,11 +141,14 @@ void BuildLevelScene(const LevelDefinition& level) {
   track.ballTemplate = &prefabs::Ball();
   track.balls = &balls;
   BuildTrack(level, track);
+  GameObject::Instantiate(prefabs::Ghost());
+  ControlBindings::Load().Apply();
 
   LevelUiOptions ui;
   ui.level = level.number;
   ui.lastLevel = LevelLibrary::kLastLevel;
   BuildLevelUi(ui);
+  FollowPlayerLooks();
 }
 
 }  // namespace content

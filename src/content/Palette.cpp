@@ -49,6 +49,8 @@ constexpr Entry kEntries[] = {
     {"booster/Decrease", {0.65f, 0.35f, 1.0f, 1}, {0.25f, 0.1f, 0.4f, 1}, kWhite, ""},
     {"booster/Magnet", {1.0f, 0.2f, 0.2f, 1}, {0.4f, 0.05f, 0.05f, 1}, kWhite, ""},
     {"booster/Shield", {0.2f, 0.85f, 1.0f, 1}, {0.05f, 0.3f, 0.4f, 1}, kWhite, ""},
+    // The best run's ghost: a pale see-through ball, clearly not the player's.
+    {"ghost", {0.6f, 0.85f, 1.0f, 0.5f}, {0.3f, 0.45f, 0.6f, 1}, kWhite, ""},
     // The ball's glow shell: clear while no booster runs, a see-through tint of the booster's colour while one does.
     {"glow/none", Color::Clear(), kNoGlow, kWhite, ""},
     {"glow/Shield", {0.2f, 0.85f, 1.0f, 0.35f}, {0.1f, 0.5f, 0.7f, 1}, kWhite, ""},
@@ -78,6 +80,26 @@ constexpr Sky kSkies[] = {
 
 using Library = std::map<std::string, std::shared_ptr<Material>, std::less<>>;
 
+// The hazards' looks in the colour-blind-safe palette (the Okabe-Ito colours), each with a pattern of its own.
+struct SafeLook {
+  const char* name;
+  Color color;
+  Color secondary;
+  const char* pattern;
+};
+constexpr SafeLook kSafeLooks[] = {
+    {"hazard", {0.84f, 0.37f, 0.0f, 1}, {0.08f, 0.08f, 0.1f, 1}, "pattern/stripes"},
+    // The spikes hide most of their wall, so they carry its stripes too.
+    {"spikes", {0.84f, 0.37f, 0.0f, 1}, {0.08f, 0.08f, 0.1f, 1}, "pattern/stripes"},
+    {"plank", {0.9f, 0.62f, 0.0f, 1}, {0.3f, 0.18f, 0.05f, 1}, "pattern/checks"},
+    {"turnstile", {0.8f, 0.47f, 0.65f, 1}, {1.0f, 1.0f, 1.0f, 1}, "pattern/dots"},
+    {"jumper", {0.0f, 0.62f, 0.45f, 1}, kWhite, ""},
+};
+
+// What the materials are painted with now.
+Theme current = kDefault;
+bool safe = false;
+
 // The dimmest surface that still stands out over the depths under the track, under every sky.
 constexpr float kMinSurfaceLuminance = 0.45f;
 // How far the rim and the arrows stand from the surface, the corner slab from the surface, the kerb from the
@@ -104,6 +126,15 @@ Color DarkerThan(Color c, const Color& lighter, float ratio) {
 // deepened (the rim, the arrows, the kerb) or lifted (a surface too dark for the depths under it).
 void Paint(const Library& materials, const Theme& theme) {
   auto set = [&](const char* name, const Color& c) { materials.find(name)->second->color = c; };
+  // The looks the safe palette changes go back to their own first, so turning it off leaves nothing behind.
+  for (const Entry& e : kEntries)
+    for (const SafeLook& look : kSafeLooks)
+      if (std::string_view(e.name) == look.name) {
+        Material& m = *materials.find(e.name)->second;
+        m.color = e.color;
+        m.secondary = e.secondary;
+        m.texture = e.texture;
+      }
   Color surface = theme.track;
   for (int i = 0; i < 40 && Luminance(surface) < kMinSurfaceLuminance; ++i) surface = Color::Lerp(surface, kWhite, 0.1f);
   const Color edge = DarkerThan(theme.trim, surface, kEdgeContrast);
@@ -116,6 +147,13 @@ void Paint(const Library& materials, const Theme& theme) {
   set("kerb", DarkerThan(theme.trim, corner, kKerbContrast));
   set("chevrons", surface);
   materials.find("chevrons")->second->secondary = edge;
+  if (!safe) return;
+  for (const SafeLook& look : kSafeLooks) {
+    Material& m = *materials.find(look.name)->second;
+    m.color = look.color;
+    m.secondary = look.secondary;
+    m.texture = look.pattern;
+  }
 }
 
 Library& Materials() {
@@ -141,7 +179,17 @@ std::shared_ptr<Material> Palette::Get(std::string_view name) {
   return made;
 }
 
-void Palette::ApplyTheme(const Theme& theme) { Paint(Materials(), theme); }
+void Palette::ApplyTheme(const Theme& theme) {
+  current = theme;
+  Paint(Materials(), theme);
+}
+
+void Palette::UseSafeColours(bool on) {
+  safe = on;
+  Paint(Materials(), current);
+}
+
+bool Palette::SafeColours() { return safe; }
 
 Theme Palette::DefaultTheme() { return kDefault; }
 

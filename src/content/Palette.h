@@ -28,6 +28,10 @@ class Palette {
   // under every sky ("track"), a rim clearly darker than it ("edge"), a tinted corner slab ("corner"), kerbs
   // ("kerb") and the arrows before a turn ("chevrons": the surface with the rim's tone in its pattern).
   static void ApplyTheme(const Theme& theme);
+  // The colour-blind-safe palette on or off: the hazards in colours told apart without red and green, each
+  // with its own pattern (stripes on spiked walls, checks on planks, dots on turnstiles), over any theme.
+  static void UseSafeColours(bool on);
+  static bool SafeColours();
   // The bright default theme of the first levels.
   static Theme DefaultTheme();
   // The gradient skies a player can choose: color is the top, secondary the bottom. At least four.

@@ -24,6 +24,7 @@
 #include "level/CheckPoint.h"
 #include "level/CheckpointManager.h"
 #include "level/FinishTrigger.h"
+#include "level/GhostBall.h"
 #include "level/JumperTrack.h"
 #include "level/JumperTrigger.h"
 #include "level/PhysObject.h"
@@ -464,6 +465,19 @@ std::shared_ptr<PhysicMaterial> KerbMaterial() {
 
 const Template& Ball() {
   static const Template t{"Ball", BuildBall};
+  return t;
+}
+
+const Template& Ghost() {
+  static const Template t{"Ghost", [](GameObject& ghost) {
+                            auto& logic = ghost.AddComponent<GhostBall>();
+                            // No collider and no body: the ghost only shows, so it never changes a run.
+                            GameObject& body = Part(ghost, "Body", MeshKind::Sphere, "ghost", Vec3::Zero(),
+                                                    Vec3::One() * (2 * kBallRadius));
+                            body.GetComponent<MeshRenderer>()->castShadows = false;
+                            body.SetActive(false);
+                            logic.body = &body;
+                          }};
   return t;
 }
 

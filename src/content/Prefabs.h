@@ -36,6 +36,8 @@ std::shared_ptr<PhysicMaterial> KerbMaterial();
 // The player's ball: collider (tag "Player"), body, controller, health, booster effects with the magnet sphere,
 // the five skins, the rolling sound and the booster glow.
 const Template& Ball();
+// The see-through ball that rolls the level's best run: no collider, no body, no shadow.
+const Template& Ghost();
 // A spinning coin, picked up by the ball or pulled in by the magnet.
 const Template& Coin();
 // A booster pick-up of type Increase, Decrease, Magnet or Shield (tag "Booster"); any other type logs an error

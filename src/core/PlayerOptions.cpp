@@ -9,11 +9,28 @@
 namespace {
 constexpr const char* kReducedMotion = "reduced_motion";
 constexpr const char* kSensitivity = "steer_sensitivity";
+constexpr const char* kGhost = "ghost";
+constexpr const char* kSafePalette = "safe_palette";
+constexpr const char* kLargeText = "large_text";
+
+bool Flag(const char* key, bool fallback) { return PlayerPrefs::GetInt(key, fallback ? 1 : 0) != 0; }
+void SaveFlag(const char* key, bool on) { PlayerPrefs::SetInt(key, on ? 1 : 0); }
 }  // namespace
 
-bool PlayerOptions::ReducedMotion() { return PlayerPrefs::GetInt(kReducedMotion, 0) != 0; }
-
-void PlayerOptions::SaveReducedMotion(bool on) { PlayerPrefs::SetInt(kReducedMotion, on ? 1 : 0); }
+bool PlayerOptions::ReducedMotion() { return Flag(kReducedMotion, false); }
+void PlayerOptions::SaveReducedMotion(bool on) { SaveFlag(kReducedMotion, on); }
+bool PlayerOptions::Ghost() { return Flag(kGhost, true); }
+void PlayerOptions::SaveGhost(bool on) { SaveFlag(kGhost, on); }
+bool PlayerOptions::SafePalette() { return Flag(kSafePalette, false); }
+void PlayerOptions::SaveSafePalette(bool on) {
+  SaveFlag(kSafePalette, on);
+  OnLooksChanged.Invoke();
+}
+bool PlayerOptions::LargeText() { return Flag(kLargeText, false); }
+void PlayerOptions::SaveLargeText(bool on) {
+  SaveFlag(kLargeText, on);
+  OnLooksChanged.Invoke();
+}
 
 float PlayerOptions::SteerSensitivity() {
   const int stored = PlayerPrefs::GetInt(kSensitivity, 100);

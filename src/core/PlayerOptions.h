@@ -1,11 +1,19 @@
 #pragma once
 // The player's own play settings in the store, beside the sound ones: "reduced_motion" as 0/1 (no camera shake,
-// no flashes) and "steer_sensitivity" as a whole percentage of the normal steering (50 to 200). An absent key
-// reads as the default (motion on, 100%). Writes are not flushed: they go out with the next flush or at quit.
-// Read them when a scene or an effect starts, not every frame.
+// no flashes), "steer_sensitivity" as a whole percentage of the normal steering (50 to 200), "ghost" as 0/1 (the
+// best run's ghost ball and its splits), "safe_palette" as 0/1 (hazards in colours that colour-blind players
+// tell apart, each with its own pattern) and "large_text" as 0/1 (every text of the interface a size larger).
+// An absent key reads as the default (motion on, 100%, ghost on, the usual palette and text). Writes are not
+// flushed: they go out with the next flush or at quit. Read them when a scene or an effect starts, not every
+// frame.
+
+#include "platform/Event.h"
 
 class PlayerOptions {
  public:
+  // The palette or the text size was changed; whoever paints the scene applies it at once.
+  static inline Event<> OnLooksChanged;
+
   static constexpr int kMinSensitivity = 50, kMaxSensitivity = 200;
 
   static bool ReducedMotion();
@@ -13,4 +21,10 @@ class PlayerOptions {
   // 1 is the normal steering; a stored percentage outside the range is clamped, with a warning.
   static float SteerSensitivity();
   static void SaveSteerSensitivity(float factor);
+  static bool Ghost();
+  static void SaveGhost(bool on);
+  static bool SafePalette();
+  static void SaveSafePalette(bool on);
+  static bool LargeText();
+  static void SaveLargeText(bool on);
 };

@@ -21,6 +21,10 @@ constexpr std::array<std::string_view, static_cast<size_t>(KeyCode::Count)> kNam
     "Alpha0", "Alpha1", "Alpha2", "Alpha3", "Alpha4", "Alpha5", "Alpha6", "Alpha7", "Alpha8", "Alpha9",
     "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12"};
 
+constexpr std::array<std::string_view, static_cast<size_t>(PadButton::Count)> kPadNames = {
+    "South", "East", "West", "North", "Back", "Guide", "Start", "LeftStick", "RightStick", "LeftShoulder",
+    "RightShoulder", "DpadUp", "DpadDown", "DpadLeft", "DpadRight"};
+
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
@@ -64,6 +68,17 @@ KeyCode KeyFromName(std::string_view name) {
   return KeyCode::None;
 }
 
+std::string_view Name(PadButton button) {
+  auto i = static_cast<size_t>(button);
+  return i < kPadNames.size() ? kPadNames[i] : "None";
+}
+
+PadButton PadButtonFromName(std::string_view name) {
+  for (size_t i = 0; i < kPadNames.size(); ++i)
+    if (SameIgnoringCase(kPadNames[i], name)) return static_cast<PadButton>(i);
+  return PadButton::None;
+}
+
 namespace Input {
 float GetAxis(std::string_view axis) { return AxisValue(axis, false); }
 float GetAxisRaw(std::string_view axis) { return AxisValue(axis, true); }
@@ -101,6 +116,17 @@ InputDevice lastDevice() {
   const auto* s = System();
   return s ? s->lastDevice() : InputDevice::Keyboard;
 }
+KeyCode PressedDeviceKey() {
+  const auto* s = System();
+  return s ? s->pressedDeviceKey() : KeyCode::None;
+}
+PadButton PressedPadButton() {
+  const auto* s = System();
+  return s ? s->pressedPadButton() : PadButton::None;
+}
+void SetKeyRoutes(const KeyRoutes& routes) {
+  if (engine::World::Exists()) engine::InputOf(engine::World::Current()).SetRoutes(routes);
+}
 int screenWidth() { return Screen::width(); }
 int screenHeight() { return Screen::height(); }
 }  // namespace Input
@@ -115,6 +141,18 @@ void PointerDown(float x, float y, int button, bool touch) {
 void PointerMove(float x, float y, bool touch) { Feed({Kind::PointerMove, KeyCode::None, {x, y}, 0, touch}); }
 void PointerUp(float x, float y, int button, bool touch) {
   Feed({Kind::PointerUp, KeyCode::None, {x, y}, button, touch});
+}
+KeyCode DeviceKey(KeyCode key, bool down) {
+  if (!engine::World::Exists()) return KeyCode::None;
+  const KeyCode routed = engine::InputOf(engine::World::Current()).RouteKey(key, down);
+  Feed({down ? Kind::KeyDown : Kind::KeyUp, routed, {}, 0, false, key, PadButton::None});
+  return routed;
+}
+KeyCode PadPress(PadButton button, bool down) {
+  if (!engine::World::Exists()) return KeyCode::None;
+  const KeyCode routed = engine::InputOf(engine::World::Current()).RoutePad(button, down);
+  Feed({down ? Kind::KeyDown : Kind::KeyUp, routed, {}, 0, false, KeyCode::None, button});
+  return routed;
 }
 void SetScreenSize(int width, int height) { Screen::SetSize(width, height); }
 }  // namespace engine::InputFeed

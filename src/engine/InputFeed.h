@@ -8,6 +8,10 @@
 namespace engine::InputFeed {
 void KeyDown(KeyCode key);
 void KeyUp(KeyCode key);
+// A keyboard key or a pad button as the player pressed it, fed as the key the player's bindings make it.
+// Returns that key: None when the press does nothing in the game.
+KeyCode DeviceKey(KeyCode key, bool down);
+KeyCode PadPress(PadButton button, bool down);
 // `touch`: the pointer is a finger on a touch screen rather than the mouse.
 void PointerDown(float x, float y, int button = 0, bool touch = false);
 void PointerMove(float x, float y, bool touch = false);

@@ -1,6 +1,7 @@
 #include "engine/InputSystem.h"
 
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -9,12 +10,32 @@ InputSystem::InputSystem()
              {"Vertical", {KeyCode::W, KeyCode::UpArrow}, {KeyCode::S, KeyCode::DownArrow}}}} {
   // Room for a burst of events between two frames, so feeding input does not allocate as it arrives.
   queue_.reserve(64);
+  for (size_t k = 0; k < keyHeldAs_.size(); ++k) routes_.keys[k] = static_cast<KeyCode>(k);
+  for (KeyCode& k : routes_.pad) k = KeyCode::None;
+  routes_.pad[static_cast<size_t>(PadButton::South)] = KeyCode::Space;
 }
 
 void InputSystem::Push(const RawEvent& e) {
   if (replaying_) return;
-  if (tap_) tap_->Fed(e);
+  const bool key = e.kind == RawEvent::Kind::KeyDown || e.kind == RawEvent::Kind::KeyUp;
+  const bool deviceOnly = key && e.key == KeyCode::None;
+  // A press no binding uses changes nothing in play, so a recording leaves it out.
+  if (tap_ && !deviceOnly) tap_->Fed(e);
   queue_.push_back(e);
+}
+
+KeyCode InputSystem::RouteKey(KeyCode device, bool down) {
+  if (device == KeyCode::None || device >= KeyCode::Count) return KeyCode::None;
+  KeyCode& heldAs = keyHeldAs_[Index(device)];
+  if (down) return heldAs = routes_.keys[Index(device)];
+  return std::exchange(heldAs, KeyCode::None);
+}
+
+KeyCode InputSystem::RoutePad(PadButton button, bool down) {
+  if (button >= PadButton::Count) return KeyCode::None;
+  KeyCode& heldAs = padHeldAs_[static_cast<size_t>(button)];
+  if (down) return heldAs = routes_.pad[static_cast<size_t>(button)];
+  return std::exchange(heldAs, KeyCode::None);
 }
 
 InputSystem::Snapshot InputSystem::TakeSnapshot() const {
@@ -49,6 +70,8 @@ bool InputSystem::Apply(const RawEvent& e) {
   switch (e.kind) {
     case Kind::KeyDown:
     case Kind::KeyUp:
+      if (e.kind == Kind::KeyDown && e.device != KeyCode::None) pressedDevice_ = e.device;
+      if (e.kind == Kind::KeyDown && e.pad != PadButton::None) pressedPad_ = e.pad;
       if (e.key == KeyCode::None || e.key == KeyCode::Count) return true;
       if (!Change(keys_[Index(e.key)], e.kind == Kind::KeyDown)) return false;
       if (e.kind == Kind::KeyDown) lastDevice_ = InputDevice::Keyboard;
@@ -78,6 +101,8 @@ bool InputSystem::Apply(const RawEvent& e) {
 void InputSystem::BeginFrame(float, float unscaledDt) {
   for (Latch& l : keys_) l.down = l.up = false;
   for (Latch& l : buttons_) l.down = l.up = false;
+  pressedDevice_ = KeyCode::None;
+  pressedPad_ = PadButton::None;
   size_t applied = 0;
   while (applied < queue_.size() && Apply(queue_[applied])) ++applied;
   queue_.erase(queue_.begin(), queue_.begin() + static_cast<long>(applied));

@@ -21,6 +21,9 @@ class InputSystem final : public WorldSystem {
     Vec2 position{};
     int button = 0;
     bool touch = false;
+    // For a key: the device key or pad button the player pressed, before the bindings made it `key`.
+    KeyCode device = KeyCode::None;
+    PadButton pad = PadButton::None;
   };
   static constexpr int kButtons = 3;
   // The smoothing of the keyboard axes, in units per second.
@@ -51,6 +54,13 @@ class InputSystem final : public WorldSystem {
   // While held, the devices (the window, a script) no longer reach the game: only the replay does.
   void SetReplaying(bool replaying) { replaying_ = replaying; }
   void SetTap(Tap* tap) { tap_ = tap; }
+  void SetRoutes(const Input::KeyRoutes& routes) { routes_ = routes; }
+  // The key the game reads for a device key or pad button going down or up. A release goes where its press
+  // went, so a binding changed while the key is held never leaves a key stuck down.
+  KeyCode RouteKey(KeyCode device, bool down);
+  KeyCode RoutePad(PadButton button, bool down);
+  KeyCode pressedDeviceKey() const { return pressedDevice_; }
+  PadButton pressedPadButton() const { return pressedPad_; }
   Snapshot TakeSnapshot() const;
   void Restore(const Snapshot& s);
   void BeginFrame(float dt, float unscaledDt) override;
@@ -94,6 +104,11 @@ class InputSystem final : public WorldSystem {
   ui::PointerRouter router_;
   Tap* tap_ = nullptr;
   bool replaying_ = false;
+  Input::KeyRoutes routes_;
+  std::array<KeyCode, static_cast<size_t>(KeyCode::Count)> keyHeldAs_{};
+  std::array<KeyCode, static_cast<size_t>(PadButton::Count)> padHeldAs_{};
+  KeyCode pressedDevice_ = KeyCode::None;
+  PadButton pressedPad_ = PadButton::None;
 };
 
 // The World's input system, made on first use.

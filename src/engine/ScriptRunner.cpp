@@ -139,8 +139,8 @@ bool ScriptRunner::Run(const Command& c) {
       if (!PressWidget(*obj)) return Fail(c, "object '" + c.path + "' is not a widget (it has no rectangle)");
       return true;
     }
-    case Verb::KeyDown: InputFeed::KeyDown(c.key); return true;
-    case Verb::KeyUp: InputFeed::KeyUp(c.key); return true;
+    case Verb::KeyDown: InputFeed::DeviceKey(c.key, true); return true;
+    case Verb::KeyUp: InputFeed::DeviceKey(c.key, false); return true;
     case Verb::Joystick:
       if (c.value == Vec2{}) joystick_.Release();
       else if (!joystick_.Hold(c.value)) return Fail(c, "there is no active joystick to drag");

@@ -2,7 +2,8 @@
 // Timed input for headless runs: presses widgets by their object path, keys and the joystick, through the same
 // queue and pointer routing the window uses. One command a line:
 //   at <seconds> click <object path>          press and release at the centre of the widget, e.g. Canvas/Menu/Play
-//   at <seconds> key down|up <key>            a key by name (Space, Escape, LeftArrow, A, F3...)
+//   at <seconds> key down|up <key>            a key by name (Space, Escape, LeftArrow, A, F3...), as the player
+//                                             presses it: their bindings say what it does
 //   at <seconds> joystick <h> <v>             press the first active joystick's area at its centre and drag to
 //                                             (h, v) times its radius; "joystick 0 0" lets go
 //   at <seconds> pointer down|move|up <x> <y> the primary pointer, in canvas pixels of the first active canvas

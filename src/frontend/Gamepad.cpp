@@ -12,6 +12,9 @@
 
 namespace frontend {
 
+static_assert(SDL_CONTROLLER_BUTTON_A == static_cast<int>(PadButton::South) &&
+              SDL_CONTROLLER_BUTTON_DPAD_RIGHT == static_cast<int>(PadButton::DpadRight));
+
 Gamepad::~Gamepad() { Close(); }
 
 bool Gamepad::Open() {
@@ -66,8 +69,8 @@ void Gamepad::Remove(int instanceId) {
     }
 }
 
-void Gamepad::Handle(const SDL_Event& e) {
-  if (!started_) return;
+KeyCode Gamepad::Handle(const SDL_Event& e) {
+  if (!started_) return KeyCode::None;
   switch (e.type) {
     case SDL_CONTROLLERDEVICEADDED: Add(e.cdevice.which); break;
     case SDL_CONTROLLERDEVICEREMOVED: Remove(e.cdevice.which); break;
@@ -76,13 +79,16 @@ void Gamepad::Handle(const SDL_Event& e) {
       if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) rawY_ = e.caxis.value;
       break;
     case SDL_CONTROLLERBUTTONDOWN:
-    case SDL_CONTROLLERBUTTONUP:
-      if (e.cbutton.button != SDL_CONTROLLER_BUTTON_A) break;
-      if (e.type == SDL_CONTROLLERBUTTONDOWN) engine::InputFeed::KeyDown(KeyCode::Space);
-      else engine::InputFeed::KeyUp(KeyCode::Space);
-      break;
+    case SDL_CONTROLLERBUTTONUP: {
+      // The game's button names follow SDL's numbering.
+      if (e.cbutton.button >= static_cast<int>(PadButton::Count)) break;
+      const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+      const KeyCode key = engine::InputFeed::PadPress(static_cast<PadButton>(e.cbutton.button), down);
+      return down ? key : KeyCode::None;
+    }
     default: break;
   }
+  return KeyCode::None;
 }
 
 void Gamepad::Apply() {

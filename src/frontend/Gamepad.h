@@ -1,11 +1,12 @@
 #pragma once
 // Game controllers as the player's second hand: the left stick drags the on-screen joystick as a finger would
-// (so it steers wherever the joystick steers) and the south button is Space (the hop). Controllers may come
-// and go while the game runs.
+// (so it steers wherever the joystick steers) and the buttons press the keys the player bound them to (the
+// south button is the hop until rebound). Controllers may come and go while the game runs.
 
 #include <array>
 
 #include "engine/WidgetInput.h"
+#include "platform/Input.h"
 #include "platform/Math.h"
 
 union SDL_Event;
@@ -26,8 +27,9 @@ class Gamepad {
   // Starts SDL's controller support and opens every controller already plugged in; false (logged) without it.
   bool Open();
   void Close();
-  // Takes a controller event (plugging, stick, buttons); other events are left alone.
-  void Handle(const SDL_Event& e);
+  // Takes a controller event (plugging, stick, buttons); other events are left alone. A button pressed
+  // returns the key it was fed as (None otherwise).
+  KeyCode Handle(const SDL_Event& e);
   // Feeds the stick's position to the joystick once a frame, after the events.
   void Apply();
 

@@ -16,6 +16,8 @@ namespace {
 
 constexpr std::string_view kSkins[] = {"skin/soccer", "skin/red", "skin/basketball", "skin/tennis", "skin/bowling"};
 constexpr std::string_view kChevrons = "decal/chevrons";
+constexpr std::string_view kPatterns[] = {"pattern/stripes", "pattern/checks", "pattern/dots"};
+constexpr int kPatternSide = 128;
 constexpr int kSkinWidth = 512, kSkinHeight = 256;
 // Sharp enough for a panel filling a third of the screen's width just ahead of the ball.
 constexpr int kChevronsWidth = 512, kChevronsHeight = 128;
@@ -112,6 +114,24 @@ float TextureLibrary::ChevronsMask(float u, float v) {
   return Inside(std::max(band, y - kReach), 0.015f);
 }
 
+float TextureLibrary::PatternMask(std::string_view name, float u, float v) {
+  constexpr float kEdge = 0.04f;
+  if (name == "pattern/stripes") {
+    // Three stripes across a face, at 45 degrees, as wide as the gaps between them.
+    const float t = (u + v) * 3;
+    return Inside(std::fabs(t - std::floor(t) - 0.5f) - 0.25f, kEdge);
+  }
+  if (name == "pattern/checks") {
+    const int cell = static_cast<int>(std::floor(u * 4)) + static_cast<int>(std::floor(v * 2));
+    return cell % 2 == 0 ? 1.0f : 0.0f;
+  }
+  if (name == "pattern/dots") {
+    const float x = u * 4 - std::floor(u * 4) - 0.5f, y = v * 2 - std::floor(v * 2) - 0.5f;
+    return Inside(std::sqrt(x * x + y * y) - 0.3f, kEdge);
+  }
+  return 0;
+}
+
 TextureLibrary::~TextureLibrary() {
   for (const Entry& e : entries_)
     if (e.id) gl::DeleteTextures(1, &e.id);
@@ -149,6 +169,11 @@ void TextureLibrary::Init() {
     });
   }
   paint(entries_[std::size(kSkins)], kChevrons, kChevronsWidth, kChevronsHeight, false, ChevronsMask);
+  for (size_t p = 0; p < std::size(kPatterns); ++p) {
+    const std::string_view name = kPatterns[p];
+    paint(entries_[std::size(kSkins) + 1 + p], name, kPatternSide, kPatternSide, true,
+          [name](float u, float v) { return PatternMask(name, u, v); });
+  }
 }
 
 unsigned TextureLibrary::Find(std::string_view name) {

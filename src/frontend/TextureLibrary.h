@@ -12,6 +12,12 @@
 //
 // Track markings, painted for the plane mesh (u across it along +x, v along it):
 //   "decal/chevrons"   three chevrons side by side pointing +x, for a panel kChevronsAspect times as wide as long
+//
+// Hazard patterns of the colour-blind-safe palette, painted for one box face (u and v 0 to 1 across it), so a
+// hazard is told by its pattern as well as its colour:
+//   "pattern/stripes"  diagonal warning stripes (spiked walls)
+//   "pattern/checks"   a checkerboard, four by two (planks)
+//   "pattern/dots"     a grid of round dots (turnstiles)
 
 #include <array>
 #include <string_view>
@@ -36,13 +42,15 @@ class TextureLibrary {
   static float SkinMask(std::string_view name, float x, float y, float z);
   // The chevrons' mask at (u, v) of their panel, both 0 to 1.
   static float ChevronsMask(float u, float v);
+  // A hazard pattern's mask at (u, v) of a face; 0 for an unknown name.
+  static float PatternMask(std::string_view name, float u, float v);
 
  private:
   struct Entry {
     std::string_view name;
     unsigned id = 0;
   };
-  std::array<Entry, 6> entries_{};
+  std::array<Entry, 9> entries_{};
   std::array<char, 64> lastUnknown_{};
 };
 

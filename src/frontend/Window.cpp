@@ -164,7 +164,7 @@ bool Window::PumpEvents() {
   bool running = true;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
-    s_->gamepad.Handle(e);
+    if (s_->gamepad.Handle(e) == KeyCode::Escape) s_->escape = true;
     switch (e.type) {
       case SDL_QUIT: running = false; break;
       case SDL_WINDOWEVENT:
@@ -179,10 +179,9 @@ bool Window::PumpEvents() {
         bool down = e.type == SDL_KEYDOWN;
         if (down && k == KeyCode::F3) s_->overlay = !s_->overlay;
         if (down && k == KeyCode::F11) SetFullscreen(!s_->fullscreen);
-        if (down && k == KeyCode::Escape) s_->escape = true;
         if (k == KeyCode::None) break;
-        if (down) engine::InputFeed::KeyDown(k);
-        else engine::InputFeed::KeyUp(k);
+        // Esc is whichever key the player bound to the pause.
+        if (engine::InputFeed::DeviceKey(k, down) == KeyCode::Escape && down) s_->escape = true;
         break;
       }
       case SDL_MOUSEBUTTONDOWN:

@@ -30,6 +30,20 @@ std::string_view Name(KeyCode key);
 // The key with this name, ignoring case; None for an unknown name.
 KeyCode KeyFromName(std::string_view name);
 
+// Game controller buttons in the layout-neutral names of the pad layer: South is A on an Xbox pad and cross on a
+// PlayStation one. The numbers follow the pad layer's own and are never renumbered.
+enum class PadButton {
+  South, East, West, North, Back, Guide, Start, LeftStick, RightStick, LeftShoulder, RightShoulder,
+  DpadUp, DpadDown, DpadLeft, DpadRight,
+  Count,
+  None = Count
+};
+
+// "South", "DpadUp"...; "None" for None.
+std::string_view Name(PadButton button);
+// The button with this name, ignoring case; None for an unknown name.
+PadButton PadButtonFromName(std::string_view name);
+
 // What the player last pressed with: a key, the mouse, or a finger on a touch screen.
 enum class InputDevice { Keyboard, Mouse, Touch };
 
@@ -52,4 +66,17 @@ Vec3 mousePosition();
 InputDevice lastDevice();
 int screenWidth();
 int screenHeight();
+
+// The key or pad button the player pressed this frame as the device gave it, before the bindings below turned
+// it into the key the game reads (None when nothing went down). What a page that rebinds keys listens to.
+KeyCode PressedDeviceKey();
+PadButton PressedPadButton();
+
+// The player's bindings: which key the game reads when each device key or pad button is pressed (None:
+// nothing). Until set, every key is itself and the south pad button is Space.
+struct KeyRoutes {
+  KeyCode keys[static_cast<int>(KeyCode::Count)];
+  KeyCode pad[static_cast<int>(PadButton::Count)];
+};
+void SetKeyRoutes(const KeyRoutes& routes);
 }  // namespace Input

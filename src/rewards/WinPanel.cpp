@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "level/GhostRun.h"
 #include "level/LevelManager.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
@@ -14,6 +15,7 @@ void WinPanel::Start() {
   if (LevelManager::Instance) coins = LevelManager::Instance->levelCoins * 10;
   else Log::Warning("Win panel without a level manager: the reward is 0");
   ShowReward();
+  if (newBest) newBest->SetActive(GhostRun::NewBest());
   if (roulette) roulette->SubscribeSpinStop(this, &WinPanel::ChangeReward);
 }
 

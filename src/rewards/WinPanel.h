@@ -25,6 +25,8 @@ class WinPanel : public Component {
   std::vector<Ref<CoinToBar>> smallCoins;
   Ref<GameObject> coinSpawnPoint;
   Ref<GameObject> coinEndPoint;
+  // "NEW BEST!", shown when this win was kept as the level's best run.
+  Ref<GameObject> newBest;
 
   void Start() override;
   void OnDestroy() override;

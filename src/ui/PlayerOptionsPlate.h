@@ -1,7 +1,9 @@
 #pragma once
-// The settings screen's play block: the steering sensitivity slider (a percentage, 50 to 200) and the
-// reduced-motion toggle. Both show the stored choice whenever the block is shown and store every change;
-// the ball takes the sensitivity when it starts, the effects read reduced motion when they start.
+// A block of the player's own options on the settings screen: the steering sensitivity slider (a percentage,
+// 50 to 200) and the toggles (reduced motion, the ghost, the colour-blind-safe palette, larger text); a block
+// holds whichever of them its page shows. Each shows the stored choice whenever the block is shown and stores
+// every change; the ball takes the sensitivity when it starts, the effects read reduced motion when they start,
+// the ghost shows from the next run, and the palette and the text size change at once.
 
 #include "platform/Component.h"
 #include "platform/Ref.h"
@@ -12,11 +14,13 @@ class PlayerOptionsPlate : public Component {
  public:
   Ref<Slider> sensitivity;
   Ref<Toggle> reducedMotion;
+  Ref<Toggle> ghost;
+  Ref<Toggle> safePalette;
+  Ref<Toggle> largeText;
 
   void Start() override;
   void OnEnable() override;
   void OnDestroy() override;
 
   void ChangeSensitivity(float percent);
-  void ToggleReducedMotion(bool isOn);
 };

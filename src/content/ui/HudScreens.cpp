@@ -26,6 +26,7 @@
 #include "rewards/ShopUI.h"
 #include "ui/GameUI.h"
 #include "ui/GameplayPanel.h"
+#include "ui/GhostSplitLabel.h"
 #include "ui/LiveBar.h"
 #include "ui/LiveCounter.h"
 #include "ui/MenuPanel.h"
@@ -139,6 +140,8 @@ void BuildGameplay(GameObject& gameplay, const Overlays& overlays, int level) {
   auto& panel = gameplay.AddComponent<GameplayPanel>();
   panel.levelText = &Text("Level", t, kTop, {600, 100}, {0, -90}, "LEVEL " + std::to_string(level), 64, true);
   panel.progress = &ProgressBar("Progress", t, kTop, {640, 40}, {0, -185}, 1);
+  auto& split = gameplay.AddComponent<GhostSplitLabel>();
+  split.label = &Text("GhostSplit", t, kTop, {400, 80}, {0, -250}, "", 56, true);
 
   Image& lives = Picture("Lives", t, kTopLeft, {220, 100}, {140, -280}, sprite::kPill, colors::kDim);
   Picture("Icon", lives.transform(), {0, 0.5f}, {80, 80}, {50, 0}, sprite::kHeart, Color::White());

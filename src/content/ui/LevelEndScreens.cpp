@@ -61,6 +61,10 @@ void BuildWinPanel(GameObject& panelObject) {
   constexpr Vec2 kPanel{980, 1500};
   GameObject& frame = ScreenFrame(t, kPanel, "WELL DONE!");
   Transform& f = frame.transform();
+  Image& best = Picture("NewBest", f, kTop, {520, 100}, {0, -150}, sprite::kPill, colors::kGold);
+  Text("Text", best.transform(), kCentre, {500, 90}, {}, "NEW BEST!", 60, true);
+  panel.newBest = &best.gameObject();
+  best.gameObject().SetActive(false);
 
   GameObject& counter = CoinCounter(t, kTopRight, {-190, -90});
 

@@ -1,9 +1,11 @@
 // The screens opened over the menu or the HUD: pause, shop, daily quests, settings, daily reward and the
 // small pop-ups.
 
-#include <string>
+#include <algorithm>
 #include <functional>
 #include <iterator>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "audio/MusicPlate.h"
@@ -37,6 +39,7 @@
 #include "ui/EndGame.h"
 #include "ui/HintAnimation.h"
 #include "ui/NewGameApprove.h"
+#include "ui/ControlsPage.h"
 #include "ui/PlayerOptionsPlate.h"
 #include "ui/SliderValue.h"
 #include "ui/PauseMenu.h"
@@ -196,16 +199,19 @@ void TabPages(Transform& parent, GameObject& pages, Vec2 offset, float height, s
     Image& tab = Picture(std::string(specs[i].page) + "Tab", tabs.transform(), kCentre, {width - 20, height - 10},
                          {x, 0}, sprite::kPill, i == 0 ? colors::kOrange : colors::kPlate, true);
     tab.gameObject().AddComponent<Quorvane::TabSystem::TabButton>();
-    Text("Text", tab.transform(), kCentre, {width - 40, height - 20}, {}, specs[i].caption, 46, true);
+    // Bold capitals take about 0.78 of the font size each; a long caption on a narrow tab gets a smaller font.
+    const float fit = (width - 40) / (0.78f * static_cast<float>(std::string_view(specs[i].caption).size()));
+    Text("Text", tab.transform(), kCentre, {width - 40, height - 20}, {}, specs[i].caption,
+         static_cast<int>(std::min(46.0f, fit)), true);
     GameObject& page = Fill(specs[i].page, pages.transform());
     group.tabPages.emplace_back(&page);
     if (i > 0) page.SetActive(false);
   }
 }
 
-// Steering sensitivity and reduced motion, under the sound block.
+// Steering sensitivity, reduced motion and the ghost, under the sound block.
 void BuildPlayPage(Transform& page) {
-  GameObject& block = Node("Play", page, kTop, {kPageWidth, 300}, {0, -580});
+  GameObject& block = Node("Play", page, kTop, {kPageWidth, 400}, {0, -630});
   auto& plate = block.AddComponent<PlayerOptionsPlate>();
   Ref<Label> value;
   Slider& steering = SliderRow(block.transform(), kPageWidth, "SteeringSlider", "Steering", -70,
@@ -215,6 +221,50 @@ void BuildPlayPage(Transform& page) {
   plate.sensitivity = &steering;
   plate.reducedMotion = &MakeToggle("ReducedMotionToggle", block.transform(), kTop, {0, -200},
                                     "Reduced motion (no shake or flashes)", false, 860);
+  plate.ghost = &MakeToggle("GhostToggle", block.transform(), kTop, {0, -335}, "Ghost of my best run", true, 860);
+}
+
+// A row per action: its name, then its key, second key and controller button, each pressed to rebind it.
+void BuildControlsPage(GameObject& page) {
+  Transform& t = page.transform();
+  auto& controls = page.AddComponent<ControlsPage>();
+  constexpr float kSlotX[ControlsPage::kSlots] = {-90, 130, 340};
+  constexpr const char* kSlotNames[ControlsPage::kSlots] = {"Key", "AltKey", "Pad"};
+  constexpr const char* kHeads[ControlsPage::kSlots] = {"KEY", "2ND KEY", "PAD"};
+  // Touch-sized slots: eight rows fill the page, the notice and the reset share the line under them.
+  constexpr float kTopRow = -115, kRowStep = 104;
+  for (size_t s = 0; s < ControlsPage::kSlots; ++s)
+    Text(std::string(kSlotNames[s]) + "Head", t, kTop, {200, 60}, {kSlotX[s], -40}, kHeads[s], 36, true);
+  Ref<ControlsPage> ref = &controls;
+  for (size_t a = 0; a < ControlBindings::kActions; ++a) {
+    const auto action = static_cast<ControlAction>(a);
+    const std::string name(ControlBindings::ActionName(action));
+    const float y = kTopRow - kRowStep * static_cast<float>(a);
+    GameObject& row = Node(name, t, kTop, {kPageWidth, 100}, {0, y});
+    Text("Caption", row.transform(), kCentre, {240, 70}, {-330, 0}, name, 40, true);
+    for (size_t s = 0; s < ControlsPage::kSlots; ++s) {
+      Button& slot =
+          MakeButton(kSlotNames[s], row.transform(), kCentre, {200, 100}, {kSlotX[s], 0}, "", colors::kPlate);
+      controls.rows[a].slots[s] = &slot;
+      controls.rows[a].captions[s] = &Text("Text", slot.transform(), kCentre, {190, 70}, {}, "", 32, true);
+      const auto which = static_cast<ControlBindings::Slot>(s);
+      OnClick(slot, [ref, action, which] { if (ref) ref->Listen(action, which); });
+    }
+  }
+  const float below = kTopRow - kRowStep * static_cast<float>(ControlBindings::kActions) - 2;
+  controls.notice = &Text("Notice", t, kTop, {580, 100}, {-160, below}, "", 30);
+  controls.reset = &MakeButton("ResetButton", t, kTop, {300, 100}, {305, below}, "RESET", colors::kPurple);
+}
+
+// The looks the player may need: a palette colour-blind players tell apart and larger text.
+void BuildAccessPage(Transform& page) {
+  GameObject& block = Node("Looks", page, kTop, {kPageWidth, 460}, {0, -250});
+  auto& plate = block.AddComponent<PlayerOptionsPlate>();
+  plate.safePalette =
+      &MakeToggle("SafePaletteToggle", block.transform(), kTop, {0, -70}, "Colour-blind-safe palette", false, 860);
+  Text("SafePaletteNote", block.transform(), kTop, {820, 120}, {0, -190},
+       "Hazards get patterns too: stripes on spiked walls, checks on planks, dots on turnstiles", 32);
+  plate.largeText = &MakeToggle("LargeTextToggle", block.transform(), kTop, {0, -320}, "Larger text", false, 860);
 }
 
 // The panel of a pop-up on its dimmed screen: the title and a message under it.
@@ -401,15 +451,18 @@ ScreenUI& BuildSettings(GameObject& screen, PopUpsUI& popUps) {
 
   // The player's own settings come first; the ball and camera tuning, for testing, lies behind its own tab.
   GameObject& pages = Node("Pages", f, kTop, {kPageWidth, 1000}, {0, -830});
-  TabPages(f, pages, {0, -240}, 140, {{"Game", "GAME"}, {"Tuning", "TUNING"}});
+  TabPages(f, pages, {0, -240}, 140,
+           {{"Game", "GAME"}, {"Controls", "CONTROLS"}, {"Access", "ACCESS"}, {"Tuning", "TUNING"}});
   Transform& game = *pages.transform().GetChild(0);
   SoundBlock(Node("Sound", game, kTop, {kPageWidth, 400}, {0, -200}), kPageWidth);
   BuildPlayPage(game);
   Ref<PopUpsUI> hints = &popUps;
-  OnClick(MakeButton("ControlsButton", game, kTop, {560, 130}, {0, -880}, "CONTROLS", colors::kBlue, sprite::kPlay),
+  OnClick(MakeButton("ControlsButton", game, kTop, {560, 130}, {0, -910}, "HOW TO PLAY", colors::kBlue, sprite::kPlay),
           [hints] { if (hints) hints->ShowTutorial(); });
 
-  Transform& tuning = *pages.transform().GetChild(1);
+  BuildControlsPage(pages.transform().GetChild(1)->gameObject());
+  BuildAccessPage(*pages.transform().GetChild(2));
+  Transform& tuning = *pages.transform().GetChild(3);
   GameObject& tuningPages = Node("Pages", tuning, kTop, {kPageWidth, 820}, {0, -580});
   TabPages(tuning, tuningPages, {0, -70}, 120, {{"Ball", "BALL"}, {"Camera", "CAMERA"}});
   BuildBallPage(tuningPages.transform().GetChild(0)->gameObject());

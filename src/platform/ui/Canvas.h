@@ -21,6 +21,9 @@ class Canvas : public Component {
   float matchWidthOrHeight = 0.5f;
   // Canvases with a higher order are drawn, and hit, on top.
   int sortOrder = 0;
+  // Every label of every canvas is drawn this many times its font size, in the boxes the layout gave it (the
+  // player's larger-text option).
+  static inline float textScale = 1;
 
   // Screen pixels per canvas pixel for the current screen size.
   float scaleFactor() const;

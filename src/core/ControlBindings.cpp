@@ -1,0 +1,140 @@
+#include "core/ControlBindings.h"
+
+#include <vector>
+
+#include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
+
+namespace {
+
+struct ActionRow {
+  const char* name;
+  // Stored names begin with this.
+  const char* store;
+  KeyCode gameKey;
+  ControlBinding defaults;
+};
+
+// Rows follow ControlAction's order.
+constexpr ActionRow kRows[] = {
+    {"Up", "bind_up", KeyCode::UpArrow, {KeyCode::UpArrow, KeyCode::W, PadButton::DpadUp}},
+    {"Down", "bind_down", KeyCode::DownArrow, {KeyCode::DownArrow, KeyCode::S, PadButton::DpadDown}},
+    {"Left", "bind_left", KeyCode::LeftArrow, {KeyCode::LeftArrow, KeyCode::A, PadButton::DpadLeft}},
+    {"Right", "bind_right", KeyCode::RightArrow, {KeyCode::RightArrow, KeyCode::D, PadButton::DpadRight}},
+    {"Hop", "bind_hop", KeyCode::Space, {KeyCode::Space, KeyCode::None, PadButton::South}},
+    {"Pause", "bind_pause", KeyCode::Escape, {KeyCode::Escape, KeyCode::P, PadButton::Start}},
+    {"Shield", "bind_shield", KeyCode::Alpha1, {KeyCode::Alpha1, KeyCode::None, PadButton::West}},
+    {"Magnet", "bind_magnet", KeyCode::Alpha2, {KeyCode::Alpha2, KeyCode::None, PadButton::North}},
+};
+static_assert(std::size(kRows) == ControlBindings::kActions);
+
+const ActionRow& Row(ControlAction a) { return kRows[static_cast<size_t>(a)]; }
+ControlAction ActionAt(size_t i) { return static_cast<ControlAction>(i); }
+
+std::string StoreKey(ControlAction a, const char* slot) { return std::string(Row(a).store) + slot; }
+
+// A stored slot, read by name; absent reads as the default, a name that means nothing is reported.
+template <class T, class FromName>
+T ReadSlot(const std::string& key, T fallback, FromName fromName) {
+  if (!PlayerPrefs::HasKey(key)) return fallback;
+  const std::string stored = PlayerPrefs::GetString(key);
+  if (stored == "None") return T::None;
+  const T value = fromName(stored);
+  if (value != T::None) return value;
+  Log::Warning("Stored control {0} '{1}' is no key or button; using {2}", key, stored, Name(fallback));
+  return fallback;
+}
+
+}  // namespace
+
+std::string_view ControlBindings::ActionName(ControlAction action) { return Row(action).name; }
+
+KeyCode ControlBindings::GameKey(ControlAction action) { return Row(action).gameKey; }
+
+ControlBindings ControlBindings::Defaults() {
+  ControlBindings b;
+  for (size_t i = 0; i < kActions; ++i) b.bindings_[i] = kRows[i].defaults;
+  return b;
+}
+
+ControlBindings ControlBindings::Load() {
+  ControlBindings b = Defaults();
+  for (size_t i = 0; i < kActions; ++i) {
+    const ControlAction a = ActionAt(i);
+    ControlBinding& slot = b.bindings_[i];
+    slot.key = ReadSlot(StoreKey(a, "_key"), slot.key, KeyFromName);
+    slot.altKey = ReadSlot(StoreKey(a, "_alt"), slot.altKey, KeyFromName);
+    slot.pad = ReadSlot(StoreKey(a, "_pad"), slot.pad, PadButtonFromName);
+  }
+  return b;
+}
+
+void ControlBindings::Save() const {
+  for (size_t i = 0; i < kActions; ++i) {
+    const ControlAction a = ActionAt(i);
+    PlayerPrefs::SetString(StoreKey(a, "_key"), std::string(Name(bindings_[i].key)));
+    PlayerPrefs::SetString(StoreKey(a, "_alt"), std::string(Name(bindings_[i].altKey)));
+    PlayerPrefs::SetString(StoreKey(a, "_pad"), std::string(Name(bindings_[i].pad)));
+  }
+  Apply();
+}
+
+void ControlBindings::Apply() const {
+  Input::KeyRoutes routes;
+  for (int k = 0; k < static_cast<int>(KeyCode::Count); ++k) routes.keys[k] = static_cast<KeyCode>(k);
+  for (KeyCode& k : routes.pad) k = KeyCode::None;
+  // The game's own keys and the default ones do nothing unless bound: a hop moved off Space leaves Space idle.
+  for (const ActionRow& row : kRows)
+    for (KeyCode k : {row.gameKey, row.defaults.key, row.defaults.altKey})
+      routes.keys[static_cast<int>(k)] = KeyCode::None;
+  routes.keys[static_cast<int>(KeyCode::None)] = KeyCode::None;
+  // Backwards, so a key bound twice goes to the first action in the table.
+  for (size_t i = kActions; i-- > 0;) {
+    const ControlBinding& b = bindings_[i];
+    for (KeyCode k : {b.altKey, b.key})
+      if (k != KeyCode::None) routes.keys[static_cast<int>(k)] = kRows[i].gameKey;
+    if (b.pad != PadButton::None) routes.pad[static_cast<int>(b.pad)] = kRows[i].gameKey;
+  }
+  Input::SetKeyRoutes(routes);
+}
+
+void ControlBindings::Set(ControlAction action, Slot slot, KeyCode key) {
+  ControlBinding& b = bindings_[static_cast<size_t>(action)];
+  (slot == Slot::AltKey ? b.altKey : b.key) = key;
+}
+
+void ControlBindings::Set(ControlAction action, PadButton button) {
+  bindings_[static_cast<size_t>(action)].pad = button;
+}
+
+std::string_view ControlBindings::SlotText(ControlAction action, Slot slot) const {
+  const ControlBinding& b = (*this)[action];
+  switch (slot) {
+    case Slot::Key: return Name(b.key);
+    case Slot::AltKey: return Name(b.altKey);
+    case Slot::Pad: return Name(b.pad);
+  }
+  return "None";
+}
+
+std::string ControlBindings::Clashes() const {
+  std::string text;
+  auto report = [&](std::string_view what, auto usedBy) {
+    std::vector<std::string_view> actions;
+    for (size_t i = 0; i < kActions; ++i)
+      if (usedBy(bindings_[i])) actions.push_back(kRows[i].name);
+    if (actions.size() < 2) return;
+    if (!text.empty()) text += '\n';
+    text += std::string(what) + ":";
+    for (size_t i = 0; i < actions.size(); ++i) text += (i ? ", " : " ") + std::string(actions[i]);
+  };
+  for (int k = 1; k < static_cast<int>(KeyCode::Count); ++k) {
+    const auto key = static_cast<KeyCode>(k);
+    report(Name(key), [key](const ControlBinding& b) { return b.key == key || b.altKey == key; });
+  }
+  for (int p = 0; p < static_cast<int>(PadButton::Count); ++p) {
+    const auto pad = static_cast<PadButton>(p);
+    report(Name(pad), [pad](const ControlBinding& b) { return b.pad == pad; });
+  }
+  return text;
+}

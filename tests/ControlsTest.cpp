@@ -1,0 +1,147 @@
+// The player's controls in a real level scene: a key rebound on the Controls page does the action from then
+// on (and its old key no longer does), the choice is in the save file after a restart, shared keys are named
+// on the page, the reset brings the defaults back, and stored slots that mean nothing fall back with a warning.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "LevelSceneFixture.h"
+#include "StorageTestSupport.h"
+#include "core/ControlBindings.h"
+#include "engine/PrefsStore.h"
+#include "platform/PlayerPrefs.h"
+
+namespace {
+using levelscene::paths::kPlayButton;
+using levelscene::paths::kSettingsButton;
+using levelscene::kFrame;
+
+constexpr const char* kPage = "Canvas/Settings/Panel/Pages/Controls/";
+
+class ControlsTest : public levelscene::LevelScene {
+ protected:
+  void OpenControls() {
+    Press(kSettingsButton);
+    Press("Canvas/Settings/Panel/Tabs/ControlsTab");
+  }
+  // Presses a key as the window does, a frame down and a frame up.
+  void Tap(KeyCode key) {
+    engine::InputFeed::DeviceKey(key, true);
+    world->AdvanceFrame(kFrame);
+    engine::InputFeed::DeviceKey(key, false);
+    world->AdvanceFrame(kFrame);
+  }
+  void Rebind(const std::string& slot, KeyCode key) {
+    Press(kPage + slot);
+    Tap(key);
+  }
+  // The ball's fastest climb over half a second after the key is tapped.
+  float ClimbAfter(KeyCode key) {
+    Tap(key);
+    float fastest = 0;
+    for (int i = 0; i < 30; ++i) {
+      world->AdvanceFrame(kFrame);
+      fastest = std::max(fastest, GameObject::FindWithTag("Player")->GetComponent<Rigidbody>()->velocity().y);
+    }
+    return fastest;
+  }
+  void Play() {
+    Press(kPlayButton);
+    RunFor(1.5f);
+  }
+};
+
+TEST_F(ControlsTest, AReboundHopKeyHopsAndTheOldOneDoesNotAfterARestart) {
+  storage_test::TempDir dir;
+  auto file = std::make_unique<engine::PrefsStore>(dir.Path());
+  engine::PrefsStore* memory = engine::SetCurrentPrefs(file.get());
+  Load(1);
+  OpenControls();
+  Rebind("Hop/Key", KeyCode::J);
+  EXPECT_EQ(TextAt(std::string(kPage) + "Hop/Key/Text"), "J");
+
+  // A new run of the game reading the same save file.
+  NewRun();
+  SilentAudio();
+  world->AddScene({"Boot", [] {}});
+  world->AddScene({"Level", [this] { Build(number, pieces); }});
+  file = std::make_unique<engine::PrefsStore>(dir.Path());
+  engine::SetCurrentPrefs(file.get());
+  Player::isInit = true;
+  Load(1);
+  Play();
+  EXPECT_LT(ClimbAfter(KeyCode::Space), 0.5f) << "Space no longer hops";
+  EXPECT_GT(ClimbAfter(KeyCode::J), 1.0f) << "J hops";
+  engine::SetCurrentPrefs(memory);
+}
+
+TEST_F(ControlsTest, SharedKeysAreNamedAndTheResetBringsBackTheDefaults) {
+  Load(1);
+  OpenControls();
+  const std::string notice = std::string(kPage) + "Notice";
+  Rebind("Hop/AltKey", KeyCode::W);
+  EXPECT_NE(TextAt(notice).find("W: Up, Hop"), std::string::npos) << TextAt(notice);
+  Press(std::string(kPage) + "ResetButton");
+  EXPECT_EQ(TextAt(notice).find("Shared"), std::string::npos) << TextAt(notice);
+  EXPECT_EQ(TextAt(std::string(kPage) + "Hop/AltKey/Text"), "None");
+  EXPECT_EQ(ControlBindings::Load(), ControlBindings::Defaults());
+}
+
+TEST_F(ControlsTest, KeysGoToTheirActionsAndAReleaseGoesWhereItsPressWent) {
+  Load(1);
+  ControlBindings b = ControlBindings::Defaults();
+  b.Set(ControlAction::Hop, ControlBindings::Slot::Key, KeyCode::UpArrow);
+  b.Set(ControlAction::Up, ControlBindings::Slot::Key, KeyCode::Space);
+  b.Set(ControlAction::Hop, PadButton::East);
+  b.Apply();
+  struct Case {
+    KeyCode device;
+    KeyCode reads;
+  } keys[] = {
+      {KeyCode::UpArrow, KeyCode::Space},    // the two swapped
+      {KeyCode::Space, KeyCode::UpArrow},
+      {KeyCode::W, KeyCode::UpArrow},        // Up keeps its second key
+      {KeyCode::F5, KeyCode::F5},            // no action uses it: passes as it is
+  };
+  for (const Case& c : keys) {
+    EXPECT_EQ(engine::InputFeed::DeviceKey(c.device, true), c.reads) << Name(c.device);
+    engine::InputFeed::DeviceKey(c.device, false);
+  }
+  EXPECT_EQ(engine::InputFeed::PadPress(PadButton::East, true), KeyCode::Space);
+  EXPECT_EQ(engine::InputFeed::PadPress(PadButton::South, true), KeyCode::None) << "the old hop button";
+
+  // W held while it is bound to Left: its release still lets go of Up.
+  engine::InputFeed::DeviceKey(KeyCode::W, true);
+  b.Set(ControlAction::Up, ControlBindings::Slot::AltKey, KeyCode::None);
+  b.Set(ControlAction::Left, ControlBindings::Slot::AltKey, KeyCode::W);
+  b.Apply();
+  EXPECT_EQ(engine::InputFeed::DeviceKey(KeyCode::W, false), KeyCode::UpArrow);
+  EXPECT_EQ(engine::InputFeed::DeviceKey(KeyCode::W, true), KeyCode::LeftArrow);
+}
+
+TEST_F(ControlsTest, TheShieldKeyUsesAShieldAsItsButtonDoes) {
+  Load(1);
+  Play();
+  Player::stash[Resource::Shield] = 2;
+  Player::OnResourceChange.Invoke(Resource::Shield);
+  RunFor(0.1f);
+  Tap(KeyCode::Alpha1);
+  EXPECT_EQ(Player::stash[Resource::Shield], 1);
+}
+
+TEST_F(ControlsTest, StoredSlotsThatMeanNothingFallBackAndStayInTheSave) {
+  PlayerPrefs::SetString("bind_hop_key", "Bogus");
+  PlayerPrefs::SetString("bind_up_pad", "");
+  PlayerPrefs::SetString("bind_left_alt", "None");
+  const ControlBindings b = ControlBindings::Load();
+  EXPECT_EQ(b[ControlAction::Hop].key, KeyCode::Space);
+  EXPECT_EQ(b[ControlAction::Up].pad, PadButton::DpadUp);
+  EXPECT_EQ(b[ControlAction::Left].altKey, KeyCode::None) << "None empties a slot";
+  bool warned = false;
+  for (const auto& l : lines) warned |= l.text.find("bind_hop_key 'Bogus'") != std::string::npos;
+  EXPECT_TRUE(warned);
+  EXPECT_EQ(PlayerPrefs::GetString("bind_hop_key"), "Bogus") << "the stored text is left alone";
+}
+
+}  // namespace
