@@ -270,7 +270,9 @@ void World::AdvanceFrame(float dt) {
   deltaTime_ = dt * timeScale_;
   time_ += deltaTime_;
 
+  ProfileLaps laps(profile_);
   LoadPendingScene();
+  laps.To(FrameProfile::SceneLoad);
   RunPendingStarts();
 
   accumulator_ += deltaTime_;
@@ -280,20 +282,31 @@ void World::AdvanceFrame(float dt) {
     ++steps;
     inFixedStep_ = true;
     StepComponents([](Component& c) { c.FixedUpdate(); });
+    laps.To(FrameProfile::Components);
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->PhysicsStep(kFixedStep);
+    laps.To(FrameProfile::Physics);
     inFixedStep_ = false;
   }
   // A frame far longer than the step budget drops the backlog instead of spiralling.
   if (steps == kMaxStepsPerFrame && accumulator_ > kFixedStep) accumulator_ = 0;
 
   RunPendingStarts();
+  laps.To(FrameProfile::Components);
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeginFrame(deltaTime_, unscaledDeltaTime_);
+  laps.To(FrameProfile::InputUi);
   StepComponents([](Component& c) { c.Update(); });
+  laps.To(FrameProfile::Components);
   scheduler_->ResumeTimed(time_, unscaledTime_, frameCount_);
+  laps.To(FrameProfile::Routines);
   StepComponents([](Component& c) { c.LateUpdate(); });
+  laps.To(FrameProfile::Components);
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->EndFrame(deltaTime_, unscaledDeltaTime_);
+  laps.To(FrameProfile::Output);
   scheduler_->ResumeEndOfFrame();
+  laps.To(FrameProfile::Routines);
   FlushRemovals();
+  laps.To(FrameProfile::SceneLoad);
+  if (profile_) ++profile_->frames;
 }
 
 void World::SetClock(const WorldClock& clock) {

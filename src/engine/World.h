@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/FrameProfile.h"
 #include "platform/GameObject.h"
 
 namespace engine {
@@ -108,6 +109,8 @@ class World {
 
   // Runs one frame of `dt` real seconds (scaled by the time scale for game time).
   void AdvanceFrame(float dt);
+  // Sums each later frame's time by phase into `profile` (none to stop); it must outlive its use here.
+  void SetProfile(FrameProfile* profile) { profile_ = profile; }
   // Runs the quit steps (OnApplicationQuit), then removes every object. Safe to call twice.
   void Quit();
   bool quitRequested() const { return quitRequested_; }
@@ -185,6 +188,7 @@ class World {
   double accumulator_ = 0;
   uint64_t frameCount_ = 0;
   WorldClock frameStart_;
+  FrameProfile* profile_ = nullptr;
   bool inFixedStep_ = false;
   bool quitRequested_ = false;
   bool quitDone_ = false;
