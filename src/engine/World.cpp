@@ -98,6 +98,7 @@ void World::EndBuilding() {
 
 void World::OnAttached(Component& c) {
   components_.push_back(&c);
+  for (auto& list : stepping_) list.push_back(&c);
   if (buildDepth_ > 0) pendingWake_.push_back(&c);
   else Wake(c);
 }
@@ -210,7 +211,9 @@ void World::FlushRemovals() {
     if (Component* c = removeComponents_[i].Get()) RemoveComponentNow(*c);
   for (size_t i = 0; i < removeObjects_.size(); ++i)
     if (GameObject* o = removeObjects_[i].Get()) RemoveNow(*o);
-  std::erase_if(components_, [](Component* c) { return c->destroying_ || c->owner_->removed_; });
+  auto gone = [](Component* c) { return c->destroying_ || c->owner_->removed_; };
+  std::erase_if(components_, gone);
+  for (auto& list : stepping_) std::erase_if(list, gone);
   for (const Ref<Component>& ref : removeComponents_) {
     Component* c = ref.Get();
     if (!c || c->owner_->removed_) continue;
@@ -236,13 +239,21 @@ void World::RunPendingStarts() {
 }
 
 template <class Step>
-void World::StepComponents(Step step) {
+void World::StepComponents(StepKind kind, Step step) {
+  static constexpr uint8_t kIdle[kStepKinds] = {Component::kIdleFixed, Component::kIdleUpdate, Component::kIdleLate};
   RunPendingStarts();
-  size_t n = components_.size();
-  for (size_t i = 0; i < n && i < components_.size(); ++i) {
-    Component* c = components_[i];
-    if (c->active_ && c->started_ && !c->destroying_ && !c->owner_->destroying_) step(*c);
+  std::vector<Component*>& list = stepping_[kind];
+  const uint8_t idle = kIdle[kind];
+  bool anyIdle = false;
+  size_t n = list.size();
+  for (size_t i = 0; i < n && i < list.size(); ++i) {
+    Component* c = list[i];
+    if (c->active_ && c->started_ && !c->destroying_ && !c->owner_->destroying_) {
+      step(*c);
+      anyIdle |= (c->idleSteps_ & idle) != 0;
+    }
   }
+  if (anyIdle) std::erase_if(list, [idle](Component* c) { return (c->idleSteps_ & idle) != 0; });
 }
 
 void World::LoadPendingScene() {
@@ -281,7 +292,7 @@ void World::AdvanceFrame(float dt) {
     accumulator_ -= kFixedStep;
     ++steps;
     inFixedStep_ = true;
-    StepComponents([](Component& c) { c.FixedUpdate(); });
+    StepComponents(kPhysicsSteps, [](Component& c) { c.FixedUpdate(); });
     laps.To(FrameProfile::Components);
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->PhysicsStep(kFixedStep);
     laps.To(FrameProfile::Physics);
@@ -294,11 +305,11 @@ void World::AdvanceFrame(float dt) {
   laps.To(FrameProfile::Components);
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeginFrame(deltaTime_, unscaledDeltaTime_);
   laps.To(FrameProfile::InputUi);
-  StepComponents([](Component& c) { c.Update(); });
+  StepComponents(kFrameSteps, [](Component& c) { c.Update(); });
   laps.To(FrameProfile::Components);
   scheduler_->ResumeTimed(time_, unscaledTime_, frameCount_);
   laps.To(FrameProfile::Routines);
-  StepComponents([](Component& c) { c.LateUpdate(); });
+  StepComponents(kLateSteps, [](Component& c) { c.LateUpdate(); });
   laps.To(FrameProfile::Components);
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->EndFrame(deltaTime_, unscaledDeltaTime_);
   laps.To(FrameProfile::Output);

@@ -156,8 +156,10 @@ class World {
   void Deactivate(Component& c);
   void RefreshActive(GameObject& obj, bool parentActive);
   void RunPendingStarts();
+  // Runs one of the frame's component steps over the components that may still do something in it.
+  enum StepKind { kPhysicsSteps, kFrameSteps, kLateSteps, kStepKinds };
   template <class Step>
-  void StepComponents(Step step);
+  void StepComponents(StepKind kind, Step step);
   void LoadPendingScene();
   void FlushRemovals();
   void RemoveNow(GameObject& obj);
@@ -174,6 +176,9 @@ class World {
   // Every object, and every component, in creation order; entries are erased only when removals take effect.
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;
+  // Per step, the components in creation order that may still do something in it: one that turns out to
+  // keep the default step leaves that step's list.
+  std::vector<Component*> stepping_[kStepKinds];
   std::vector<Ref<Component>> pendingWake_;
   std::vector<Ref<Component>> pendingStart_;
   std::vector<Ref<GameObject>> removeObjects_;
