@@ -41,6 +41,10 @@ class Component : public Object {
   void SetEnabled(bool e);
   // Enabled and its object active in the hierarchy.
   bool isActiveAndEnabled() const { return active_; }
+  // What the component is to the interface's pointer hit test, which asks of every widget at every pointer
+  // move and is too hot for a cast per component.
+  enum class UiPart : uint8_t { None, Canvas, Rect, Graphic };
+  virtual UiPart uiPart() const { return UiPart::None; }
 
   // Runs the routine up to its first wait; it belongs to this component's object and ends when that object
   // is deactivated or removed.
