@@ -98,7 +98,9 @@ void World::EndBuilding() {
 
 void World::OnAttached(Component& c) {
   components_.push_back(&c);
-  for (auto& list : stepping_) list.push_back(&c);
+  const uint8_t idle = IdleStepsOf(c);
+  for (int k = 0; k < kStepKinds; ++k)
+    if (!(idle & kIdleOf[k])) stepping_[k].push_back(&c);
   if (buildDepth_ > 0) pendingWake_.push_back(&c);
   else Wake(c);
 }
@@ -238,22 +240,42 @@ void World::RunPendingStarts() {
   pendingStart_.clear();
 }
 
+uint8_t World::IdleStepsOf(const Component& c) const {
+  const std::type_info* type = &typeid(c);
+  for (const auto& [t, idle] : idleClasses_)
+    if (t == type) return idle;
+  return 0;
+}
+
+void World::NoteIdle(const Component& c, uint8_t idle) {
+  const std::type_info* type = &typeid(c);
+  for (auto& [t, known] : idleClasses_)
+    if (t == type) {
+      known |= idle;
+      return;
+    }
+  idleClasses_.emplace_back(type, idle);
+}
+
 template <class Step>
 void World::StepComponents(StepKind kind, Step step) {
-  static constexpr uint8_t kIdle[kStepKinds] = {Component::kIdleFixed, Component::kIdleUpdate, Component::kIdleLate};
   RunPendingStarts();
   std::vector<Component*>& list = stepping_[kind];
-  const uint8_t idle = kIdle[kind];
+  const uint8_t idle = kIdleOf[kind];
   bool anyIdle = false;
   size_t n = list.size();
   for (size_t i = 0; i < n && i < list.size(); ++i) {
     Component* c = list[i];
     if (c->active_ && c->started_ && !c->destroying_ && !c->owner_->destroying_) {
       step(*c);
-      anyIdle |= (c->idleSteps_ & idle) != 0;
+      if (c->idleSteps_ & idle) {
+        if (!(IdleStepsOf(*c) & idle)) NoteIdle(*c, idle);
+        anyIdle = true;
+      }
     }
   }
-  if (anyIdle) std::erase_if(list, [idle](Component* c) { return (c->idleSteps_ & idle) != 0; });
+  if (anyIdle)
+    std::erase_if(list, [this, idle](Component* c) { return ((c->idleSteps_ | IdleStepsOf(*c)) & idle) != 0; });
 }
 
 void World::LoadPendingScene() {

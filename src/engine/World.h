@@ -20,6 +20,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/FrameProfile.h"
@@ -158,6 +160,9 @@ class World {
   void RunPendingStarts();
   // Runs one of the frame's component steps over the components that may still do something in it.
   enum StepKind { kPhysicsSteps, kFrameSteps, kLateSteps, kStepKinds };
+  // The flag each step's default implementation sets.
+  static constexpr uint8_t kIdleOf[kStepKinds] = {Component::kIdleFixed, Component::kIdleUpdate,
+                                                  Component::kIdleLate};
   template <class Step>
   void StepComponents(StepKind kind, Step step);
   void LoadPendingScene();
@@ -179,6 +184,11 @@ class World {
   // Per step, the components in creation order that may still do something in it: one that turns out to
   // keep the default step leaves that step's list.
   std::vector<Component*> stepping_[kStepKinds];
+  // The steps each class has been seen to keep as the default: a new component of such a class, or one of
+  // an inactive object, never joins or soon leaves those steps' lists without being stepped itself.
+  std::vector<std::pair<const std::type_info*, uint8_t>> idleClasses_;
+  uint8_t IdleStepsOf(const Component& c) const;
+  void NoteIdle(const Component& c, uint8_t idle);
   std::vector<Ref<Component>> pendingWake_;
   std::vector<Ref<Component>> pendingStart_;
   std::vector<Ref<GameObject>> removeObjects_;
