@@ -158,6 +158,8 @@ void PlayLevel(benchmark::State& state, int level, const EventCounter& counter, 
     frame();
   }
 
+  engine::FrameProfile profile;
+  world.SetProfile(&profile);
   long quietAllocs = 0, eventAllocs = 0, eventFrames = 0, quietAllocating = 0, pilotAllocs = 0;
   // The autopilot ends the run early when the game is over or a level cannot be won.
   size_t measured = 0;
@@ -188,10 +190,13 @@ void PlayLevel(benchmark::State& state, int level, const EventCounter& counter, 
       eventAllocs += allocs;
     }
   }
+  world.SetProfile(nullptr);
   if (measured == 0) {
     state.SkipWithError("the run ended before the level was played");
     return;
   }
+  double wall = 0;
+  for (size_t i = 0; i < measured; ++i) wall += perFrame[i];
   std::sort(perFrame.begin(), perFrame.begin() + static_cast<long>(measured));
   const double median = perFrame[measured / 2], p99 = perFrame[measured * 99 / 100];
   const long quietFrames = std::max(1L, static_cast<long>(measured) - eventFrames);
@@ -207,6 +212,15 @@ void PlayLevel(benchmark::State& state, int level, const EventCounter& counter, 
               level, measured, median * 1e6, p99 * 1e6, quietFrames, quietAllocs, quietAllocating, eventFrames,
               eventFrames ? static_cast<double>(eventAllocs) / static_cast<double>(eventFrames) : 0.0,
               autopilot.LevelsWon(), pilotAllocs);
+  const double simulatedPerWall = static_cast<double>(measured) * kFrame / wall;
+  state.counters["sim_seconds_per_wall_second"] = simulatedPerWall;
+  std::printf("level %d: %.0f simulated seconds per wall second (target at least 1000: the frame median under "
+              "16.7 us); mean per frame by phase:",
+              level, simulatedPerWall);
+  for (size_t p = 0; p < engine::FrameProfile::kCount; ++p)
+    std::printf("%s %s %.2f us", p ? "," : "", engine::FrameProfile::kNames[p],
+                profile.seconds[p] * 1e6 / static_cast<double>(std::max(1L, profile.frames)));
+  std::printf("\n");
   world.Quit();
 }
 

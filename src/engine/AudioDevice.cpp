@@ -4,6 +4,7 @@
 #include <AL/alc.h>
 #ifndef __EMSCRIPTEN__
 #include <AL/alext.h>
+#include <AL/efx.h>
 #endif
 
 #include "platform/Log.h"
@@ -57,7 +58,8 @@ std::unique_ptr<AudioDevice> AudioDevice::Open(Kind kind) {
     return nullptr;
   }
   const ALCint attributes[] = {ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
-                               ALC_FREQUENCY, kLoopbackRate, 0};
+                               ALC_FREQUENCY, kLoopbackRate, ALC_HRTF_SOFT, ALC_FALSE,
+                               ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0, 0};
   ALCcontext* context = MakeContext(device, attributes);
   if (!context) {
     alcCloseDevice(device);

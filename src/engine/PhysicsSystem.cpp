@@ -599,11 +599,19 @@ void PhysicsSystem::SyncColliders() {
     if (t.gameObject().isStatic() || t.version() == pc.poseVersion) continue;
     pc.poseVersion = t.version();
     Vec3 scale = t.lossyScale();
+    bool rescaled = false;
     if (!(scale == pc.scale)) {
       pc.scale = scale;
       pc.shape->setLocalScaling(ShapeScaling(*pc.collider, scale));
+      rescaled = true;
     }
-    pc.object->setWorldTransform(ShapePose(*pc.collider));
+    const btTransform pose = ShapePose(*pc.collider);
+    // A sphere turning about its own centre (every spinning coin, every step) is the same solid in the same
+    // place: the broadphase and sleeping bodies need not hear of it.
+    const bool sameSolid = !rescaled && pc.shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE &&
+                           pose.getOrigin() == pc.object->getWorldTransform().getOrigin();
+    pc.object->setWorldTransform(pose);
+    if (sameSolid) continue;
     world_->updateSingleAabb(pc.object.get());
     if (!pc.body) WakeBodiesNear(*pc.object);
   }

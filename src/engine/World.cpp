@@ -98,6 +98,9 @@ void World::EndBuilding() {
 
 void World::OnAttached(Component& c) {
   components_.push_back(&c);
+  const uint8_t idle = IdleStepsOf(c);
+  for (int k = 0; k < kStepKinds; ++k)
+    if (!(idle & kIdleOf[k])) stepping_[k].push_back(&c);
   if (buildDepth_ > 0) pendingWake_.push_back(&c);
   else Wake(c);
 }
@@ -210,7 +213,9 @@ void World::FlushRemovals() {
     if (Component* c = removeComponents_[i].Get()) RemoveComponentNow(*c);
   for (size_t i = 0; i < removeObjects_.size(); ++i)
     if (GameObject* o = removeObjects_[i].Get()) RemoveNow(*o);
-  std::erase_if(components_, [](Component* c) { return c->destroying_ || c->owner_->removed_; });
+  auto gone = [](Component* c) { return c->destroying_ || c->owner_->removed_; };
+  std::erase_if(components_, gone);
+  for (auto& list : stepping_) std::erase_if(list, gone);
   for (const Ref<Component>& ref : removeComponents_) {
     Component* c = ref.Get();
     if (!c || c->owner_->removed_) continue;
@@ -235,14 +240,42 @@ void World::RunPendingStarts() {
   pendingStart_.clear();
 }
 
+uint8_t World::IdleStepsOf(const Component& c) const {
+  const std::type_info* type = &typeid(c);
+  for (const auto& [t, idle] : idleClasses_)
+    if (t == type) return idle;
+  return 0;
+}
+
+void World::NoteIdle(const Component& c, uint8_t idle) {
+  const std::type_info* type = &typeid(c);
+  for (auto& [t, known] : idleClasses_)
+    if (t == type) {
+      known |= idle;
+      return;
+    }
+  idleClasses_.emplace_back(type, idle);
+}
+
 template <class Step>
-void World::StepComponents(Step step) {
+void World::StepComponents(StepKind kind, Step step) {
   RunPendingStarts();
-  size_t n = components_.size();
-  for (size_t i = 0; i < n && i < components_.size(); ++i) {
-    Component* c = components_[i];
-    if (c->active_ && c->started_ && !c->destroying_ && !c->owner_->destroying_) step(*c);
+  std::vector<Component*>& list = stepping_[kind];
+  const uint8_t idle = kIdleOf[kind];
+  bool anyIdle = false;
+  size_t n = list.size();
+  for (size_t i = 0; i < n && i < list.size(); ++i) {
+    Component* c = list[i];
+    if (c->active_ && c->started_ && !c->destroying_ && !c->owner_->destroying_) {
+      step(*c);
+      if (c->idleSteps_ & idle) {
+        if (!(IdleStepsOf(*c) & idle)) NoteIdle(*c, idle);
+        anyIdle = true;
+      }
+    }
   }
+  if (anyIdle)
+    std::erase_if(list, [this, idle](Component* c) { return ((c->idleSteps_ | IdleStepsOf(*c)) & idle) != 0; });
 }
 
 void World::LoadPendingScene() {
@@ -270,7 +303,9 @@ void World::AdvanceFrame(float dt) {
   deltaTime_ = dt * timeScale_;
   time_ += deltaTime_;
 
+  ProfileLaps laps(profile_);
   LoadPendingScene();
+  laps.To(FrameProfile::SceneLoad);
   RunPendingStarts();
 
   accumulator_ += deltaTime_;
@@ -279,21 +314,32 @@ void World::AdvanceFrame(float dt) {
     accumulator_ -= kFixedStep;
     ++steps;
     inFixedStep_ = true;
-    StepComponents([](Component& c) { c.FixedUpdate(); });
+    StepComponents(kPhysicsSteps, [](Component& c) { c.FixedUpdate(); });
+    laps.To(FrameProfile::Components);
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->PhysicsStep(kFixedStep);
+    laps.To(FrameProfile::Physics);
     inFixedStep_ = false;
   }
   // A frame far longer than the step budget drops the backlog instead of spiralling.
   if (steps == kMaxStepsPerFrame && accumulator_ > kFixedStep) accumulator_ = 0;
 
   RunPendingStarts();
+  laps.To(FrameProfile::Components);
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeginFrame(deltaTime_, unscaledDeltaTime_);
-  StepComponents([](Component& c) { c.Update(); });
+  laps.To(FrameProfile::InputUi);
+  StepComponents(kFrameSteps, [](Component& c) { c.Update(); });
+  laps.To(FrameProfile::Components);
   scheduler_->ResumeTimed(time_, unscaledTime_, frameCount_);
-  StepComponents([](Component& c) { c.LateUpdate(); });
+  laps.To(FrameProfile::Routines);
+  StepComponents(kLateSteps, [](Component& c) { c.LateUpdate(); });
+  laps.To(FrameProfile::Components);
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->EndFrame(deltaTime_, unscaledDeltaTime_);
+  laps.To(FrameProfile::Output);
   scheduler_->ResumeEndOfFrame();
+  laps.To(FrameProfile::Routines);
   FlushRemovals();
+  laps.To(FrameProfile::SceneLoad);
+  if (profile_) ++profile_->frames;
 }
 
 void World::SetClock(const WorldClock& clock) {

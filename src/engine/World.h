@@ -20,8 +20,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
+#include "engine/FrameProfile.h"
 #include "platform/GameObject.h"
 
 namespace engine {
@@ -108,6 +111,8 @@ class World {
 
   // Runs one frame of `dt` real seconds (scaled by the time scale for game time).
   void AdvanceFrame(float dt);
+  // Sums each later frame's time by phase into `profile` (none to stop); it must outlive its use here.
+  void SetProfile(FrameProfile* profile) { profile_ = profile; }
   // Runs the quit steps (OnApplicationQuit), then removes every object. Safe to call twice.
   void Quit();
   bool quitRequested() const { return quitRequested_; }
@@ -153,8 +158,13 @@ class World {
   void Deactivate(Component& c);
   void RefreshActive(GameObject& obj, bool parentActive);
   void RunPendingStarts();
+  // Runs one of the frame's component steps over the components that may still do something in it.
+  enum StepKind { kPhysicsSteps, kFrameSteps, kLateSteps, kStepKinds };
+  // The flag each step's default implementation sets.
+  static constexpr uint8_t kIdleOf[kStepKinds] = {Component::kIdleFixed, Component::kIdleUpdate,
+                                                  Component::kIdleLate};
   template <class Step>
-  void StepComponents(Step step);
+  void StepComponents(StepKind kind, Step step);
   void LoadPendingScene();
   void FlushRemovals();
   void RemoveNow(GameObject& obj);
@@ -171,6 +181,14 @@ class World {
   // Every object, and every component, in creation order; entries are erased only when removals take effect.
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;
+  // Per step, the components in creation order that may still do something in it: one that turns out to
+  // keep the default step leaves that step's list.
+  std::vector<Component*> stepping_[kStepKinds];
+  // The steps each class has been seen to keep as the default: a new component of such a class, or one of
+  // an inactive object, never joins or soon leaves those steps' lists without being stepped itself.
+  std::vector<std::pair<const std::type_info*, uint8_t>> idleClasses_;
+  uint8_t IdleStepsOf(const Component& c) const;
+  void NoteIdle(const Component& c, uint8_t idle);
   std::vector<Ref<Component>> pendingWake_;
   std::vector<Ref<Component>> pendingStart_;
   std::vector<Ref<GameObject>> removeObjects_;
@@ -185,6 +203,7 @@ class World {
   double accumulator_ = 0;
   uint64_t frameCount_ = 0;
   WorldClock frameStart_;
+  FrameProfile* profile_ = nullptr;
   bool inFixedStep_ = false;
   bool quitRequested_ = false;
   bool quitDone_ = false;

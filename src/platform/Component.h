@@ -15,6 +15,7 @@
 //   OnDestroy        once, when the component is removed (only if Awake ran).
 // Any step may create or remove objects: creation shows up in later phases, removal at the end of the frame.
 
+#include <cstdint>
 #include <string>
 
 #include "platform/Ref.h"
@@ -40,6 +41,10 @@ class Component : public Object {
   void SetEnabled(bool e);
   // Enabled and its object active in the hierarchy.
   bool isActiveAndEnabled() const { return active_; }
+  // What the component is to the interface's pointer hit test, which asks of every widget at every pointer
+  // move and is too hot for a cast per component.
+  enum class UiPart : uint8_t { None, Canvas, Rect, Graphic };
+  virtual UiPart uiPart() const { return UiPart::None; }
 
   // Runs the routine up to its first wait; it belongs to this component's object and ends when that object
   // is deactivated or removed.
@@ -51,9 +56,11 @@ class Component : public Object {
   virtual void OnEnable() {}
   virtual void OnDisable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // A class that keeps these as they are is never stepped again after the first call: the frame loop walks
+  // only the components with something to do.
+  virtual void FixedUpdate() { idleSteps_ |= kIdleFixed; }
+  virtual void Update() { idleSteps_ |= kIdleUpdate; }
+  virtual void LateUpdate() { idleSteps_ |= kIdleLate; }
   virtual void OnCollisionEnter(const Collision&) {}
   virtual void OnCollisionStay(const Collision&) {}
   virtual void OnCollisionExit(const Collision&) {}
@@ -78,4 +85,6 @@ class Component : public Object {
   bool started_ = false;
   bool startQueued_ = false;
   bool destroying_ = false;
+  static constexpr uint8_t kIdleFixed = 1, kIdleUpdate = 2, kIdleLate = 4;
+  uint8_t idleSteps_ = 0;
 };

@@ -7,32 +7,44 @@
 
 namespace engine::ui {
 namespace {
-bool IsHitBy(const GameObject& obj, Vec2 canvasPoint) {
-  auto* rt = obj.GetComponent<RectTransform>();
-  if (!rt) return false;
+// What the hit test needs of an object, gathered in one pass over its components.
+struct UiFacts {
+  bool canvas = false;
+  const RectTransform* rect = nullptr;  // the first
+  bool hitGraphic = false;              // a graphic that takes the pointer
+  bool takesEvents = false;             // a component other than layout and looks
+};
+
+UiFacts FactsOf(const GameObject& obj) {
+  UiFacts f;
   for (const auto& c : obj.components()) {
-    auto* g = dynamic_cast<const Graphic*>(c.get());
-    if (g && g->raycastTarget && g->isActiveAndEnabled()) return rt->Contains(canvasPoint);
+    switch (c->uiPart()) {
+      case Component::UiPart::Canvas:
+        f.canvas = true;
+        break;
+      case Component::UiPart::Rect:
+        if (!f.rect) f.rect = static_cast<const RectTransform*>(c.get());
+        break;
+      case Component::UiPart::Graphic: {
+        const auto& g = static_cast<const Graphic&>(*c);
+        f.hitGraphic |= g.raycastTarget && g.isActiveAndEnabled();
+        break;
+      }
+      case Component::UiPart::None:
+        f.takesEvents = true;
+        break;
+    }
   }
-  return false;
+  return f;
 }
 
 // Later in this walk is drawn later, so on top; canvases nested inside are hit-tested on their own.
 void TopmostIn(GameObject& obj, Vec2 canvasPoint, bool isRoot, GameObject*& best) {
   if (!obj.activeInHierarchy() || obj.isBeingDestroyed()) return;
-  if (!isRoot && obj.GetComponent<Canvas>()) return;
-  if (IsHitBy(obj, canvasPoint)) best = &obj;
+  const UiFacts f = FactsOf(obj);
+  if (!isRoot && f.canvas) return;
+  if (f.rect && f.hitGraphic && f.rect->Contains(canvasPoint)) best = &obj;
   for (Transform* child : obj.transform().children()) TopmostIn(child->gameObject(), canvasPoint, false, best);
-}
-
-// Layout and looks never take pointer events themselves; they pass them to the widget they belong to.
-bool TakesEvents(const GameObject& obj) {
-  for (const auto& c : obj.components()) {
-    const Component* p = c.get();
-    if (!dynamic_cast<const RectTransform*>(p) && !dynamic_cast<const Canvas*>(p) && !dynamic_cast<const Graphic*>(p))
-      return true;
-  }
-  return false;
 }
 
 Vec2 ToCanvasOf(const GameObject& obj, Vec2 screen) {
@@ -60,8 +72,9 @@ GameObject* PointerRouter::HitAt(Vec2 screen) {
 
 GameObject* PointerRouter::HandlerAt(Vec2 screen) {
   for (GameObject* obj = HitAt(screen); obj;) {
-    if (TakesEvents(*obj)) return obj;
-    if (obj->GetComponent<Canvas>()) return nullptr;
+    const UiFacts f = FactsOf(*obj);
+    if (f.takesEvents) return obj;
+    if (f.canvas) return nullptr;
     Transform* parent = obj->transform().parent();
     obj = parent ? &parent->gameObject() : nullptr;
   }

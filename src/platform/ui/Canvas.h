@@ -14,6 +14,7 @@
 
 class Canvas : public Component {
  public:
+  UiPart uiPart() const override { return UiPart::Canvas; }
   enum class ScaleMode { MatchWidthOrHeight, Expand };
   ScaleMode scaleMode = ScaleMode::MatchWidthOrHeight;
   Vec2 referenceResolution{1080, 1920};

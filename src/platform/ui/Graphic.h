@@ -9,6 +9,7 @@ class RectTransform;
 
 class Graphic : public Component {
  public:
+  UiPart uiPart() const override { return UiPart::Graphic; }
   Color color = Color::White();
   // Hit by the pointer even when fully transparent, so an invisible joystick area still takes touches.
   bool raycastTarget = true;

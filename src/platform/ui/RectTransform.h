@@ -15,6 +15,7 @@ class Canvas;
 
 class RectTransform : public Component {
  public:
+  UiPart uiPart() const override { return UiPart::Rect; }
   Vec2 anchorMin{0.5f, 0.5f};
   Vec2 anchorMax{0.5f, 0.5f};
   Vec2 pivot{0.5f, 0.5f};
