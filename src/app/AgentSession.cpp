@@ -70,28 +70,25 @@ const char* PickEvent(PickType type) {
 
 }  // namespace
 
-AgentSession::AgentSession(const std::string& dataDir, uint64_t seed, int today) {
-  if (!dataDir.empty()) {
-    if (auto dir = engine::PrepareDataDir(dataDir)) {
-      prefs_ = std::make_unique<engine::PrefsStore>(*dir);
-      analytics_ = std::make_unique<engine::AnalyticsStore>(*dir);
-    } else {
-      Log::Warning("No data directory: the agent plays on a fresh save held in memory");
-    }
-  }
-  if (!prefs_) {
-    prefs_ = std::make_unique<engine::PrefsStore>();
-    analytics_ = std::make_unique<engine::AnalyticsStore>();
-  }
-  Random::InitState(seed);
-  Calendar::SetToday(today);
-  Player::ResetForTests();
-  previousPrefs_ = engine::SetCurrentPrefs(prefs_.get());
-  previousAnalytics_ = engine::SetCurrentAnalytics(analytics_.get());
-  world_ = std::make_unique<engine::World>();
-  world_->AddSystem<engine::AudioMixer>(engine::AudioSettings{engine::AudioSettings::Output::Loopback, ""});
-  engine::InputOf(*world_);
-  content::RegisterScenes(*world_);
+namespace {
+
+// The stores in `dataDir`, or none (fresh ones in memory) when it is empty or cannot be used.
+std::pair<std::unique_ptr<engine::PrefsStore>, std::unique_ptr<engine::AnalyticsStore>> StoresIn(
+    const std::string& dataDir) {
+  if (dataDir.empty()) return {};
+  if (auto dir = engine::PrepareDataDir(dataDir))
+    return {std::make_unique<engine::PrefsStore>(*dir), std::make_unique<engine::AnalyticsStore>(*dir)};
+  Log::Warning("No data directory: the agent plays on a fresh save held in memory");
+  return {};
+}
+
+}  // namespace
+
+AgentSession::AgentSession(const std::string& dataDir, uint64_t seed, int today)
+    : AgentSession(StoresIn(dataDir), seed, today) {}
+
+AgentSession::AgentSession(Stores stores, uint64_t seed, int today)
+    : game_(seed, today, std::move(stores.first), std::move(stores.second)) {
   events_.reserve(64);
   Player::OnPickUp.Add(this, [this](PickType type) {
     if (const char* e = PickEvent(type)) Note(e);
@@ -107,12 +104,6 @@ AgentSession::~AgentSession() {
   Player::OnPickUp.Remove(this);
   CheckpointManager::OnPlayerSpawn.Remove(this);
   GameStateManager::OnAfterStateChanged.Remove(this);
-  world_->Quit();
-  PlayerPrefs::Save();
-  world_.reset();
-  AnalyticsService::Shutdown();
-  engine::SetCurrentPrefs(previousPrefs_);
-  engine::SetCurrentAnalytics(previousAnalytics_);
 }
 
 void AgentSession::Note(const char* event) { events_.push_back(event); }
@@ -136,7 +127,7 @@ std::string AgentSession::Answer(std::string_view line) {
 }
 
 void AgentSession::Frame() {
-  world_->AdvanceFrame(kFrame);
+  game_.World().AdvanceFrame(kFrame);
   AnalyticsService::Pump();
   CheckpointManager* checkpoints = CheckpointManager::Instance.Get();
   if (checkpoints != checkpoints_.Get()) {
@@ -152,19 +143,19 @@ Json AgentSession::Reset(const Json& command) {
   const auto level = command.find("level");
   if (level == command.end() || !level->is_number_integer()) return Error("reset needs a whole \"level\"");
   const long n = level->get<long>();
-  if (n < 1 || n > INT32_MAX || !world_->IsLoadable(static_cast<int>(n)))
+  if (n < 1 || n > INT32_MAX || !game_.World().IsLoadable(static_cast<int>(n)))
     return Error("there is no level " + std::to_string(n));
   joystick_.Release();
-  world_->RequestLoad(static_cast<int>(n));
+  game_.World().RequestLoad(static_cast<int>(n));
   Frame();
   // The level opens on its menu (or straight in play after a won level); a new day's reward shown over the
   // menu is taken first, as a player must before the menu answers, then play is started as its button does.
-  for (int i = 0; i < kResetFrames && GameStateManager::State() != GameState::Play && !world_->quitRequested(); ++i) {
+  for (int i = 0; i < kResetFrames && GameStateManager::State() != GameState::Play && !game_.World().quitRequested(); ++i) {
     if (GameObject* take = engine::FindActive(content::ui_paths::kDailyRewardTakeButton)) {
       engine::PressWidget(*take);
       Frame();
     } else if (GameStateManager::State() == GameState::Wait) {
-      for (const auto& obj : world_->Objects())
+      for (const auto& obj : game_.World().Objects())
         if (auto* ui = obj->GetComponent<GameUI>(); ui && ui->isActiveAndEnabled()) {
           ui->StartGame();
           break;
@@ -205,7 +196,7 @@ Json AgentSession::Step(const Json& command) {
     engine::InputFeed::KeyDown(KeyCode::Space);
     engine::InputFeed::KeyUp(KeyCode::Space);
   }
-  for (long i = 0; i < frames && !world_->quitRequested(); ++i) Frame();
+  for (long i = 0; i < frames && !game_.World().quitRequested(); ++i) Frame();
   return Observe();
 }
 
@@ -266,11 +257,11 @@ Json AgentSession::Ahead(Vec3 ball, float lookAngle) const {
 
 Json AgentSession::Observe() {
   Json o;
-  o["frame"] = world_->frameCount();
-  o["time"] = Round(world_->time());
+  o["frame"] = game_.World().frameCount();
+  o["time"] = Round(game_.World().time());
   o["state"] = std::string(Name(GameStateManager::State()));
   const LevelManager* manager = LevelManager::Instance.Get();
-  o["level"] = manager ? manager->level : std::max(world_->ActiveSceneIndex(), 0);
+  o["level"] = manager ? manager->level : std::max(game_.World().ActiveSceneIndex(), 0);
   o["lives"] = Player::isInit ? Player::GetLifes() : 0;
   o["coins"] = Player::isInit ? Player::GetCoins() : 0;
   o["levelCoins"] = manager ? manager->levelCoins : 0;

@@ -13,10 +13,12 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <utility>
 #include <string_view>
 #include <vector>
 
 #include "app/Options.h"
+#include "app/HeadlessGame.h"
 #include "engine/WidgetInput.h"
 #include "platform/Json.h"
 #include "platform/Ref.h"
@@ -26,8 +28,8 @@ class CheckpointManager;
 namespace engine {
 class AnalyticsStore;
 class PrefsStore;
-class World;
 }  // namespace engine
+
 
 namespace app {
 
@@ -44,6 +46,9 @@ class AgentSession {
   bool QuitRequested() const { return quit_; }
 
  private:
+  using Stores = std::pair<std::unique_ptr<engine::PrefsStore>, std::unique_ptr<engine::AnalyticsStore>>;
+  AgentSession(Stores stores, uint64_t seed, int today);
+
   Json Reset(const Json& command);
   Json Step(const Json& command);
   Json Click(const Json& command);
@@ -52,11 +57,7 @@ class AgentSession {
   Json Ahead(Vec3 ball, float lookAngle) const;
   void Note(const char* event);
 
-  std::unique_ptr<engine::PrefsStore> prefs_;
-  std::unique_ptr<engine::AnalyticsStore> analytics_;
-  engine::PrefsStore* previousPrefs_ = nullptr;
-  engine::AnalyticsStore* previousAnalytics_ = nullptr;
-  std::unique_ptr<engine::World> world_;
+  HeadlessGame game_;
   engine::JoystickDrag joystick_;
   // Events since the last answer, by name.
   std::vector<const char*> events_;

@@ -1,15 +1,7 @@
 #include "app/PilotTrial.h"
 
-#include "content/Scenes.h"
-#include "engine/AnalyticsStore.h"
-#include "engine/AudioMixer.h"
-#include "engine/InputSystem.h"
-#include "engine/PrefsStore.h"
 #include "engine/World.h"
 #include "platform/AnalyticsService.h"
-#include "platform/Calendar.h"
-#include "platform/Random.h"
-#include "profile/Player.h"
 
 namespace app {
 namespace {
@@ -20,30 +12,10 @@ constexpr int kToday = 20261223;
 
 }  // namespace
 
-LevelTrial::LevelTrial(int level, uint64_t seed)
-    : prefs_(std::make_unique<engine::PrefsStore>()), analytics_(std::make_unique<engine::AnalyticsStore>()) {
-  Random::InitState(seed);
-  Calendar::SetToday(kToday);
-  Player::ResetForTests();
-  previousPrefs_ = engine::SetCurrentPrefs(prefs_.get());
-  previousAnalytics_ = engine::SetCurrentAnalytics(analytics_.get());
-  world_ = std::make_unique<engine::World>();
-  world_->AddSystem<engine::AudioMixer>(engine::AudioSettings{engine::AudioSettings::Output::Loopback, ""});
-  engine::InputOf(*world_);
-  content::RegisterScenes(*world_);
-  loaded_ = world_->RequestLoad(level);
-}
-
-LevelTrial::~LevelTrial() {
-  world_->Quit();
-  world_.reset();
-  AnalyticsService::Shutdown();
-  engine::SetCurrentPrefs(previousPrefs_);
-  engine::SetCurrentAnalytics(previousAnalytics_);
-}
+LevelTrial::LevelTrial(int level, uint64_t seed) : game_(seed, kToday) { loaded_ = World().RequestLoad(level); }
 
 void LevelTrial::Frame() {
-  world_->AdvanceFrame(kFrame);
+  World().AdvanceFrame(kFrame);
   AnalyticsService::Pump();
 }
 

@@ -7,12 +7,7 @@
 #include <memory>
 
 #include "app/Autopilot.h"
-
-namespace engine {
-class AnalyticsStore;
-class PrefsStore;
-class World;
-}  // namespace engine
+#include "app/HeadlessGame.h"
 
 namespace app {
 
@@ -21,22 +16,15 @@ namespace app {
 class LevelTrial {
  public:
   LevelTrial(int level, uint64_t seed);
-  ~LevelTrial();
-  LevelTrial(const LevelTrial&) = delete;
-  LevelTrial& operator=(const LevelTrial&) = delete;
 
   // False when the level could not be loaded.
   bool Loaded() const { return loaded_; }
   // Runs one frame of 1/60 s.
   void Frame();
-  engine::World& World() { return *world_; }
+  engine::World& World() { return game_.World(); }
 
  private:
-  std::unique_ptr<engine::PrefsStore> prefs_;
-  std::unique_ptr<engine::AnalyticsStore> analytics_;
-  engine::PrefsStore* previousPrefs_ = nullptr;
-  engine::AnalyticsStore* previousAnalytics_ = nullptr;
-  std::unique_ptr<engine::World> world_;
+  HeadlessGame game_;
   bool loaded_ = false;
 };
 
