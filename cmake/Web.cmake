@@ -17,13 +17,7 @@ target_include_directories(rollway SYSTEM PRIVATE ${ROLLWAY_WEB_INCLUDE} ${ROLLW
 # clang 14 crashes splitting one of the game's coroutines at -O2 and above; -Os is also the smaller download.
 target_compile_options(rollway PRIVATE -Os -fexceptions -Wno-deprecated-experimental-coroutine)
 target_compile_definitions(rollway PRIVATE ROLLWAY_SOURCE_DATA_DIR="/data")
-execute_process(COMMAND git rev-parse --short=12 HEAD WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-  OUTPUT_VARIABLE ROLLWAY_COMMIT OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-if(NOT ROLLWAY_COMMIT)
-  set(ROLLWAY_COMMIT "unknown")
-endif()
-set_source_files_properties(src/app/GameVersion.cpp PROPERTIES
-  COMPILE_DEFINITIONS ROLLWAY_GAME_VERSION="1.0+${ROLLWAY_COMMIT}")
+include(cmake/GameVersion.cmake)
 
 # The fonts are read where the desktop game reads them; scripts/web hands over copies cut to the game's characters.
 set(ROLLWAY_FONT_DIR /usr/share/fonts/truetype/dejavu)
