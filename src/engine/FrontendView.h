@@ -47,7 +47,8 @@ inline constexpr size_t kParticleCapacity = 2048;
 // A world as drawn: taken from a World the way a string_view is taken from a string, for the length of a draw.
 class WorldView {
  public:
-  WorldView(const World& world);  // NOLINT(google-explicit-constructor): a view, as std::string_view is
+  // Not explicit, so `window.Draw(world)` reads as it did when the window took the World itself.
+  WorldView(const World& world);
 
   // Every object in creation order, including those waiting for removal at the end of the frame.
   const std::vector<std::unique_ptr<GameObject>>& Objects() const;
