@@ -28,6 +28,8 @@ endfunction()
 
 # rollway_layer(NAME ROOT root FOLDERS folder... [EXCLUDE regex]): the static library rollway_NAME built from
 # every source under the folders, compiled against include root `root` (never handed on to what links it).
+# The layers' libraries do not link one another: a static library needs nothing of another to compile, and with
+# no edges between them every layer compiles at once; rollway_everything links them in order.
 function(rollway_layer name)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "ROOT;EXCLUDE" "FOLDERS")
   set(sources "")
@@ -40,6 +42,7 @@ function(rollway_layer name)
   endif()
   add_library(rollway_${name} STATIC ${sources})
   target_include_directories(rollway_${name} PRIVATE ${ROLLWAY_INCLUDE_ROOTS}/${ARG_ROOT})
+  target_link_libraries(rollway_${name} PRIVATE rollway_dep_json)
 endfunction()
 
 # platform/ is the engine's face to the game; engine/ is the runtime behind it.
@@ -53,28 +56,31 @@ rollway_include_root(content FOLDERS platform ${ROLLWAY_GAME_FOLDERS} content)
 rollway_include_root(app FOLDERS platform engine ${ROLLWAY_GAME_FOLDERS} frontend content app)
 
 rollway_layer(engine ROOT engine FOLDERS platform engine)
-target_link_libraries(rollway_engine PRIVATE rollway_dep_physics rollway_dep_sound rollway_dep_store
-  PUBLIC rollway_dep_json)
+target_link_libraries(rollway_engine PRIVATE rollway_dep_physics rollway_dep_sound rollway_dep_store)
 
 rollway_layer(game ROOT game FOLDERS ${ROLLWAY_GAME_FOLDERS})
-target_link_libraries(rollway_game PUBLIC rollway_engine)
 
 rollway_layer(frontend ROOT frontend FOLDERS frontend)
-target_link_libraries(rollway_frontend PUBLIC rollway_engine PRIVATE rollway_dep_window)
+target_link_libraries(rollway_frontend PRIVATE rollway_dep_window)
 
 rollway_layer(content ROOT content FOLDERS content)
-target_link_libraries(rollway_content PUBLIC rollway_game)
 # Level files are found next to the executable (copied there after each build) and, failing that, here, so
 # tests and a freshly built game read the same data.
-target_compile_definitions(rollway_content PUBLIC ROLLWAY_SOURCE_DATA_DIR="${ROLLWAY_DATA_DIR}")
+set(ROLLWAY_DATA_DEFINE ROLLWAY_SOURCE_DATA_DIR="${ROLLWAY_DATA_DIR}")
+target_compile_definitions(rollway_content PRIVATE ${ROLLWAY_DATA_DEFINE})
 
 rollway_layer(app ROOT app FOLDERS app EXCLUDE "${ROLLWAY_APP_EXCLUDE}")
-target_link_libraries(rollway_app PUBLIC rollway_content rollway_frontend
-  PRIVATE rollway_dep_physics rollway_dep_sound rollway_dep_window)
+target_link_libraries(rollway_app PRIVATE rollway_dep_physics rollway_dep_sound rollway_dep_window)
 include(${CMAKE_SOURCE_DIR}/cmake/GameVersion.cmake)
 
-# What a program above every layer (the executable's entry, tests, benchmarks) compiles and links with.
+# What a program above every layer (the executable's entry, tests, benchmarks) compiles with: every folder and
+# the outside parts' headers. Building nothing, it lets such sources compile beside the layers.
+add_library(rollway_everything_headers INTERFACE)
+target_include_directories(rollway_everything_headers INTERFACE ${ROLLWAY_INCLUDE_ROOTS}/app)
+target_compile_definitions(rollway_everything_headers INTERFACE ${ROLLWAY_DATA_DEFINE})
+target_link_libraries(rollway_everything_headers INTERFACE rollway_dep_physics rollway_dep_sound
+  rollway_dep_store rollway_dep_window rollway_dep_json)
+# ...and links with: the layers, each before the ones it calls into.
 add_library(rollway_everything INTERFACE)
-target_include_directories(rollway_everything INTERFACE ${ROLLWAY_INCLUDE_ROOTS}/app)
-target_link_libraries(rollway_everything INTERFACE rollway_app rollway_dep_physics rollway_dep_sound
-  rollway_dep_window)
+target_link_libraries(rollway_everything INTERFACE rollway_everything_headers rollway_app rollway_content
+  rollway_game rollway_frontend rollway_engine)
