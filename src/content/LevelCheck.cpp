@@ -4,16 +4,20 @@
 #include <ostream>
 
 #include "content/LevelLibrary.h"
+#include "profile/BoosterKinds.h"
 
 namespace content {
 namespace {
 
-// Every booster pick-up laid on the track runs this long, in seconds.
-constexpr float kBoosterSeconds = 15;
 // A player taking the track with care, in units a second: a booster must still run when such a ball
 // reaches the hazard it was laid out for.
 constexpr float kCarefulPace = 3;
-constexpr float kBoosterReach = kBoosterSeconds * kCarefulPace;
+
+// How far a ball at a careful pace gets while a pick-up of `booster` runs.
+float BoosterReach(PickType booster) {
+  const BoosterKind* kind = FindBooster(booster);
+  return kind ? kind->seconds * kCarefulPace : 0;
+}
 
 bool NeedsBooster(PieceKind kind) { return kind == PieceKind::Plank || kind == PieceKind::Turnstile; }
 
@@ -25,7 +29,10 @@ bool Protects(PickType booster, PieceKind kind) {
 
 // An increase pick-up is laid out again for every new ball; a shield once taken stays gone until the level
 // starts over.
-bool ComesBack(PickType booster) { return booster == PickType::Increase; }
+bool ComesBack(PickType booster) {
+  const BoosterKind* kind = FindBooster(booster);
+  return kind && kind->comesBack;
+}
 
 // Whether a ball can be lost on a piece: anything but ground as wide as the track and the items laid on it.
 bool CanLoseBall(const Piece& piece, float trackWidth) {
@@ -56,10 +63,14 @@ float TrackLength(const Piece& piece) {
   }
 }
 
-// Only a shield or an increase protects, so those are the only boosters named.
-const char* BoosterWord(PickType booster) { return booster == PickType::Shield ? "shield" : "increase"; }
+// A booster as level files name it.
+std::string BoosterWord(PickType booster) {
+  const BoosterKind* kind = FindBooster(booster);
+  return kind ? kind->fileName : "booster";
+}
 std::string WithArticle(PickType booster) {
-  return (booster == PickType::Shield ? "a " : "an ") + std::string(BoosterWord(booster));
+  const std::string word = BoosterWord(booster);
+  return (std::string("aeiou").find(word.front()) == std::string::npos ? "a " : "an ") + word;
 }
 
 // A lost ball comes back at the last checkpoint it took. So every stretch from a checkpoint (or the start) to
@@ -105,16 +116,16 @@ class RespawnCheck {
 
   std::string BoosterFault(size_t booster, size_t hazard) const {
     const PickType type = pieces_[booster].booster;
-    if (const float distance = Distance(booster, hazard); distance > kBoosterReach)
+    if (const float distance = Distance(booster, hazard); distance > BoosterReach(type))
       return At(hazard) + ": needs " + WithArticle(type) + " that still runs there, but the one on piece " +
              std::to_string(booster + 1) + " lies " + std::to_string(std::lround(distance)) +
-             " units back and lasts about " + std::to_string(std::lround(kBoosterReach)) +
+             " units back and lasts about " + std::to_string(std::lround(BoosterReach(type))) +
              " at a careful pace: move it closer";
     if (ComesBack(type)) return {};
     // Once this booster is taken, a ball lost before the next checkpoint comes back without it.
     size_t lastServed = hazard;
     for (size_t i = booster + 1; i < pieces_.size() && pieces_[i].kind != PieceKind::Checkpoint; ++i) {
-      if (Protects(type, pieces_[i].kind) && Distance(booster, i) <= kBoosterReach) {
+      if (Protects(type, pieces_[i].kind) && Distance(booster, i) <= BoosterReach(type)) {
         if (i > hazard) lastServed = i;
         continue;
       }

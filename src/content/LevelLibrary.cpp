@@ -11,6 +11,7 @@
 
 #include "content/Palette.h"
 #include "platform/Json.h"
+#include "profile/BoosterKinds.h"
 
 #ifndef ROLLWAY_SOURCE_DATA_DIR
 #define ROLLWAY_SOURCE_DATA_DIR ""
@@ -151,6 +152,18 @@ class FieldReader {
     Refuse(name, "must be one of " + list + ", got " + Show(*v));
   }
 
+  // A booster by its name in level files.
+  PickType Booster(const char* name, PickType fallback) {
+    const Json* v = Find(name);
+    if (!v) return fallback;
+    std::string list;
+    for (const BoosterKind& b : BoosterKinds()) {
+      if (v->is_string() && v->get<std::string>() == b.fileName) return b.type;
+      list += (list.empty() ? "" : ", ") + std::string(b.fileName);
+    }
+    Refuse(name, "must be one of " + list + ", got " + Show(*v));
+  }
+
   Color Colour(const char* name, Color fallback) {
     const Json* v = Find(name);
     if (!v) return fallback;
@@ -249,9 +262,7 @@ Piece ReadPiece(const Json& value, size_t index, const std::string& file, const 
       break;
     }
     case PieceKind::Booster:
-      p.booster = r.Choice<PickType, 4>("booster", {"increase", "decrease", "magnet", "shield"},
-                                        {PickType::Increase, PickType::Decrease, PickType::Magnet, PickType::Shield},
-                                        PickType::Magnet);
+      p.booster = r.Booster("booster", PickType::Magnet);
       [[fallthrough]];
     case PieceKind::Life:
       p.offset = r.Number("offset", 0, -kMaxWidth, kMaxWidth);
