@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/PieceKinds.h"
 #include "content/Prefabs.h"
 #include "content/TrackPath.h"
 #include "level/CheckPoint.h"
@@ -60,7 +61,7 @@ class Layer {
         Turn(piece);
         break;
       case PieceKind::Rails:
-        Note(TrackHazard::Kind::Rails, Place(prefabs::Rails(piece.length), piece.length / 2));
+        Note(piece, Place(prefabs::Rails(piece.length), piece.length / 2));
         Walk(piece.length, 0, kRideHalfWidth);
         approach_.clear();
         break;
@@ -72,7 +73,7 @@ class Layer {
       case PieceKind::Plank:
         // A barricade of boards across the whole track: only a shielded ball breaks through.
         Slab(piece.length, 0, w);
-        Plank(Place(prefabs::Plank(w), piece.length / 2));
+        Plank(piece, Place(prefabs::Plank(w), piece.length / 2));
         Walk(piece.length, 0, Half(w));
         break;
       case PieceKind::SpikeWall:
@@ -80,12 +81,12 @@ class Layer {
         break;
       case PieceKind::Turnstile:
         Slab(piece.length, 0, w);
-        Note(TrackHazard::Kind::Turnstile, Place(prefabs::Turnstile(w), piece.length / 2), kTurnstileReach);
+        Note(piece, Place(prefabs::Turnstile(w), piece.length / 2), kTurnstileReach);
         Walk(piece.length, 0, Half(w));
         break;
       case PieceKind::Jumper:
         Slab(piece.length, 0, w);
-        Note(TrackHazard::Kind::Jumper, Place(prefabs::JumperTrack({w / 2, 0.2f, piece.length * 0.6f}), piece.length / 2));
+        Note(piece, Place(prefabs::JumperTrack({w / 2, 0.2f, piece.length * 0.6f}), piece.length / 2));
         Walk(piece.length, 0, Half(w / 2));
         // The strip is a surface of its own: nothing is painted over it.
         approach_.clear();
@@ -144,6 +145,11 @@ class Layer {
     return slab;
   }
 
+  // Notes what the piece's row says about `placed` for whoever drives along the line.
+  TrackHazard& Note(const Piece& piece, GameObject& placed, float reach = 0) {
+    return Note(*PieceInfo(piece.kind).hazard, placed, reach);
+  }
+
   // Notes a piece the ball must do more than follow the line for; where it lies on the line is found once the
   // whole line is laid.
   TrackHazard& Note(TrackHazard::Kind kind, GameObject& piece, float reach = 0) {
@@ -157,9 +163,9 @@ class Layer {
   }
 
   // The boards' trigger reaches in front of them: the ball meets it that far out.
-  void Plank(GameObject& plank) {
+  void Plank(const Piece& piece, GameObject& plank) {
     const auto* box = plank.GetComponent<BoxCollider>();
-    Note(TrackHazard::Kind::Plank, plank, box ? box->size().z / 2 : 0.5f);
+    Note(piece, plank, box ? box->size().z / 2 : 0.5f);
   }
 
   void AddPoint(const Vec3& surface, float halfWidth, uint8_t flags = TrackPoint::None) {
@@ -223,9 +229,9 @@ class Layer {
   void SpikeWall(const Piece& piece) {
     const float w = level_.options.trackWidth;
     const GameObject& slab = Slab(piece.length, 0, w);
-    TrackHazard& wall = Note(TrackHazard::Kind::Wall, Place(prefabs::SpikeWall(piece.moving, piece.width, piece.travel,
-                                                                              piece.speed),
-                                                           piece.length / 2, piece.offset));
+    GameObject& spikes =
+        Place(prefabs::SpikeWall(piece.moving, piece.width, piece.travel, piece.speed), piece.length / 2, piece.offset);
+    TrackHazard& wall = Note(piece, spikes);
     wall.centre = slab.transform().position();
     wall.trackHalfWidth = w / 2;
     wall.wallHalfWidth = piece.width / 2;

@@ -1,9 +1,11 @@
 #include "content/LevelCheck.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 
 #include "content/LevelLibrary.h"
+#include "content/PieceKinds.h"
 #include "profile/BoosterKinds.h"
 
 namespace content {
@@ -19,12 +21,12 @@ float BoosterReach(PickType booster) {
   return kind ? kind->seconds * kCarefulPace : 0;
 }
 
-bool NeedsBooster(PieceKind kind) { return kind == PieceKind::Plank || kind == PieceKind::Turnstile; }
+bool NeedsBooster(PieceKind kind) { return !PieceInfo(kind).passedWith.empty(); }
 
 // Whether a running `booster` carries the ball through a hazard of `kind`.
 bool Protects(PickType booster, PieceKind kind) {
-  if (booster == PickType::Shield) return NeedsBooster(kind);
-  return booster == PickType::Increase && kind == PieceKind::Turnstile;
+  const auto with = PieceInfo(kind).passedWith;
+  return std::find(with.begin(), with.end(), booster) != with.end();
 }
 
 // An increase pick-up is laid out again for every new ball; a shield once taken stays gone until the level
@@ -36,17 +38,7 @@ bool ComesBack(PickType booster) {
 
 // Whether a ball can be lost on a piece: anything but ground as wide as the track and the items laid on it.
 bool CanLoseBall(const Piece& piece, float trackWidth) {
-  switch (piece.kind) {
-    case PieceKind::Gap:
-    case PieceKind::Rails:
-    case PieceKind::SpikeWall:
-    case PieceKind::Plank:
-    case PieceKind::Turnstile:
-    case PieceKind::Jumper:
-      return true;
-    default:
-      return piece.width < trackWidth;
-  }
+  return PieceInfo(piece.kind).canLoseBall || piece.width < trackWidth;
 }
 
 // The length of the centre line through a piece; a corner is as long as it is wide.
@@ -109,7 +101,9 @@ class RespawnCheck {
     }
     if (!nearest.empty()) return nearest;
     const int checkpoint = checkpointsBefore_[hazard];
-    const char* need = pieces_[hazard].kind == PieceKind::Plank ? "a shield" : "a shield or an increase";
+    std::string need;
+    for (PickType with : PieceInfo(pieces_[hazard].kind).passedWith)
+      need += (need.empty() ? "" : " or ") + WithArticle(with);
     return At(hazard) + ": needs " + need + " that a ball respawned " + Where(hazard) + " would not find: put one " +
            (checkpoint == 0 ? "before it" : "between checkpoint " + std::to_string(checkpoint) + " and it");
   }
