@@ -7,6 +7,15 @@
 #include "platform/ui/Canvas.h"
 
 namespace {
+// The pointer's hit test lays out every widget it passes through, up to its canvas, at every pointer move:
+// the parts are found by what each component says it is, not by a cast per component.
+template <class T>
+const T* PartOf(const GameObject& obj, Component::UiPart part) {
+  for (const auto& c : obj.components())
+    if (c->uiPart() == part) return static_cast<const T*>(c.get());
+  return nullptr;
+}
+
 // Outside any canvas, widgets are laid out on the screen itself.
 RectTransform::Frame ScreenFrame() {
   RectTransform::Frame f;
@@ -17,12 +26,12 @@ RectTransform::Frame ScreenFrame() {
 // The frame children of `obj` are laid out in: a canvas's is the canvas itself, a widget's is its own; an
 // object without a rectangle passes its parent's through.
 RectTransform::Frame FrameOf(const GameObject& obj) {
-  if (auto* canvas = obj.GetComponent<Canvas>()) {
+  if (auto* canvas = PartOf<Canvas>(obj, Component::UiPart::Canvas)) {
     RectTransform::Frame f;
     f.rect = canvas->rect();
     return f;
   }
-  if (auto* rt = obj.GetComponent<RectTransform>()) return rt->ComputeFrame();
+  if (auto* rt = PartOf<RectTransform>(obj, Component::UiPart::Rect)) return rt->ComputeFrame();
   if (Transform* parent = obj.transform().parent()) return FrameOf(parent->gameObject());
   return ScreenFrame();
 }
@@ -67,7 +76,7 @@ void RectTransform::SetPivotInParent(Vec2 point) {
 }
 
 RectTransform::Frame RectTransform::ComputeFrame() const {
-  if (gameObject().GetComponent<Canvas>()) return FrameOf(gameObject());
+  if (PartOf<Canvas>(gameObject(), UiPart::Canvas)) return FrameOf(gameObject());
   Transform* parent = transform().parent();
   Frame pf = parent ? FrameOf(parent->gameObject()) : ScreenFrame();
   const Rect& pr = pf.rect;
