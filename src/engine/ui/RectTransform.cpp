@@ -78,15 +78,23 @@ void RectTransform::SetPivotInParent(Vec2 point) {
 RectTransform::Frame RectTransform::ComputeFrame() const {
   if (PartOf<Canvas>(gameObject(), UiPart::Canvas)) return FrameOf(gameObject());
   Transform* parent = transform().parent();
-  Frame pf = parent ? FrameOf(parent->gameObject()) : ScreenFrame();
+  return FrameIn(parent ? FrameOf(parent->gameObject()) : ScreenFrame());
+}
+
+RectTransform::Frame RectTransform::FrameIn(const Frame& pf) const {
   const Rect& pr = pf.rect;
   Vec2 lo = pr.min() + Vec2{pr.width * anchorMin.x, pr.height * anchorMin.y};
   Vec2 hi = pr.min() + Vec2{pr.width * anchorMax.x, pr.height * anchorMax.y};
   Vec2 size = (hi - lo) + sizeDelta;
   Vec2 pivotInParent = Lerp2(lo, hi, pivot) + anchoredPosition;
 
-  float angle = rotationZ() * Mathf::Deg2Rad;
-  float c = std::cos(angle), s = std::sin(angle);
+  // Most widgets are not turned; their turn is exactly none, without the trip through Euler angles.
+  float c = 1, s = 0;
+  if (const Quat q = transform().localRotation(); !(q.x == 0 && q.y == 0 && q.z == 0 && q.w == 1)) {
+    float angle = rotationZ() * Mathf::Deg2Rad;
+    c = std::cos(angle);
+    s = std::sin(angle);
+  }
   Vec3 scale = transform().localScale();
   Frame f;
   f.origin = pf.ToCanvas(pivotInParent);
