@@ -96,7 +96,7 @@ void AudioDevice::Render(int16_t* out, int frames) {
   const float* in = scratch_.data();
   size_t i = 0;
 #ifdef __SSE2__
-  // Rounded to nearest and saturated eight samples at a time, as OpenAL makes its own 16-bit output.
+  // Rounded to nearest and saturated, eight samples at a time.
   const __m128 scale = _mm_set1_ps(32768.0f), low = _mm_set1_ps(-32768.0f), high = _mm_set1_ps(32767.0f);
   auto toInts = [&](const float* p) {
     return _mm_cvtps_epi32(_mm_min_ps(_mm_max_ps(_mm_mul_ps(_mm_loadu_ps(p), scale), low), high));
@@ -104,7 +104,8 @@ void AudioDevice::Render(int16_t* out, int frames) {
   for (; i + 8 <= samples; i += 8)
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packs_epi32(toInts(in + i), toInts(in + i + 4)));
 #endif
-  for (; i < samples; ++i) out[i] = static_cast<int16_t>(std::lrint(std::clamp(in[i] * 32768.0f, -32768.0f, 32767.0f)));
+  for (; i < samples; ++i)
+    out[i] = static_cast<int16_t>(std::lrint(std::clamp(in[i] * 32768.0f, -32768.0f, 32767.0f)));
 }
 
 }  // namespace engine

@@ -9,7 +9,7 @@ namespace engine::ui {
 namespace {
 // What the hit test needs of an object, gathered in one pass over its components.
 struct UiFacts {
-  const Canvas* canvas = nullptr;  // the first
+  const Canvas* canvas = nullptr;       // the first
   const RectTransform* rect = nullptr;  // the first
   bool hitGraphic = false;              // a graphic that takes the pointer
   bool takesEvents = false;             // a component other than layout and looks
@@ -42,8 +42,8 @@ UiFacts FactsOf(const GameObject& obj) {
 // out on the way down only when a widget below is hit-tested, and then once for the whole walk.
 struct LayoutFrame {
   const LayoutFrame* parent;
-  const Canvas* canvas;        // a canvas frames its children in its own rectangle
-  const RectTransform* rect;   // else a widget in its own frame; else the parent's passes through
+  const Canvas* canvas;       // a canvas frames its children in its own rectangle
+  const RectTransform* rect;  // else a widget in its own frame; else the parent's passes through
   mutable bool known = false;
   mutable RectTransform::Frame frame{};
 
