@@ -25,8 +25,8 @@
 #include <vector>
 
 #include "app/Autopilot.h"
+#include "app/SceneList.h"
 #include "content/LevelLibrary.h"
-#include "content/Scenes.h"
 #include "core/GameStateManager.h"
 #include "engine/AnalyticsStore.h"
 #include "engine/AudioMixer.h"
@@ -157,7 +157,7 @@ void PlayLevel(benchmark::State& state, int level, Pass pass, const EventCounter
   engine::World world;
   world.AddSystem<engine::AudioMixer>(engine::AudioSettings{engine::AudioSettings::Output::Loopback, ""});
   engine::InputOf(world);
-  content::RegisterScenes(world);
+  app::RegisterScenes(world);
   if (!world.RequestLoad(level)) {
     state.SkipWithError("the level cannot be loaded");
     return;
