@@ -389,8 +389,11 @@ void UiRenderer::Draw(int width, int height, const FrameStats* overlay) {
   vertices_.clear();
   runs_.clear();
   canvases_.assign(Canvas::Active().begin(), Canvas::Active().end());
-  std::stable_sort(canvases_.begin(), canvases_.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+  // An insertion sort keeps equal sort orders in activation order like std::stable_sort, without the
+  // temporary buffer that one takes from the heap every frame; a frame has a handful of canvases.
+  auto earlier = [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; };
+  for (auto it = canvases_.begin(); it != canvases_.end(); ++it)
+    std::rotate(std::upper_bound(canvases_.begin(), it, *it, earlier), it, it + 1);
   for (const Canvas* c : canvases_) DrawTree(c->gameObject(), c->scaleFactor());
   if (overlay) DrawOverlay(*overlay, width, height);
   if (vertices_.empty()) return;
