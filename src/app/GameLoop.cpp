@@ -15,6 +15,7 @@
 #include "app/Autopilot.h"
 #include "app/ReplayPlayer.h"
 #include "app/ReplayRecorder.h"
+#include "app/SceneFade.h"
 #include "app/ScreenKeys.h"
 #include "app/UiDump.h"
 #include "content/Scenes.h"
@@ -104,6 +105,7 @@ struct GameLoop::State {
   Options o;
   std::optional<ReplayPlayer> replay;
   std::unique_ptr<frontend::Window> window;
+  SceneFade fade;
   std::vector<std::pair<double, std::string>> dumps, shots;
   size_t nextDump = 0, nextShot = 0;
   bool paced = false;
@@ -229,6 +231,12 @@ bool GameLoop::Frame() {
     // A stall (a dragged window, a debugger, a hidden page) must not turn into a leap of game time.
     dt = std::clamp(std::chrono::duration<float>(now - s.last).count(), 0.0005f, 0.1f);
     s.last = now;
+    // While the picture fades out before a scene change, the game waits: nothing of it moves on.
+    if (!s.fade.WorldRuns()) {
+      s.fade.Advance(dt, world.loadPending());
+      Show(world);
+      return true;
+    }
   }
   if (s.replay && !s.replay->Done()) {
     dt = s.replay->Feed();
@@ -255,15 +263,23 @@ bool GameLoop::Frame() {
   if (s.window) {
     s.window->SetSimulationMs(
         std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - simStart).count());
-    s.window->Draw(world);
-    for (; s.nextShot < s.shots.size() && world.unscaledTime() >= s.shots[s.nextShot].first - 1e-6; ++s.nextShot)
-      s.window->SaveScreenshot(s.shots[s.nextShot].second);
-    s.window->Present();
+    s.fade.Advance(dt, world.loadPending());
+    Show(world);
   } else if (s.paced) {
     s.next += std::chrono::microseconds(16667);
     std::this_thread::sleep_until(s.next);
   }
   return true;
+}
+
+void GameLoop::Show(const engine::World& world) {
+  State& s = *s_;
+  if (!s.fade.ShowFrame()) return;
+  s.window->SetCover(s.fade.cover());
+  s.window->Draw(world);
+  for (; s.nextShot < s.shots.size() && world.unscaledTime() >= s.shots[s.nextShot].first - 1e-6; ++s.nextShot)
+    s.window->SaveScreenshot(s.shots[s.nextShot].second);
+  s.window->Present();
 }
 
 void GameLoop::Background() {

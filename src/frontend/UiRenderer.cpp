@@ -385,7 +385,14 @@ void UiRenderer::DrawOverlay(const FrameStats& stats, int width, int height) {
        false, {1, 1, 1, 1});
 }
 
-void UiRenderer::Draw(int width, int height, const FrameStats* overlay) {
+void UiRenderer::DrawCover(float cover, int width, int height) {
+  const Vec2 half{static_cast<float>(width) * 0.5f, static_cast<float>(height) * 0.5f};
+  Vec2 corners[4] = {{0, 0}, {0, half.y * 2}, {half.x * 2, half.y * 2}, {half.x * 2, 0}};
+  Vec2 local[4] = {{-half.x, -half.y}, {-half.x, half.y}, {half.x, half.y}, {half.x, -half.y}};
+  Quad(corners, local, half, {0, 0, 0, cover}, kRect, 1, 0, 0);
+}
+
+void UiRenderer::Draw(int width, int height, const FrameStats* overlay, float cover) {
   vertices_.clear();
   runs_.clear();
   canvases_.assign(Canvas::Active().begin(), Canvas::Active().end());
@@ -396,6 +403,7 @@ void UiRenderer::Draw(int width, int height, const FrameStats* overlay) {
     std::rotate(std::upper_bound(canvases_.begin(), it, *it, earlier), it, it + 1);
   for (const Canvas* c : canvases_) DrawTree(c->gameObject(), c->scaleFactor());
   if (overlay) DrawOverlay(*overlay, width, height);
+  if (cover > 0) DrawCover(cover, width, height);
   if (vertices_.empty()) return;
 
   gl::Disable(GL_DEPTH_TEST);

@@ -69,6 +69,7 @@ struct Window::State {
   Clock::time_point drawStart, lastPresent;
   bool presentedOnce = false;
   float lastSimulationMs = 0;
+  float cover = 0;
 
   void Resized() {
     SDL_GL_GetDrawableSize(window, &width, &height);
@@ -224,9 +225,16 @@ bool Window::TakeEscape() { return std::exchange(s_->escape, false); }
 void Window::Draw(const engine::World& world) {
   if (!s_->window) return;
   s_->drawStart = Clock::now();
+  if (s_->cover >= 1) {
+    gl::Viewport(0, 0, s_->width, s_->height);
+    gl::ClearColor(0, 0, 0, 1);
+    gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    s_->stats.meshes = 0;
+    return;
+  }
   s_->scene->Draw(world, s_->width, s_->height);
   s_->stats.meshes = s_->scene->drawnMeshes();
-  s_->ui->Draw(s_->width, s_->height, s_->overlay ? &s_->stats : nullptr);
+  s_->ui->Draw(s_->width, s_->height, s_->overlay ? &s_->stats : nullptr, s_->cover);
 }
 
 void Window::Present() {
@@ -270,6 +278,7 @@ bool Window::SaveScreenshot(const std::string& path) {
   return true;
 }
 
+void Window::SetCover(float cover) { s_->cover = std::clamp(cover, 0.0f, 1.0f); }
 void Window::SetSimulationMs(float ms) { s_->lastSimulationMs = ms; }
 const FrameStats& Window::stats() const { return s_->stats; }
 void Window::SetOverlay(bool on) { s_->overlay = on; }
