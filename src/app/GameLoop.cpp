@@ -19,6 +19,7 @@
 #include "app/ScreenKeys.h"
 #include "app/UiDump.h"
 #include "content/Scenes.h"
+#include "content/sounds/SoundSynth.h"
 #include "engine/Allocator.h"
 #include "engine/AnalyticsStore.h"
 #include "engine/AudioMixer.h"
@@ -121,6 +122,9 @@ struct GameLoop::State {
   // Set once Start has got the run going; only a run that went has quit steps and a final save.
   bool running = false, finished = false;
   std::chrono::steady_clock::time_point next, last;
+#ifndef __EMSCRIPTEN__
+  std::jthread sounds;
+#endif
 };
 
 GameLoop::GameLoop(const Options& options) : s_(std::make_unique<State>()) { s_->o = options; }
@@ -151,6 +155,11 @@ bool GameLoop::Start() {
   const int width = s.replay ? s.replay->replay().start.screenWidth : o.width;
   const int height = s.replay ? s.replay->replay().start.screenHeight : o.height;
 
+#ifndef __EMSCRIPTEN__
+  // Making the sounds takes about a tenth of a second; made while the window and its renderer come up, they
+  // are ready when the first level asks for them instead of holding back the first picture.
+  if (!o.headless) s.sounds = std::jthread([] { SoundSynth::Clip(SoundSynth::kMusic); });
+#endif
   if (!o.headless && !HasDisplay()) {
     Log::Warning("No display: running the game headless in real time (Ctrl+C stops)");
   } else if (!o.headless) {
