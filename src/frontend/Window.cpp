@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 #include <utility>
 
 #include "engine/InputFeed.h"
@@ -104,6 +105,18 @@ bool Window::isOpen() const { return s_->window != nullptr; }
 
 bool Window::Open(const WindowOptions& o) {
   s_->Close();
+  // The renderer's meshes and textures are made on the CPU while SDL and the driver bring the context up (a
+  // tenth of a second of their own); the browser has no threads and makes them in turn.
+  std::unique_ptr<SceneRenderer> scene;
+  auto prepare = [&scene] {
+    scene = std::make_unique<SceneRenderer>();
+    scene->Prepare();
+  };
+#ifdef __EMSCRIPTEN__
+  prepare();
+#else
+  std::jthread preparing(prepare);
+#endif
   // Mouse presses and touches both drive the one pointer, so neither may echo as the other.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -145,7 +158,10 @@ bool Window::Open(const WindowOptions& o) {
     return false;
   }
   if (SDL_GL_SetSwapInterval(o.vsync ? 1 : 0) != 0 && o.vsync) Log::Warning("This display cannot wait for vsync");
-  s_->scene = std::make_unique<SceneRenderer>();
+#ifndef __EMSCRIPTEN__
+  preparing.join();
+#endif
+  s_->scene = std::move(scene);
   s_->ui = std::make_unique<UiRenderer>();
   if (!s_->scene->Init() || !s_->ui->Init()) {
     s_->Close();
