@@ -272,14 +272,17 @@ Picture Window::ReadPixels() {
   if (!s_->window) return p;
   p.width = s_->width;
   p.height = s_->height;
-  std::vector<uint8_t> bottomUp(static_cast<size_t>(p.width) * static_cast<size_t>(p.height) * 3);
-  gl::PixelStorei(GL_PACK_ALIGNMENT, 1);
-  gl::ReadPixels(0, 0, p.width, p.height, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
-  const size_t row = static_cast<size_t>(p.width) * 3;
-  p.rgb.resize(bottomUp.size());
-  for (int y = 0; y < p.height; ++y)
-    std::copy_n(bottomUp.begin() + static_cast<long>(static_cast<size_t>(p.height - 1 - y) * row), row,
-                p.rgb.begin() + static_cast<long>(static_cast<size_t>(y) * row));
+  // RGBA with unsigned bytes is the one read-back every OpenGL ES and WebGL implementation must take.
+  const size_t pixels = static_cast<size_t>(p.width) * static_cast<size_t>(p.height);
+  std::vector<uint8_t> bottomUp(pixels * 4);
+  gl::PixelStorei(GL_PACK_ALIGNMENT, 4);
+  gl::ReadPixels(0, 0, p.width, p.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+  p.rgb.resize(pixels * 3);
+  for (int y = 0; y < p.height; ++y) {
+    const uint8_t* from = bottomUp.data() + static_cast<size_t>(p.height - 1 - y) * static_cast<size_t>(p.width) * 4;
+    uint8_t* to = p.rgb.data() + static_cast<size_t>(y) * static_cast<size_t>(p.width) * 3;
+    for (int x = 0; x < p.width; ++x, from += 4, to += 3) std::copy_n(from, 3, to);
+  }
   return p;
 }
 
