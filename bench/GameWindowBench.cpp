@@ -25,12 +25,15 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BareTriangle.h"
 #include "CountingNew.h"
 #include "app/GameLoop.h"
 #include "engine/World.h"
+#include "platform/Component.h"
+#include "platform/GameObject.h"
 #include "platform/SceneManager.h"
 
 namespace {
@@ -83,13 +86,30 @@ int FirstFrame(double startedAt, const std::string& dataDir) {
   return 1;
 }
 
-// The slowest gap between swaps from the last one before `from` to the last one before `to` (seconds).
-double SlowestFrameMs(double from, double to) {
+// The slowest gap between swaps from the last one before `from` to the last one before `to` (seconds), and
+// how many frames after `from` it ended.
+double SlowestFrameMs(double from, double to, int* at = nullptr) {
   double worst = 0;
-  for (size_t i = 1; i < swaps; ++i)
-    if (swapAt[i] > from && swapAt[i - 1] < to) worst = std::max(worst, (swapAt[i] - swapAt[i - 1]) * 1e3);
+  int counted = 0;
+  for (size_t i = 1; i < swaps; ++i) {
+    if (swapAt[i] <= from || swapAt[i - 1] >= to) continue;
+    ++counted;
+    if (const double ms = (swapAt[i] - swapAt[i - 1]) * 1e3; ms > worst) {
+      worst = ms;
+      if (at) *at = counted;
+    }
+  }
   return worst;
 }
+
+// Asks for a scene from inside a frame, as the game's buttons and its win panel do.
+class LevelChange : public Component {
+ public:
+  int level = 0;
+  void Update() override {
+    if (level) SceneManager::LoadScene(std::exchange(level, 0));
+  }
+};
 
 // Shows the menu over level 1, loads level 2 and then level 3 as the game's own loader does, and times them.
 int LevelChanges(const std::string& dataDir) {
@@ -106,7 +126,8 @@ int LevelChanges(const std::string& dataDir) {
       for (int change = 0; change < 2; ++change)
         if (requested[change] < 0 && since >= kSettle * (change + 1)) {
           requested[change] = now;
-          SceneManager::LoadScene(change + 2);
+          engine::World::Current().Build(
+              [level = change + 2] { GameObject::Create("LevelChange").AddComponent<LevelChange>().level = level; });
         }
       if (since >= kSettle * 3) break;
     }
@@ -122,9 +143,12 @@ int LevelChanges(const std::string& dataDir) {
       ++quietFrames;
     }
   }
-  for (int change = 0; change < 2; ++change)
+  for (int change = 0; change < 2; ++change) {
+    int at = 0;
     Report(change ? "change2_slowest_ms" : "change1_slowest_ms",
-           SlowestFrameMs(requested[change], requested[change] + kChangeWindow));
+           SlowestFrameMs(requested[change], requested[change] + kChangeWindow, &at));
+    Report(change ? "change2_slowest_frame" : "change1_slowest_frame", at);
+  }
   Report("steady_slowest_ms", SlowestFrameMs(shown + 1.0, requested[0]));
   Report("quiet_frames", static_cast<double>(quietFrames));
   Report("quiet_allocations", static_cast<double>(quietAllocations));
@@ -224,6 +248,7 @@ int main(int argc, char** argv) {
   namespace fs = std::filesystem;
   const fs::path scratch = fs::temp_directory_path() / ("rollway-window-bench-" + std::to_string(getpid()));
   Spread floorMb, cold, warm, firstSwap, change1, change2, steady, quietAllocs, peakMb, overFloor;
+  std::vector<int> slowestAt;
   bool failed = false;
   for (int run = 0; run < runs && !failed; ++run) {
     const fs::path cache = scratch / ("cache" + std::to_string(run));
@@ -244,6 +269,8 @@ int main(int argc, char** argv) {
     firstSwap.Add(warmRun["first_swap_s"]);
     change1.Add(changes["change1_slowest_ms"]);
     change2.Add(changes["change2_slowest_ms"]);
+    slowestAt.push_back(static_cast<int>(changes["change1_slowest_frame"]));
+    slowestAt.push_back(static_cast<int>(changes["change2_slowest_frame"]));
     steady.Add(changes["steady_slowest_ms"]);
     quietAllocs.Add(changes["quiet_allocations"] / std::max(1.0, changes["quiet_frames"]));
     peakMb.Add(changes["peak_mb"]);
@@ -260,7 +287,9 @@ int main(int argc, char** argv) {
   std::printf("%-44s %9.3g to %-9.3g s\n", "  (first frame shown, warm)", firstSwap.Min(), firstSwap.Max());
   Line("level change 1 to 2, slowest frame", change1, "ms", kFrameLimitMs);
   Line("level change 2 to 3, slowest frame", change2, "ms", kFrameLimitMs);
-  std::printf("%-44s %9.3g to %-9.3g ms\n", "  (slowest frame in the menu, no change)", steady.Min(), steady.Max());
+  std::printf("%-44s", "  (the slowest frame's place after the request)");
+  for (int at : slowestAt) std::printf(" %d", at);
+  std::printf("\n%-44s %9.3g to %-9.3g ms\n", "  (slowest frame in the menu, no change)", steady.Min(), steady.Max());
   Line("heap allocations per quiet frame", quietAllocs, "", 0);
   std::printf("%-44s %9.3g to %-9.3g MB (floor %.1f to %.1f MB)\n", "  (peak resident memory)", peakMb.Min(),
               peakMb.Max(), floorMb.Min(), floorMb.Max());
