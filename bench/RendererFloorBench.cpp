@@ -5,16 +5,14 @@
 // own, so each peak resident figure is that case's alone. Run it as WindowBench: under
 // `xvfb-run -a -s "-screen 0 1080x1920x24"` with LP_NUM_THREADS=2.
 
-#include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "BareTriangle.h"
 #include "engine/Allocator.h"
 #include "engine/World.h"
-#include "frontend/Gl.h"
-#include "frontend/Shader.h"
 #include "frontend/Window.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
@@ -23,42 +21,7 @@ namespace {
 
 constexpr int kWidth = 540, kHeight = 960, kFrames = 120;
 
-constexpr const char* kVertex = R"(
-void main() {
-  vec2 p = vec2(float(gl_VertexID % 2) * 4.0 - 1.0, float(gl_VertexID / 2) * 4.0 - 1.0);
-  gl_Position = vec4(p, 0.0, 1.0);
-}
-)";
-constexpr const char* kFragment = R"(
-precision mediump float;
-out vec4 fragColor;
-void main() { fragColor = vec4(0.3, 0.6, 0.9, 1.0); }
-)";
-
-bool DrawBareTriangle() {
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_Window* window = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
-                                        SDL_WINDOW_OPENGL);
-  if (!window || !SDL_GL_CreateContext(window) || !frontend::gl::Load()) return false;
-  SDL_GL_SetSwapInterval(0);
-  frontend::Shader shader;
-  if (!shader.Build("floor", kVertex, kFragment)) return false;
-  GLuint vao = 0;
-  frontend::gl::GenVertexArrays(1, &vao);
-  frontend::gl::BindVertexArray(vao);
-  shader.Use();
-  for (int i = 0; i < kFrames; ++i) {
-    frontend::gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    frontend::gl::DrawArrays(GL_TRIANGLES, 0, 3);
-    SDL_GL_SwapWindow(window);
-  }
-  return true;
-}
+bool DrawBareTriangle() { return bench::DrawBareTriangle(kWidth, kHeight, kFrames); }
 
 bool DrawEmptyScene() {
   engine::TuneAllocator();

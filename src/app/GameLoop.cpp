@@ -15,9 +15,11 @@
 #include "app/Autopilot.h"
 #include "app/ReplayPlayer.h"
 #include "app/ReplayRecorder.h"
+#include "app/SceneFade.h"
 #include "app/SceneList.h"
 #include "app/ScreenKeys.h"
 #include "app/UiDump.h"
+#include "content/sounds/SoundSynth.h"
 #include "engine/Allocator.h"
 #include "engine/AnalyticsStore.h"
 #include "engine/AudioMixer.h"
@@ -104,6 +106,7 @@ struct GameLoop::State {
   Options o;
   std::optional<ReplayPlayer> replay;
   std::unique_ptr<frontend::Window> window;
+  SceneFade fade;
   std::vector<std::pair<double, std::string>> dumps, shots;
   size_t nextDump = 0, nextShot = 0;
   bool paced = false;
@@ -119,6 +122,9 @@ struct GameLoop::State {
   // Set once Start has got the run going; only a run that went has quit steps and a final save.
   bool running = false, finished = false;
   std::chrono::steady_clock::time_point next, last;
+#ifndef __EMSCRIPTEN__
+  std::jthread sounds;
+#endif
 };
 
 GameLoop::GameLoop(const Options& options) : s_(std::make_unique<State>()) { s_->o = options; }
@@ -149,6 +155,11 @@ bool GameLoop::Start() {
   const int width = s.replay ? s.replay->replay().start.screenWidth : o.width;
   const int height = s.replay ? s.replay->replay().start.screenHeight : o.height;
 
+#ifndef __EMSCRIPTEN__
+  // Making the sounds takes about a tenth of a second; made while the window and its renderer come up, they
+  // are ready when the first level asks for them instead of holding back the first picture.
+  if (!o.headless) s.sounds = std::jthread([] { SoundSynth::Clip(SoundSynth::kMusic); });
+#endif
   if (!o.headless && !HasDisplay()) {
     Log::Warning("No display: running the game headless in real time (Ctrl+C stops)");
   } else if (!o.headless) {
@@ -229,6 +240,12 @@ bool GameLoop::Frame() {
     // A stall (a dragged window, a debugger, a hidden page) must not turn into a leap of game time.
     dt = std::clamp(std::chrono::duration<float>(now - s.last).count(), 0.0005f, 0.1f);
     s.last = now;
+    // While the picture fades out before a scene change, the game waits: nothing of it moves on.
+    if (!s.fade.WorldRuns()) {
+      s.fade.Advance(dt, world.loadPending());
+      Show(world);
+      return true;
+    }
   }
   if (s.replay && !s.replay->Done()) {
     dt = s.replay->Feed();
@@ -255,15 +272,23 @@ bool GameLoop::Frame() {
   if (s.window) {
     s.window->SetSimulationMs(
         std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - simStart).count());
-    s.window->Draw(world);
-    for (; s.nextShot < s.shots.size() && world.unscaledTime() >= s.shots[s.nextShot].first - 1e-6; ++s.nextShot)
-      s.window->SaveScreenshot(s.shots[s.nextShot].second);
-    s.window->Present();
+    s.fade.Advance(dt, world.loadPending());
+    Show(world);
   } else if (s.paced) {
     s.next += std::chrono::microseconds(16667);
     std::this_thread::sleep_until(s.next);
   }
   return true;
+}
+
+void GameLoop::Show(const engine::World& world) {
+  State& s = *s_;
+  if (!s.fade.ShowFrame()) return;
+  s.window->SetCover(s.fade.cover());
+  s.window->Draw(world);
+  for (; s.nextShot < s.shots.size() && world.unscaledTime() >= s.shots[s.nextShot].first - 1e-6; ++s.nextShot)
+    s.window->SaveScreenshot(s.shots[s.nextShot].second);
+  s.window->Present();
 }
 
 void GameLoop::Background() {

@@ -11,6 +11,8 @@
 
 #include "app/Options.h"
 
+namespace engine { class World; }
+
 namespace app {
 
 class GameLoop {
@@ -30,6 +32,9 @@ class GameLoop {
   int Finish();
 
  private:
+  // Draws and shows the frame in the window, behind the scene change's fade.
+  void Show(const engine::World& world);
+
   struct State;
   std::unique_ptr<State> s_;
 };

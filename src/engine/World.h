@@ -92,6 +92,8 @@ class World {
   bool IsLoadable(int buildIndex) const {
     return buildIndex >= 0 && buildIndex < SceneCount() && scenes_[static_cast<size_t>(buildIndex)].build;
   }
+  // True while a requested load waits for the next frame.
+  bool loadPending() const { return pendingScene_ >= 0; }
   int ActiveSceneIndex() const { return activeScene_; }
   const std::string& ActiveSceneName() const;
 

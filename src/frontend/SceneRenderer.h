@@ -29,6 +29,9 @@ class SceneRenderer {
   SceneRenderer& operator=(const SceneRenderer&) = delete;
   ~SceneRenderer();
 
+  // The part of the set-up that needs no context (the meshes are built on construction; this paints the
+  // textures), so it may run on another thread while the context comes up. Optional before Init.
+  void Prepare() { textures_.Paint(); }
   // Needs the window's context current. False (logged) when a shader fails.
   bool Init();
   // Draws into the current framebuffer of `width` × `height` pixels.

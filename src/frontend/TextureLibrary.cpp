@@ -137,28 +137,22 @@ TextureLibrary::~TextureLibrary() {
     if (e.id) gl::DeleteTextures(1, &e.id);
 }
 
-void TextureLibrary::Init() {
+void TextureLibrary::Paint() {
   // The patterns are masks between a material's two colours, so one channel is all the shader reads.
-  std::vector<uint8_t> pixels;
-  auto paint = [&](Entry& e, std::string_view name, int width, int height, bool wrapAround, auto mask) {
-    pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+  auto paint = [](Entry& e, std::string_view name, int width, int height, bool wrapAround, auto mask) {
+    e.name = name;
+    e.width = width;
+    e.height = height;
+    e.wrapAround = wrapAround;
+    e.pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
     for (int row = 0; row < height; ++row)
       for (int col = 0; col < width; ++col) {
         // Texel centres, from 0 to 1 across and up the texture.
         const float u = (static_cast<float>(col) + 0.5f) / static_cast<float>(width);
         const float v = (static_cast<float>(row) + 0.5f) / static_cast<float>(height);
-        pixels[static_cast<size_t>(row) * static_cast<size_t>(width) + static_cast<size_t>(col)] =
+        e.pixels[static_cast<size_t>(row) * static_cast<size_t>(width) + static_cast<size_t>(col)] =
             static_cast<uint8_t>(std::lround(Mathf::Clamp01(mask(u, v)) * 255));
       }
-    e.name = name;
-    gl::GenTextures(1, &e.id);
-    gl::BindTexture(GL_TEXTURE_2D, e.id);
-    gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    UploadWithMipmaps(pixels, width, height);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrapAround ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   };
   for (size_t s = 0; s < std::size(kSkins); ++s) {
     const std::string_view name = kSkins[s];
@@ -173,6 +167,22 @@ void TextureLibrary::Init() {
     const std::string_view name = kPatterns[p];
     paint(entries_[std::size(kSkins) + 1 + p], name, kPatternSide, kPatternSide, true,
           [name](float u, float v) { return PatternMask(name, u, v); });
+  }
+}
+
+void TextureLibrary::Init() {
+  if (entries_[0].pixels.empty()) Paint();
+  for (Entry& e : entries_) {
+    gl::GenTextures(1, &e.id);
+    gl::BindTexture(GL_TEXTURE_2D, e.id);
+    gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    UploadWithMipmaps(e.pixels, e.width, e.height);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, e.wrapAround ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // The driver holds its own copy now.
+    e.pixels = {};
   }
 }
 

@@ -20,7 +20,9 @@
 //   "pattern/dots"     a grid of round dots (turnstiles)
 
 #include <array>
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace frontend {
 
@@ -31,7 +33,9 @@ class TextureLibrary {
   TextureLibrary& operator=(const TextureLibrary&) = delete;
   ~TextureLibrary();
 
-  // Paints and uploads every texture; needs the context current.
+  // Paints every texture on the CPU; needs no context, so it may run on another thread before Init.
+  void Paint();
+  // Uploads every texture (painting them first unless Paint did); needs the context current.
   void Init();
   // The texture's GL name, or 0 for an empty or unknown name (a plain colour; an unknown one is logged once).
   unsigned Find(std::string_view name);
@@ -49,6 +53,10 @@ class TextureLibrary {
   struct Entry {
     std::string_view name;
     unsigned id = 0;
+    // Painted and not yet uploaded: the full-size mask.
+    std::vector<uint8_t> pixels;
+    int width = 0, height = 0;
+    bool wrapAround = false;
   };
   std::array<Entry, 9> entries_{};
   std::array<char, 64> lastUnknown_{};

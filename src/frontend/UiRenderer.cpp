@@ -385,14 +385,25 @@ void UiRenderer::DrawOverlay(const FrameStats& stats, int width, int height) {
        false, {1, 1, 1, 1});
 }
 
-void UiRenderer::Draw(int width, int height, const FrameStats* overlay) {
+void UiRenderer::DrawCover(float cover, int width, int height) {
+  const Vec2 half{static_cast<float>(width) * 0.5f, static_cast<float>(height) * 0.5f};
+  Vec2 corners[4] = {{0, 0}, {0, half.y * 2}, {half.x * 2, half.y * 2}, {half.x * 2, 0}};
+  Vec2 local[4] = {{-half.x, -half.y}, {-half.x, half.y}, {half.x, half.y}, {half.x, -half.y}};
+  Quad(corners, local, half, {0, 0, 0, cover}, kRect, 1, 0, 0);
+}
+
+void UiRenderer::Draw(int width, int height, const FrameStats* overlay, float cover) {
   vertices_.clear();
   runs_.clear();
   canvases_.assign(Canvas::Active().begin(), Canvas::Active().end());
-  std::stable_sort(canvases_.begin(), canvases_.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+  // An insertion sort keeps equal sort orders in activation order like std::stable_sort, without the
+  // temporary buffer that one takes from the heap every frame; a frame has a handful of canvases.
+  auto earlier = [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; };
+  for (auto it = canvases_.begin(); it != canvases_.end(); ++it)
+    std::rotate(std::upper_bound(canvases_.begin(), it, *it, earlier), it, it + 1);
   for (const Canvas* c : canvases_) DrawTree(c->gameObject(), c->scaleFactor());
   if (overlay) DrawOverlay(*overlay, width, height);
+  if (cover > 0) DrawCover(cover, width, height);
   if (vertices_.empty()) return;
 
   gl::Disable(GL_DEPTH_TEST);

@@ -41,8 +41,9 @@ class UiRenderer {
   ~UiRenderer();
 
   bool Init();
-  // Draws the canvases, then the overlay when `overlay` is given, over a `width` × `height` picture.
-  void Draw(int width, int height, const FrameStats* overlay);
+  // Draws the canvases, then the overlay when `overlay` is given, over a `width` × `height` picture, and
+  // over everything a black cover of opacity `cover` (0 for none).
+  void Draw(int width, int height, const FrameStats* overlay, float cover = 0);
 
   // The shape number the shader draws for a sprite name (exposed for tests); unknown names give the panel's.
   static int ShapeOf(const std::string& sprite);
@@ -64,6 +65,7 @@ class UiRenderer {
   void Text(const char* text, size_t length, Vec2 origin, Vec2 axisX, Vec2 axisY, const Rect& box, int pixelSize,
             float unitsPerPixel, int alignment, bool bold, const Color& c);
   void DrawOverlay(const FrameStats& stats, int width, int height);
+  void DrawCover(float cover, int width, int height);
 
   // One program per family of shapes, each with its uniforms; quads of one family in a row make one run.
   static constexpr int kPrograms = 7;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 #include <utility>
 
 #include "engine/FrontendView.h"
@@ -68,6 +69,7 @@ struct Window::State {
   Clock::time_point drawStart, lastPresent;
   bool presentedOnce = false;
   float lastSimulationMs = 0;
+  float cover = 0;
 
   void Resized() {
     SDL_GL_GetDrawableSize(window, &width, &height);
@@ -102,6 +104,18 @@ bool Window::isOpen() const { return s_->window != nullptr; }
 
 bool Window::Open(const WindowOptions& o) {
   s_->Close();
+  // The renderer's meshes and textures are made on the CPU while SDL and the driver bring the context up (a
+  // tenth of a second of their own); the browser has no threads and makes them in turn.
+  std::unique_ptr<SceneRenderer> scene;
+  auto prepare = [&scene] {
+    scene = std::make_unique<SceneRenderer>();
+    scene->Prepare();
+  };
+#ifdef __EMSCRIPTEN__
+  prepare();
+#else
+  std::jthread preparing(prepare);
+#endif
   // Mouse presses and touches both drive the one pointer, so neither may echo as the other.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -143,7 +157,10 @@ bool Window::Open(const WindowOptions& o) {
     return false;
   }
   if (SDL_GL_SetSwapInterval(o.vsync ? 1 : 0) != 0 && o.vsync) Log::Warning("This display cannot wait for vsync");
-  s_->scene = std::make_unique<SceneRenderer>();
+#ifndef __EMSCRIPTEN__
+  preparing.join();
+#endif
+  s_->scene = std::move(scene);
   s_->ui = std::make_unique<UiRenderer>();
   if (!s_->scene->Init() || !s_->ui->Init()) {
     s_->Close();
@@ -223,9 +240,16 @@ bool Window::TakeEscape() { return std::exchange(s_->escape, false); }
 void Window::Draw(const engine::WorldView& world) {
   if (!s_->window) return;
   s_->drawStart = Clock::now();
+  if (s_->cover >= 1) {
+    gl::Viewport(0, 0, s_->width, s_->height);
+    gl::ClearColor(0, 0, 0, 1);
+    gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    s_->stats.meshes = 0;
+    return;
+  }
   s_->scene->Draw(world, s_->width, s_->height);
   s_->stats.meshes = s_->scene->drawnMeshes();
-  s_->ui->Draw(s_->width, s_->height, s_->overlay ? &s_->stats : nullptr);
+  s_->ui->Draw(s_->width, s_->height, s_->overlay ? &s_->stats : nullptr, s_->cover);
 }
 
 void Window::Present() {
@@ -247,14 +271,17 @@ Picture Window::ReadPixels() {
   if (!s_->window) return p;
   p.width = s_->width;
   p.height = s_->height;
-  std::vector<uint8_t> bottomUp(static_cast<size_t>(p.width) * static_cast<size_t>(p.height) * 3);
-  gl::PixelStorei(GL_PACK_ALIGNMENT, 1);
-  gl::ReadPixels(0, 0, p.width, p.height, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
-  const size_t row = static_cast<size_t>(p.width) * 3;
-  p.rgb.resize(bottomUp.size());
-  for (int y = 0; y < p.height; ++y)
-    std::copy_n(bottomUp.begin() + static_cast<long>(static_cast<size_t>(p.height - 1 - y) * row), row,
-                p.rgb.begin() + static_cast<long>(static_cast<size_t>(y) * row));
+  // RGBA with unsigned bytes is the one read-back every OpenGL ES and WebGL implementation must take.
+  const size_t pixels = static_cast<size_t>(p.width) * static_cast<size_t>(p.height);
+  std::vector<uint8_t> bottomUp(pixels * 4);
+  gl::PixelStorei(GL_PACK_ALIGNMENT, 4);
+  gl::ReadPixels(0, 0, p.width, p.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+  p.rgb.resize(pixels * 3);
+  for (int y = 0; y < p.height; ++y) {
+    const uint8_t* from = bottomUp.data() + static_cast<size_t>(p.height - 1 - y) * static_cast<size_t>(p.width) * 4;
+    uint8_t* to = p.rgb.data() + static_cast<size_t>(y) * static_cast<size_t>(p.width) * 3;
+    for (int x = 0; x < p.width; ++x, from += 4, to += 3) std::copy_n(from, 3, to);
+  }
   return p;
 }
 
@@ -269,6 +296,7 @@ bool Window::SaveScreenshot(const std::string& path) {
   return true;
 }
 
+void Window::SetCover(float cover) { s_->cover = std::clamp(cover, 0.0f, 1.0f); }
 void Window::SetSimulationMs(float ms) { s_->lastSimulationMs = ms; }
 const FrameStats& Window::stats() const { return s_->stats; }
 void Window::SetOverlay(bool on) { s_->overlay = on; }

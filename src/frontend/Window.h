@@ -79,6 +79,9 @@ class Window {
   // Reads the frame drawn last (before Present).
   Picture ReadPixels();
 
+  // Hides the picture behind black of this opacity, 0 to 1 (a scene change's fade); at 1 only the black is
+  // drawn.
+  void SetCover(float cover);
   void SetSimulationMs(float ms);
   const FrameStats& stats() const;
   void SetOverlay(bool on);
