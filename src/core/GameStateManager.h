@@ -14,6 +14,9 @@ class GameStateManager : public StaticInstance<GameStateManager> {
  public:
   static inline Event<GameState> OnBeforeStateChanged;
   static inline Event<GameState> OnAfterStateChanged;
+  // In a level run: the next level scene starts straight in play. The player record shows the same flag as
+  // Player::isPlay; it is kept here because the state machine reads and sets it.
+  static inline bool isPlay = false;
 
   static GameState State() { return state_; }
   // Takes over a state with no events and no handling, as a scene load carries the state over: a replayed

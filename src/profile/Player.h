@@ -11,9 +11,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/GameStateManager.h"
 #include "platform/Event.h"
 #include "profile/Resource.h"
-#include "rewards/Quest.h"
+#include "profile/Quest.h"
 
 // A count per resource, each kind present from the start at 0.
 struct ResourceDict : std::map<Resource, int> {
@@ -30,8 +31,8 @@ class Player {
 
   // Set up in this run: the set-up happens once however many scenes ask.
   static inline bool isInit = false;
-  // In a level run: the next level scene starts straight in play.
-  static inline bool isPlay = false;
+  // In a level run: the next level scene starts straight in play (the game state's own flag).
+  static inline bool& isPlay = GameStateManager::isPlay;
   // The ball skin in use.
   static inline int skin = 0;
   static inline std::map<Resource, int> stash;
