@@ -63,6 +63,8 @@ class SceneRenderer {
   Mat4 WorldMatrix(const GameObject& obj, const engine::PhysicsSystem* physics, float fraction) const;
   void DrawSky(const Material& sky, const Vec3& right, const Vec3& up, const Vec3& forward);
   void DrawQueued(const Queued& q, const Lit*& current);
+  // Makes room in both queues for a scene of this many objects.
+  void FitQueues(size_t objects);
   void QueueShadow(const GameObject& caster, const Mat4& model, const Vec3& extent, engine::PhysicsSystem& physics);
 
   Lit plain_, textured_;
