@@ -1,7 +1,7 @@
 #pragma once
 // The boosters acting on the ball it sits on: grow and shrink run their own timed routine here; magnet and
 // shield are only switched, and the booster HUD's countdown switches them off. Every new ball brings its own
-// instance, which becomes Instance.
+// instance, which becomes Instance. Which effects run (effectsStatus) sits in its base, where hazards read it.
 //
 // The ball's magnet sphere carries its own kinematic body in the ball template: its overlaps then reach the
 // sphere's object only, so sweeping it over a booster pick-up does not use that booster from afar.
