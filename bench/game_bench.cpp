@@ -231,7 +231,6 @@ void BM_GameLevel(benchmark::State& state, int level) {
   for (auto _ : state) {
     Random::InitState(7);
     Calendar::SetToday(20261223);
-    Player::ResetForTests();
     engine::PrefsStore prefs;
     engine::AnalyticsStore analytics;
     engine::PrefsStore* previousPrefs = engine::SetCurrentPrefs(&prefs);

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "engine/FrameProfile.h"
+#include "engine/OwnedValues.h"
 #include "platform/GameObject.h"
 
 namespace engine {
@@ -137,6 +138,8 @@ class World {
   float stepFraction() const { return static_cast<float>(accumulator_ / kFixedStep); }
 
   Scheduler& scheduler() { return *scheduler_; }
+  // The class-wide values the game's facades keep for this World (platform/WorldOwned.h).
+  OwnedValues& ownedValues() { return owned_; }
 
   // Object model entry points used by the platform calls.
   GameObject& CreateObject(std::string name, Transform* parent);
@@ -172,6 +175,8 @@ class World {
   void MarkRemoved(GameObject& obj);
   void RemoveComponentNow(Component& c);
 
+  // First, so the values outlast everything else of the World: the quit steps and removals still read them.
+  OwnedValues owned_;
   std::vector<SceneEntry> scenes_;
   int activeScene_ = -1;
   int pendingScene_ = -1;
