@@ -1,8 +1,5 @@
 #include "engine/OwnedValues.h"
 
-#include "engine/World.h"
-#include "platform/WorldOwned.h"
-
 namespace engine {
 
 void* OwnedValues::Get(size_t slot, void* (*make)(), void (*destroy)(void*)) {
@@ -28,18 +25,3 @@ OwnedValues& ValuesBetweenWorlds() {
 }
 
 }  // namespace engine
-
-namespace world_owned {
-
-size_t NewSlot() {
-  static size_t next = 0;
-  return next++;
-}
-
-void* Value(size_t slot, void* (*make)(), void (*destroy)(void*)) {
-  engine::OwnedValues& values =
-      engine::World::Exists() ? engine::World::Current().ownedValues() : engine::ValuesBetweenWorlds();
-  return values.Get(slot, make, destroy);
-}
-
-}  // namespace world_owned
