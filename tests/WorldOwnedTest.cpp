@@ -7,6 +7,8 @@
 
 #include "core/GameStateManager.h"
 #include "engine/World.h"
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
 #include "profile/Player.h"
 
 namespace {
@@ -41,6 +43,21 @@ TEST(WorldOwned, WhatIsSetUpBetweenWorldsIsTheNextWorldsOwn) {
   engine::World next;
   EXPECT_EQ(Player::stash[Resource::Coin], 7);
   EXPECT_EQ(Player::stash.size(), 1u) << "nothing of the ended World's record";
+}
+
+TEST(WorldOwned, AHandleFromAnEndedWorldReadsNoneInTheNext) {
+  Ref<GameObject> kept;
+  {
+    engine::World first;
+    first.Build([&] { kept = &GameObject::Create("First"); });
+    ASSERT_TRUE(kept);
+  }
+  engine::World next;
+  // The new World's table hands out the same first slot and generation again.
+  Ref<GameObject> fresh;
+  next.Build([&] { fresh = &GameObject::Create("Next"); });
+  EXPECT_TRUE(fresh);
+  EXPECT_FALSE(kept);
 }
 
 }  // namespace
