@@ -9,6 +9,7 @@
 #include "content/ui/UiPaths.h"
 #include "core/GameStateManager.h"
 #include "engine/AnalyticsStore.h"
+#include "profile/BoosterKinds.h"
 #include "engine/AudioMixer.h"
 #include "engine/DataDir.h"
 #include "engine/InputFeed.h"
@@ -58,14 +59,8 @@ GameObject* LiveBall() {
 }
 
 const char* PickEvent(PickType type) {
-  switch (type) {
-    case PickType::Coin: return "coin";
-    case PickType::Increase:
-    case PickType::Decrease:
-    case PickType::Magnet:
-    case PickType::Shield: return "booster";
-    default: return nullptr;
-  }
+  if (type == PickType::Coin) return "coin";
+  return FindBooster(type) ? "booster" : nullptr;
 }
 
 }  // namespace

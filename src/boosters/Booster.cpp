@@ -4,6 +4,7 @@
 #include "level/PlayFeedback.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
+#include "profile/BoosterKinds.h"
 #include "profile/Player.h"
 
 namespace {
@@ -18,9 +19,10 @@ void Booster::Start() {
 
 void Booster::FixedUpdate() {
   transform().Rotate(Vec3::Up(), kSpinDegreesPerSecond * Time::fixedDeltaTime());
-  // A respawn replaces the ball, so a size booster it used up is laid out again for the next try.
-  bool sizeBooster = type == PickType::Increase || type == PickType::Decrease;
-  if (pickUp && sizeBooster && !player) SetBooster(true);
+  // A respawn replaces the ball, so a booster that changed the ball it was used up by is laid out again for the
+  // next try.
+  const BoosterKind* kind = FindBooster(type);
+  if (pickUp && kind && kind->comesBack && !player) SetBooster(true);
 }
 
 void Booster::OnTriggerEnter(Collider& other) {

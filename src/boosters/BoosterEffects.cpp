@@ -3,11 +3,12 @@
 #include "boosters/Booster.h"
 #include "level/BallHealth.h"
 #include "platform/Log.h"
+#include "profile/BoosterKinds.h"
 
 void BoosterEffects::Start() {
   health = gameObject().GetComponent<BallHealth>();
-  effectsStatus = {{PickType::Increase, false}, {PickType::Decrease, false},
-                   {PickType::Shield, false}, {PickType::Magnet, false}};
+  effectsStatus.clear();
+  for (const BoosterKind& b : BoosterKinds()) effectsStatus.emplace(b.type, false);
 }
 
 void BoosterEffects::OnTriggerEnter(Collider& other) {

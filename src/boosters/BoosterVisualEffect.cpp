@@ -2,6 +2,7 @@
 
 #include "boosters/BoosterEffects.h"
 #include "platform/Log.h"
+#include "profile/BoosterKinds.h"
 
 void BoosterVisualEffect::Start() {
   mesh = gameObject().GetComponent<MeshRenderer>();
@@ -20,11 +21,11 @@ void BoosterVisualEffect::OnDisable() {
 
 void BoosterVisualEffect::ShowEffect(PickType type) {
   Log::Info("Show visual of {0}", type);
-  bool booster = type == PickType::Increase || type == PickType::Decrease || type == PickType::Magnet ||
-                 type == PickType::Shield;
+  const BoosterKind* booster = FindBooster(type);
   if (!booster || !mesh) return;
-  // The materials run in the reverse order of the pick types: shield first, grow last.
-  size_t index = static_cast<size_t>(5 - static_cast<int>(type));
+  // The materials run in the reverse order of the booster rows: shield first, grow last.
+  const auto kinds = BoosterKinds();
+  const size_t index = kinds.size() - 1 - static_cast<size_t>(booster - kinds.data());
   if (index >= effects.size()) {
     Log::Warning("No effect material {0} for {1}", static_cast<int>(index), type);
     return;

@@ -12,7 +12,7 @@
 
 class BoosterVisualEffect : public Component {
  public:
-  // Index 0 shield, 1 magnet, 2 shrink, 3 grow.
+  // One per booster row, in the rows' reverse order: 0 shield, 1 magnet, 2 shrink, 3 grow.
   std::vector<std::shared_ptr<Material>> effects;
   // The mesh's own material, put back when an effect ends.
   std::shared_ptr<Material> mat;

@@ -3,10 +3,12 @@
 #include <cmath>
 #include <string>
 
+#include "content/PieceKinds.h"
 #include "content/Prefabs.h"
 #include "content/TrackPath.h"
 #include "level/CheckPoint.h"
 #include "level/CheckpointManager.h"
+#include "platform/Collider.h"
 #include "platform/Log.h"
 
 namespace content {
@@ -24,6 +26,10 @@ constexpr float kRideHalfWidth = 0.3f;
 constexpr int kChevronRows = 4;
 constexpr float kFirstChevrons = 1.0f, kChevronSpacing = 2.1f;
 constexpr float kChevronsShare = 0.7f, kWidestChevrons = 4.5f;
+// The turnstile's doors swing about this far either side of its posts.
+constexpr float kTurnstileReach = 1.0f;
+
+Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
 
 // Lays pieces one after another: the cursor is the centre line's point on the rolling surface where the next
 // piece starts, heading its direction in degrees about the vertical (0 is +z, a right turn adds 90).
@@ -55,7 +61,7 @@ class Layer {
         Turn(piece);
         break;
       case PieceKind::Rails:
-        Place(prefabs::Rails(piece.length), piece.length / 2);
+        Note(piece, Place(prefabs::Rails(piece.length), piece.length / 2));
         Walk(piece.length, 0, kRideHalfWidth);
         approach_.clear();
         break;
@@ -67,7 +73,7 @@ class Layer {
       case PieceKind::Plank:
         // A barricade of boards across the whole track: only a shielded ball breaks through.
         Slab(piece.length, 0, w);
-        Place(prefabs::Plank(w), piece.length / 2);
+        Plank(piece, Place(prefabs::Plank(w), piece.length / 2));
         Walk(piece.length, 0, Half(w));
         break;
       case PieceKind::SpikeWall:
@@ -75,12 +81,12 @@ class Layer {
         break;
       case PieceKind::Turnstile:
         Slab(piece.length, 0, w);
-        Place(prefabs::Turnstile(w), piece.length / 2);
+        Note(piece, Place(prefabs::Turnstile(w), piece.length / 2), kTurnstileReach);
         Walk(piece.length, 0, Half(w));
         break;
       case PieceKind::Jumper:
         Slab(piece.length, 0, w);
-        Place(prefabs::JumperTrack({w / 2, 0.2f, piece.length * 0.6f}), piece.length / 2);
+        Note(piece, Place(prefabs::JumperTrack({w / 2, 0.2f, piece.length * 0.6f}), piece.length / 2));
         Walk(piece.length, 0, Half(w / 2));
         // The strip is a surface of its own: nothing is painted over it.
         approach_.clear();
@@ -122,20 +128,44 @@ class Layer {
 
   // A floor slab from the cursor, `length` along the heading and `rise` up, its top face on the line. It
   // lengthens the plain surface leading to whatever comes next.
-  void Slab(float length, float rise, float width) {
+  GameObject& Slab(float length, float rise, float width) {
     const float slope = std::sqrt(length * length + rise * rise);
     const Vec3 along = Forward() * length + Vec3::Up() * rise;
-    GameObject::Instantiate(prefabs::Platform({width, prefabs::kSlabThickness, slope}), cursor_ + along * 0.5f,
-                            Quat::LookRotation(along), root());
+    GameObject& slab = GameObject::Instantiate(prefabs::Platform({width, prefabs::kSlabThickness, slope}),
+                                               cursor_ + along * 0.5f, Quat::LookRotation(along), root());
     const Vec3 way = along / slope;
     if (!approach_.empty()) {
       Run& last = approach_.back();
       if (last.width == width && Vec3::Dot(last.along, way) > 0.9999f) {
         last.length += slope;
-        return;
+        return slab;
       }
     }
     approach_.push_back({cursor_, way, slope, width});
+    return slab;
+  }
+
+  // Notes what the piece's row says about `placed` for whoever drives along the line.
+  TrackHazard& Note(const Piece& piece, GameObject& placed, float reach = 0) {
+    return Note(*PieceInfo(piece.kind).hazard, placed, reach);
+  }
+
+  // Notes a piece the ball must do more than follow the line for; where it lies on the line is found once the
+  // whole line is laid.
+  TrackHazard& Note(TrackHazard::Kind kind, GameObject& piece, float reach = 0) {
+    TrackHazard& h = build_.path->hazards.emplace_back();
+    h.kind = kind;
+    h.object = &piece;
+    h.reach = reach;
+    // Pick-ups spin; the track runs the way the pieces face.
+    h.forward = Flat(piece.transform().forward()).Normalized();
+    return h;
+  }
+
+  // The boards' trigger reaches in front of them: the ball meets it that far out.
+  void Plank(const Piece& piece, GameObject& plank) {
+    const auto* box = plank.GetComponent<BoxCollider>();
+    Note(piece, plank, box ? box->size().z / 2 : 0.5f);
   }
 
   void AddPoint(const Vec3& surface, float halfWidth, uint8_t flags = TrackPoint::None) {
@@ -198,8 +228,13 @@ class Layer {
   // The wall stands mid-piece; the line keeps to the wider lane beside it until well past it.
   void SpikeWall(const Piece& piece) {
     const float w = level_.options.trackWidth;
-    Slab(piece.length, 0, w);
-    Place(prefabs::SpikeWall(piece.moving, piece.width, piece.travel, piece.speed), piece.length / 2, piece.offset);
+    const GameObject& slab = Slab(piece.length, 0, w);
+    GameObject& spikes =
+        Place(prefabs::SpikeWall(piece.moving, piece.width, piece.travel, piece.speed), piece.length / 2, piece.offset);
+    TrackHazard& wall = Note(piece, spikes);
+    wall.centre = slab.transform().position();
+    wall.trackHalfWidth = w / 2;
+    wall.wallHalfWidth = piece.width / 2;
     const float leftEdge = piece.offset - piece.width / 2;
     const float rightEdge = piece.offset + piece.travel + piece.width / 2;
     const float leftLane = leftEdge + w / 2;
@@ -234,7 +269,9 @@ class Layer {
     const float w = level_.options.trackWidth;
     Slab(piece.length, 0, w);
     const Template& t = piece.kind == PieceKind::Booster ? prefabs::Booster(piece.booster) : prefabs::LifePickUp();
-    Place(t, piece.length / 2, piece.offset, nullptr, prefabs::kBallRadius);
+    GameObject& item = Place(t, piece.length / 2, piece.offset, nullptr, prefabs::kBallRadius);
+    if (piece.kind == PieceKind::Booster && piece.booster == PickType::Shield)
+      Note(TrackHazard::Kind::ShieldBooster, item);
     Walk(piece.length / 2, 0, OffCentre(w, piece.offset), piece.offset, piece.offset);
     if (piece.kind == PieceKind::Booster) points().back().flags |= TrackPoint::Booster;
     Walk(piece.length / 2, 0, Half(w));
@@ -270,6 +307,20 @@ class Layer {
     Walk(piece.length - kFinishDistance - 1, 0, Half(w));
   }
 
+ public:
+  // Once the line is whole: which stretch of it each hazard belongs to, and for a pick-up (which spins) the
+  // way the line runs there.
+  void PlaceHazards() {
+    const TrackPath& path = *build_.path;
+    for (TrackHazard& h : build_.path->hazards) {
+      h.pathIndex = path.Nearest(h.object->transform().position());
+      if (h.kind != TrackHazard::Kind::ShieldBooster) continue;
+      const size_t next = std::min(h.pathIndex + 1, path.points.size() - 1), before = next > 0 ? next - 1 : 0;
+      h.forward = Flat(path.points[next].position - path.points[before].position).Normalized();
+    }
+  }
+
+ private:
   // A straight run of plain surface: where it starts on the line, its unit direction (climbing on a ramp),
   // its length and width.
   struct Run {
@@ -293,6 +344,7 @@ class Layer {
 void BuildTrack(const LevelDefinition& level, TrackBuild& build) {
   Layer layer(level, build);
   for (const Piece& piece : level.pieces) layer.Lay(piece);
+  layer.PlaceHazards();
   build.ballStart = Vec3{0, prefabs::kBallRadius, kStartDistance};
   build.ballRotation = Quat::Identity();
   if (build.ballTemplate)

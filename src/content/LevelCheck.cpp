@@ -1,45 +1,44 @@
 #include "content/LevelCheck.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 
 #include "content/LevelLibrary.h"
+#include "content/PieceKinds.h"
+#include "profile/BoosterKinds.h"
 
 namespace content {
 namespace {
 
-// Every booster pick-up laid on the track runs this long, in seconds.
-constexpr float kBoosterSeconds = 15;
 // A player taking the track with care, in units a second: a booster must still run when such a ball
 // reaches the hazard it was laid out for.
 constexpr float kCarefulPace = 3;
-constexpr float kBoosterReach = kBoosterSeconds * kCarefulPace;
 
-bool NeedsBooster(PieceKind kind) { return kind == PieceKind::Plank || kind == PieceKind::Turnstile; }
+// How far a ball at a careful pace gets while a pick-up of `booster` runs.
+float BoosterReach(PickType booster) {
+  const BoosterKind* kind = FindBooster(booster);
+  return kind ? kind->seconds * kCarefulPace : 0;
+}
+
+bool NeedsBooster(PieceKind kind) { return !PieceInfo(kind).passedWith.empty(); }
 
 // Whether a running `booster` carries the ball through a hazard of `kind`.
 bool Protects(PickType booster, PieceKind kind) {
-  if (booster == PickType::Shield) return NeedsBooster(kind);
-  return booster == PickType::Increase && kind == PieceKind::Turnstile;
+  const auto with = PieceInfo(kind).passedWith;
+  return std::find(with.begin(), with.end(), booster) != with.end();
 }
 
 // An increase pick-up is laid out again for every new ball; a shield once taken stays gone until the level
 // starts over.
-bool ComesBack(PickType booster) { return booster == PickType::Increase; }
+bool ComesBack(PickType booster) {
+  const BoosterKind* kind = FindBooster(booster);
+  return kind && kind->comesBack;
+}
 
 // Whether a ball can be lost on a piece: anything but ground as wide as the track and the items laid on it.
 bool CanLoseBall(const Piece& piece, float trackWidth) {
-  switch (piece.kind) {
-    case PieceKind::Gap:
-    case PieceKind::Rails:
-    case PieceKind::SpikeWall:
-    case PieceKind::Plank:
-    case PieceKind::Turnstile:
-    case PieceKind::Jumper:
-      return true;
-    default:
-      return piece.width < trackWidth;
-  }
+  return PieceInfo(piece.kind).canLoseBall || piece.width < trackWidth;
 }
 
 // The length of the centre line through a piece; a corner is as long as it is wide.
@@ -56,10 +55,14 @@ float TrackLength(const Piece& piece) {
   }
 }
 
-// Only a shield or an increase protects, so those are the only boosters named.
-const char* BoosterWord(PickType booster) { return booster == PickType::Shield ? "shield" : "increase"; }
+// A booster as level files name it.
+std::string BoosterWord(PickType booster) {
+  const BoosterKind* kind = FindBooster(booster);
+  return kind ? kind->fileName : "booster";
+}
 std::string WithArticle(PickType booster) {
-  return (booster == PickType::Shield ? "a " : "an ") + std::string(BoosterWord(booster));
+  const std::string word = BoosterWord(booster);
+  return (std::string("aeiou").find(word.front()) == std::string::npos ? "a " : "an ") + word;
 }
 
 // A lost ball comes back at the last checkpoint it took. So every stretch from a checkpoint (or the start) to
@@ -98,23 +101,25 @@ class RespawnCheck {
     }
     if (!nearest.empty()) return nearest;
     const int checkpoint = checkpointsBefore_[hazard];
-    const char* need = pieces_[hazard].kind == PieceKind::Plank ? "a shield" : "a shield or an increase";
+    std::string need;
+    for (PickType with : PieceInfo(pieces_[hazard].kind).passedWith)
+      need += (need.empty() ? "" : " or ") + WithArticle(with);
     return At(hazard) + ": needs " + need + " that a ball respawned " + Where(hazard) + " would not find: put one " +
            (checkpoint == 0 ? "before it" : "between checkpoint " + std::to_string(checkpoint) + " and it");
   }
 
   std::string BoosterFault(size_t booster, size_t hazard) const {
     const PickType type = pieces_[booster].booster;
-    if (const float distance = Distance(booster, hazard); distance > kBoosterReach)
+    if (const float distance = Distance(booster, hazard); distance > BoosterReach(type))
       return At(hazard) + ": needs " + WithArticle(type) + " that still runs there, but the one on piece " +
              std::to_string(booster + 1) + " lies " + std::to_string(std::lround(distance)) +
-             " units back and lasts about " + std::to_string(std::lround(kBoosterReach)) +
+             " units back and lasts about " + std::to_string(std::lround(BoosterReach(type))) +
              " at a careful pace: move it closer";
     if (ComesBack(type)) return {};
     // Once this booster is taken, a ball lost before the next checkpoint comes back without it.
     size_t lastServed = hazard;
     for (size_t i = booster + 1; i < pieces_.size() && pieces_[i].kind != PieceKind::Checkpoint; ++i) {
-      if (Protects(type, pieces_[i].kind) && Distance(booster, i) <= kBoosterReach) {
+      if (Protects(type, pieces_[i].kind) && Distance(booster, i) <= BoosterReach(type)) {
         if (i > hazard) lastServed = i;
         continue;
       }

@@ -10,7 +10,9 @@
 #include <sstream>
 
 #include "content/Palette.h"
+#include "content/PieceKinds.h"
 #include "platform/Json.h"
+#include "profile/BoosterKinds.h"
 
 #ifndef ROLLWAY_SOURCE_DATA_DIR
 #define ROLLWAY_SOURCE_DATA_DIR ""
@@ -30,40 +32,6 @@ constexpr float kMaxWidth = 12.0f;
 constexpr float kMinLane = 1.5f;
 // Steeper ramps than this the ball cannot climb with the tuned push.
 constexpr float kMaxSlope = 0.5f;
-
-struct KindInfo {
-  PieceKind kind;
-  const char* name;
-  float defaultLength, minLength, maxLength;
-};
-
-// Length limits per piece: long enough to be a piece, short enough that a hop or a turn still reads. The
-// finish is long because the ball coasts on once steering stops at the gate, and a fall there costs a life.
-constexpr std::array<KindInfo, 17> kKinds{{
-    {PieceKind::Straight, "straight", 10, 1, 60},
-    {PieceKind::RampUp, "ramp_up", 10, 2, 40},
-    {PieceKind::RampDown, "ramp_down", 10, 2, 40},
-    {PieceKind::TurnLeft, "turn_left", 0, 0, 0},
-    {PieceKind::TurnRight, "turn_right", 0, 0, 0},
-    {PieceKind::Rails, "rails", 12, 2, 40},
-    {PieceKind::Gap, "gap", 2, 0.5f, 3},
-    {PieceKind::Narrow, "narrow", 8, 1, 30},
-    {PieceKind::SpikeWall, "spike_wall", 6, 2, 20},
-    {PieceKind::Plank, "plank", 6, 2, 12},
-    {PieceKind::Turnstile, "turnstile", 4, 2, 12},
-    {PieceKind::Jumper, "jumper", 6, 2, 20},
-    {PieceKind::Coins, "coins", 8, 1, 40},
-    {PieceKind::Booster, "booster", 4, 2, 20},
-    {PieceKind::Life, "life", 4, 2, 20},
-    {PieceKind::Checkpoint, "checkpoint", 4, 2, 20},
-    {PieceKind::Finish, "finish", 18, 8, 30},
-}};
-
-const KindInfo& InfoOf(PieceKind kind) {
-  for (const KindInfo& k : kKinds)
-    if (k.kind == kind) return k;
-  return kKinds[0];
-}
 
 constexpr JsonText::Limits kLevelLimits{1024 * 1024, 32};
 // Messages quote what they refuse, but a whole megabyte of it helps nobody.
@@ -151,6 +119,18 @@ class FieldReader {
     Refuse(name, "must be one of " + list + ", got " + Show(*v));
   }
 
+  // A booster by its name in level files.
+  PickType Booster(const char* name, PickType fallback) {
+    const Json* v = Find(name);
+    if (!v) return fallback;
+    std::string list;
+    for (const BoosterKind& b : BoosterKinds()) {
+      if (v->is_string() && v->get<std::string>() == b.fileName) return b.type;
+      list += (list.empty() ? "" : ", ") + std::string(b.fileName);
+    }
+    Refuse(name, "must be one of " + list + ", got " + Show(*v));
+  }
+
   Color Colour(const char* name, Color fallback) {
     const Json* v = Find(name);
     if (!v) return fallback;
@@ -192,13 +172,13 @@ Piece ReadPiece(const Json& value, size_t index, const std::string& file, const 
   const std::string at = file + ": piece " + std::to_string(index + 1);
   if (!value.is_object()) throw Refusal{at + ": must be an object, got " + Show(value)};
   const auto type = value.find("type");
-  const KindInfo* info = nullptr;
+  const PieceKindInfo* info = nullptr;
   if (type != value.end() && type->is_string())
-    for (const KindInfo& k : kKinds)
+    for (const PieceKindInfo& k : PieceKinds())
       if (type->get<std::string>() == k.name) info = &k;
   if (!info) {
     std::string list;
-    for (const KindInfo& k : kKinds) list += (list.empty() ? "" : ", ") + std::string(k.name);
+    for (const PieceKindInfo& k : PieceKinds()) list += (list.empty() ? "" : ", ") + std::string(k.name);
     throw Refusal{at + ": field 'type': " +
                   (type == value.end() ? std::string("is missing") : "must be one of " + list + ", got " + Show(*type))};
   }
@@ -249,9 +229,7 @@ Piece ReadPiece(const Json& value, size_t index, const std::string& file, const 
       break;
     }
     case PieceKind::Booster:
-      p.booster = r.Choice<PickType, 4>("booster", {"increase", "decrease", "magnet", "shield"},
-                                        {PickType::Increase, PickType::Decrease, PickType::Magnet, PickType::Shield},
-                                        PickType::Magnet);
+      p.booster = r.Booster("booster", PickType::Magnet);
       [[fallthrough]];
     case PieceKind::Life:
       p.offset = r.Number("offset", 0, -kMaxWidth, kMaxWidth);
@@ -268,7 +246,7 @@ Piece ReadPiece(const Json& value, size_t index, const std::string& file, const 
 void CheckSequence(const std::vector<Piece>& pieces, const std::string& file) {
   if (pieces.empty()) throw Refusal{file + ": field 'pieces': needs at least a finish"};
   auto at = [&](size_t i) {
-    return file + ": piece " + std::to_string(i + 1) + " (" + InfoOf(pieces[i].kind).name + "): ";
+    return file + ": piece " + std::to_string(i + 1) + " (" + PieceKindName(pieces[i].kind) + "): ";
   };
   // The ball is set down on the first piece, so it must be flat ground.
   if (pieces.front().kind != PieceKind::Straight) throw Refusal{at(0) + "the track must start with a straight"};
@@ -323,8 +301,6 @@ std::filesystem::path ExecutableDirectory() {
 }
 
 }  // namespace
-
-const char* PieceKindName(PieceKind kind) { return InfoOf(kind).name; }
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Log.h"
+#include "profile/BoosterKinds.h"
 
 namespace content {
 namespace {
@@ -45,18 +46,11 @@ constexpr Entry kEntries[] = {
     {"finish/band", {0.1f, 0.1f, 0.12f, 1}, kNoGlow, kWhite, ""},
     {"life", {1.0f, 0.25f, 0.45f, 1}, {0.4f, 0.05f, 0.15f, 1}, kWhite, ""},
     {"prop", {0.35f, 0.75f, 1.0f, 1}, kNoGlow, kWhite, ""},
-    {"booster/Increase", {1.0f, 0.45f, 0.1f, 1}, {0.4f, 0.15f, 0.0f, 1}, kWhite, ""},
-    {"booster/Decrease", {0.65f, 0.35f, 1.0f, 1}, {0.25f, 0.1f, 0.4f, 1}, kWhite, ""},
-    {"booster/Magnet", {1.0f, 0.2f, 0.2f, 1}, {0.4f, 0.05f, 0.05f, 1}, kWhite, ""},
-    {"booster/Shield", {0.2f, 0.85f, 1.0f, 1}, {0.05f, 0.3f, 0.4f, 1}, kWhite, ""},
     // The best run's ghost: a pale see-through ball, clearly not the player's.
     {"ghost", {0.6f, 0.85f, 1.0f, 0.5f}, {0.3f, 0.45f, 0.6f, 1}, kWhite, ""},
-    // The ball's glow shell: clear while no booster runs, a see-through tint of the booster's colour while one does.
+    // The ball's glow shell: clear while no booster runs, a see-through tint of the booster's colour while one
+    // does ("glow/" and the booster's name, made from its row as its pick-up's "booster/" material is).
     {"glow/none", Color::Clear(), kNoGlow, kWhite, ""},
-    {"glow/Shield", {0.2f, 0.85f, 1.0f, 0.35f}, {0.1f, 0.5f, 0.7f, 1}, kWhite, ""},
-    {"glow/Magnet", {1.0f, 0.2f, 0.2f, 0.3f}, {0.6f, 0.1f, 0.1f, 1}, kWhite, ""},
-    {"glow/Decrease", {0.65f, 0.35f, 1.0f, 0.35f}, {0.4f, 0.2f, 0.6f, 1}, kWhite, ""},
-    {"glow/Increase", {1.0f, 0.45f, 0.1f, 0.35f}, {0.6f, 0.3f, 0.0f, 1}, kWhite, ""},
     {"skin/soccer", kWhite, kNoGlow, {0.08f, 0.08f, 0.1f, 1}, "skin/soccer"},
     {"skin/red", {0.95f, 0.15f, 0.15f, 1}, kNoGlow, kWhite, "skin/red"},
     {"skin/basketball", {0.95f, 0.5f, 0.12f, 1}, kNoGlow, {0.1f, 0.05f, 0.02f, 1}, "skin/basketball"},
@@ -161,6 +155,12 @@ Library& Materials() {
     Library made;
     for (const Entry& e : kEntries)
       made.emplace(e.name, std::make_shared<Material>(Material{e.name, e.color, e.emission, e.secondary, e.texture}));
+    for (const BoosterKind& b : BoosterKinds()) {
+      const std::string pickUp = "booster/" + std::string(b.name), shell = "glow/" + std::string(b.name);
+      made.emplace(pickUp, std::make_shared<Material>(Material{pickUp, b.colour, b.glow, kWhite, ""}));
+      const Color tint{b.colour.r, b.colour.g, b.colour.b, b.shellAlpha};
+      made.emplace(shell, std::make_shared<Material>(Material{shell, tint, b.shellGlow, kWhite, ""}));
+    }
     Paint(made, kDefault);
     return made;
   }();

@@ -36,14 +36,13 @@
 #include "platform/Log.h"
 #include "platform/MeshRenderer.h"
 #include "platform/Rigidbody.h"
+#include "profile/BoosterKinds.h"
 
 namespace content::prefabs {
 namespace {
 
 // Reach of the magnet around the ball, in ball units (it grows and shrinks with the ball).
 constexpr float kMagnetRadius = 3.0f;
-// Seconds a booster pick-up's effect lasts.
-constexpr float kBoosterSeconds = 15.0f;
 constexpr float kGateHeight = 3.0f;
 constexpr float kRailRadius = 0.08f;
 // Longest collider along the track. Bullet's contact search loses precision far from a shape's centre, so a
@@ -156,8 +155,9 @@ void BuildBall(GameObject& ball) {
       Part(ball, "Glow", MeshKind::Sphere, "glow/none", Vec3::Zero(), Vec3::One() * (2.3f * kBallRadius));
   glow.GetComponent<MeshRenderer>()->castShadows = false;
   auto& effect = glow.AddComponent<BoosterVisualEffect>();
-  for (const char* name : {"glow/Shield", "glow/Magnet", "glow/Decrease", "glow/Increase"})
-    effect.effects.push_back(Palette::Get(name));
+  const auto boosters = BoosterKinds();
+  for (auto b = boosters.rbegin(); b != boosters.rend(); ++b)
+    effect.effects.push_back(Palette::Get("glow/" + std::string(b->name)));
 }
 
 void BuildCoin(GameObject& coin) {
@@ -177,23 +177,14 @@ void BuildCoin(GameObject& coin) {
   logic.animator = &anim;
 }
 
-MeshKind BoosterShape(PickType type) {
-  switch (type) {
-    case PickType::Increase: return MeshKind::RoundedBox;
-    case PickType::Decrease: return MeshKind::Cylinder;
-    case PickType::Magnet: return MeshKind::Torus;
-    default: return MeshKind::Sphere;
-  }
-}
-
-void BuildBooster(GameObject& root, PickType type) {
+void BuildBooster(GameObject& root, const BoosterKind& kind) {
   root.SetTag("Booster");
-  const std::string material = "booster/" + std::string(Name(type));
-  Mesh(root, BoosterShape(type), material, Vec3::One() * 0.7f);
+  const std::string material = "booster/" + std::string(kind.name);
+  Mesh(root, kind.mesh, material, Vec3::One() * 0.7f);
   Sphere(root, 0.6f, true);
   auto& booster = root.AddComponent<::Booster>();
-  booster.type = type;
-  booster.duration = kBoosterSeconds;
+  booster.type = kind.type;
+  booster.duration = kind.seconds;
   GameObject& ring = Part(root, "Ring", MeshKind::Torus, material, Vec3::Zero(), {1.3f, 0.15f, 1.3f});
   ring.GetComponent<MeshRenderer>()->castShadows = false;
   booster.visuals.emplace_back(&ring);
@@ -487,12 +478,12 @@ const Template& Coin() {
 }
 
 const Template& Booster(PickType type) {
-  if (type != PickType::Increase && type != PickType::Decrease && type != PickType::Magnet &&
-      type != PickType::Shield) {
+  const BoosterKind* kind = FindBooster(type);
+  if (!kind) {
     Log::Error("No booster pick-up of type {0}: a Shield pick-up stands in", type);
-    type = PickType::Shield;
+    kind = FindBooster(PickType::Shield);
   }
-  return Cached("Booster " + std::string(Name(type)), [type](GameObject& root) { BuildBooster(root, type); });
+  return Cached("Booster " + std::string(kind->name), [kind](GameObject& root) { BuildBooster(root, *kind); });
 }
 
 const Template& LifePickUp() {

@@ -6,6 +6,7 @@
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Particles.h"
+#include "profile/BoosterKinds.h"
 
 Event<Vec3> PlayFeedback::OnCoin;
 Event<bool> PlayFeedback::OnCheckpoint;
@@ -40,13 +41,8 @@ void Emit(ParticleBurst b) {
 }  // namespace
 
 Color PlayFeedback::BoosterColor(PickType type) {
-  switch (type) {
-    case PickType::Increase: return {1.0f, 0.45f, 0.1f, 1};
-    case PickType::Decrease: return {0.65f, 0.35f, 1.0f, 1};
-    case PickType::Magnet: return {1.0f, 0.2f, 0.2f, 1};
-    case PickType::Shield: return {0.2f, 0.85f, 1.0f, 1};
-    default: return Color::White();
-  }
+  const BoosterKind* booster = FindBooster(type);
+  return booster ? booster->colour : Color::White();
 }
 
 void PlayFeedback::Coin(const Vec3& at) {

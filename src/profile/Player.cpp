@@ -1,7 +1,9 @@
 #include "profile/Player.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
+#include <vector>
 
 #include "core/GameSettings.h"
 #include "core/GameStateManager.h"
@@ -10,21 +12,26 @@
 #include "platform/Math.h"
 #include "platform/PlayerPrefs.h"
 #include "profile/Analytics.h"
+#include "profile/BoosterKinds.h"
 
 using Quorvane::Stuff::JsonHelper;
 
 namespace {
 constexpr Resource kResources[] = {Resource::Coin, Resource::Life, Resource::Shield, Resource::Magnet};
-constexpr PickType kPickTypes[] = {PickType::Coin,   PickType::Life,   PickType::Increase, PickType::Decrease,
-                                   PickType::Magnet, PickType::Shield, PickType::Level};
 
 // The store key of each owned resource.
 constexpr std::pair<Resource, const char*> kStashKeys[] = {
     {Resource::Coin, "coins"}, {Resource::Life, "lifes"}, {Resource::Shield, "shields"}, {Resource::Magnet, "magnets"}};
-// The store key of each saved tally; the Level tally follows the stored level instead.
-constexpr std::pair<PickType, const char*> kPickKeys[] = {
-    {PickType::Coin, "pick_coins"},    {PickType::Life, "pick_lifes"},    {PickType::Increase, "pick_big"},
-    {PickType::Decrease, "pick_small"}, {PickType::Magnet, "pick_magnet"}, {PickType::Shield, "pick_shield"}};
+// The store key of each saved tally that is no booster's (those keys are in the booster rows); the Level tally
+// follows the stored level instead.
+constexpr std::pair<PickType, const char*> kPickKeys[] = {{PickType::Coin, "pick_coins"}, {PickType::Life, "pick_lifes"}};
+
+// Every saved tally's type and key, in the order they are stored.
+std::vector<std::pair<PickType, const char*>> PickKeys() {
+  std::vector<std::pair<PickType, const char*>> keys(std::begin(kPickKeys), std::end(kPickKeys));
+  for (const BoosterKind& b : BoosterKinds()) keys.emplace_back(b.type, b.storeKey);
+  return keys;
+}
 
 constexpr const char* kStarts = "starts";
 constexpr const char* kLevel = "level";
@@ -42,7 +49,8 @@ ResourceDict::ResourceDict() {
 }
 
 PickupDict::PickupDict() {
-  for (PickType t : kPickTypes) emplace(t, 0);
+  for (const auto& [type, key] : PickKeys()) emplace(type, 0);
+  emplace(PickType::Level, 0);
 }
 
 void Player::NewEnter() {
@@ -116,13 +124,13 @@ void Player::SaveStash() {
 
 std::map<PickType, int> Player::GetPickUps() {
   std::map<PickType, int> read;
-  for (const auto& [type, key] : kPickKeys) read[type] = GetInt(key);
+  for (const auto& [type, key] : PickKeys()) read[type] = GetInt(key);
   read[PickType::Level] = GetLevel();
   return read;
 }
 
 void Player::SavePickUps() {
-  for (const auto& [type, key] : kPickKeys) SetValue(key, picks[type]);
+  for (const auto& [type, key] : PickKeys()) SetValue(key, picks[type]);
 }
 
 int Player::GetLevel() { return std::max(GetInt(kLevel), 1); }

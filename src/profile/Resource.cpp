@@ -1,5 +1,7 @@
 #include "profile/Resource.h"
 
+#include "profile/BoosterKinds.h"
+
 std::string_view Name(Resource resource) {
   switch (resource) {
     case Resource::Coin: return "Coin";
@@ -14,11 +16,9 @@ std::string_view Name(PickType type) {
   switch (type) {
     case PickType::Coin: return "Coin";
     case PickType::Life: return "Life";
-    case PickType::Increase: return "Increase";
-    case PickType::Decrease: return "Decrease";
-    case PickType::Magnet: return "Magnet";
-    case PickType::Shield: return "Shield";
     case PickType::Level: return "Level";
+    default: break;
   }
-  return "Unknown";
+  const BoosterKind* booster = FindBooster(type);
+  return booster ? booster->name : "Unknown";
 }

@@ -21,6 +21,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
+#include "profile/BoosterKinds.h"
 #include "rewards/ChestProgress.h"
 #include "rewards/DailyTasksUI.h"
 #include "rewards/ShopUI.h"
@@ -114,10 +115,9 @@ void BuildMenu(GameObject& menu, GameUI& gameUi, const Overlays& overlays, int l
 
 // A HUD booster button in a lower corner, under the ball and clear of the track ahead: its charge count, a
 // note on where charges come from while it has none, and the ring that drains while its effect runs.
-BoosterButton& BoosterSlot(Transform& parent, const char* name, const char* icon, Color color, PickType type,
-                           Vec2 corner) {
+BoosterButton& BoosterSlot(Transform& parent, const char* name, Color color, PickType type, Vec2 corner) {
   const Vec2 inward{corner.x > 0.5f ? -150.0f : 150.0f, 170};
-  Button& button = IconButton(name, parent, corner, 180, inward, icon, color);
+  Button& button = IconButton(name, parent, corner, 180, inward, FindBooster(type)->icon, color);
   Transform& t = button.transform();
   auto& booster = button.gameObject().AddComponent<BoosterButton>();
   booster.type = type;
@@ -156,8 +156,8 @@ void BuildGameplay(GameObject& gameplay, const Overlays& overlays, int level) {
   OnClick(pause, [pauseMenu] { if (pauseMenu) pauseMenu->Open(); });
 
   auto& boosters = gameplay.AddComponent<BoostersUI>();
-  boosters.boosterShield = &BoosterSlot(t, "ShieldButton", sprite::kShield, colors::kBlue, PickType::Shield, kBottomLeft);
-  boosters.boosterMagnet = &BoosterSlot(t, "MagnetButton", sprite::kMagnet, colors::kRed, PickType::Magnet, kBottomRight);
+  boosters.boosterShield = &BoosterSlot(t, "ShieldButton", colors::kBlue, PickType::Shield, kBottomLeft);
+  boosters.boosterMagnet = &BoosterSlot(t, "MagnetButton", colors::kRed, PickType::Magnet, kBottomRight);
   // Above the magnet, in reach of the right thumb, for screens with no Space key.
   IconButton("HopButton", t, kBottomRight, 160, {-150, 470}, sprite::kArrowUp, colors::kGreen)
       .gameObject()

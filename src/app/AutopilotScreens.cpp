@@ -1,0 +1,40 @@
+#include "app/AutopilotScreens.h"
+
+#include "content/ui/UiPaths.h"
+#include "engine/WidgetInput.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Button.h"
+
+namespace app {
+namespace {
+
+namespace paths = content::ui_paths;
+// The chest on the chest screen, tapped to open it before its get button shows.
+constexpr const char* kChestOpen = "Canvas/Chest/ChestButton";
+
+}  // namespace
+
+GameObject* AutopilotScreens::ShownButton(const char* path) {
+  GameObject* obj = engine::FindActive(path);
+  if (!obj) return nullptr;
+  auto* button = obj->GetComponent<Button>();
+  return button && button->interactable() && button->isActiveAndEnabled() ? obj : nullptr;
+}
+
+AutopilotScreens::Shown AutopilotScreens::Topmost(bool mayBuyLife, bool playing) {
+  if (GameObject* b = ShownButton(paths::kEndGameExitButton)) return {Answer::GameOver, b};
+  for (const char* path : {paths::kDailyRewardTakeButton, kChestOpen, paths::kChestGetButton})
+    if (GameObject* b = ShownButton(path)) return {Answer::Reward, b};
+  if (GameObject* b = ShownButton(paths::kNextButton)) return {Answer::Next, b};
+  if (mayBuyLife)
+    if (GameObject* b = ShownButton(paths::kBuyLifeButton)) return {Answer::BuyLife, b};
+  if (GameObject* b = ShownButton(paths::kRestartButton)) return {Answer::Restart, b};
+  if (GameObject* b = ShownButton(paths::kPauseResumeButton)) return {Answer::Resume, b};
+  if (!playing)
+    if (GameObject* b = ShownButton(paths::kPlayButton)) return {Answer::Play, b};
+  return {};
+}
+
+bool AutopilotScreens::Press(GameObject& button) { return engine::PressWidget(button); }
+
+}  // namespace app
