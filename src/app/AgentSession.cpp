@@ -4,7 +4,6 @@
 #include <istream>
 #include <ostream>
 
-#include "content/Scenes.h"
 #include "content/TrackPath.h"
 #include "content/ui/UiPaths.h"
 #include "core/GameStateManager.h"

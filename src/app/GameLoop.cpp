@@ -15,9 +15,9 @@
 #include "app/Autopilot.h"
 #include "app/ReplayPlayer.h"
 #include "app/ReplayRecorder.h"
+#include "app/SceneList.h"
 #include "app/ScreenKeys.h"
 #include "app/UiDump.h"
-#include "content/Scenes.h"
 #include "engine/Allocator.h"
 #include "engine/AnalyticsStore.h"
 #include "engine/AudioMixer.h"
@@ -177,7 +177,7 @@ bool GameLoop::Start() {
   world.AddSystem<engine::AudioMixer>(
       engine::AudioSettings{o.headless ? Output::Loopback : Output::Speakers, o.audioOut});
   engine::InputSystem& input = engine::InputOf(world);
-  content::RegisterScenes(world);
+  app::RegisterScenes(world);
   if (s.replay) {
     std::string error;
     if (!s.replay->Begin(world, error)) {

@@ -1,6 +1,6 @@
 #include "app/HeadlessGame.h"
 
-#include "content/Scenes.h"
+#include "app/SceneList.h"
 #include "engine/AnalyticsStore.h"
 #include "engine/AudioMixer.h"
 #include "engine/InputSystem.h"
@@ -27,7 +27,7 @@ HeadlessGame::HeadlessGame(uint64_t seed, int today, std::unique_ptr<engine::Pre
   world_ = std::make_unique<engine::World>();
   world_->AddSystem<engine::AudioMixer>(engine::AudioSettings{engine::AudioSettings::Output::Loopback, ""});
   engine::InputOf(*world_);
-  content::RegisterScenes(*world_);
+  app::RegisterScenes(*world_);
 }
 
 HeadlessGame::~HeadlessGame() {

@@ -5,8 +5,8 @@
 
 #include "app/GameVersion.h"
 #include "app/RunOutcome.h"
+#include "app/SceneList.h"
 #include "app/ScreenKeys.h"
-#include "content/Scenes.h"
 #include "core/GameStateManager.h"
 #include "engine/AnalyticsStore.h"
 #include "engine/AudioMixer.h"
@@ -134,7 +134,7 @@ int RunReplay(const std::string& path, std::ostream& out, std::ostream& err) {
     engine::World world;
     world.AddSystem<engine::AudioMixer>(engine::AudioSettings{engine::AudioSettings::Output::Loopback, ""});
     engine::InputOf(world);
-    content::RegisterScenes(world);
+    app::RegisterScenes(world);
     if (!player.Begin(world, error)) {
       err << "rollway: " << error << "\n";
       return 2;

@@ -1,12 +1,15 @@
 #pragma once
 // The OpenAL device and its context. Speakers: the default output device, mixing in real time on its own.
 // Loopback: an OpenAL Soft loopback device that mixes only when asked, so headless runs hear exactly the
-// game time that passed. The context is made current when opened; one device is open at a time.
+// game time that passed. It mixes in float and the samples are turned into 16-bit here: OpenAL Soft dithers
+// its own 16-bit output, which cost more than the mix itself. The context is made current when opened; one
+// device is open at a time.
 
 #include <AL/alc.h>
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -36,6 +39,8 @@ class AudioDevice {
   ALCcontext* context_;
   int rate_;
   RenderFn render_;
+  // The float mix before it becomes 16-bit; sized for a quarter-second frame, a longer hitch grows it once.
+  std::vector<float> scratch_;
 };
 
 }  // namespace engine

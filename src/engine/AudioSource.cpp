@@ -18,17 +18,24 @@ void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
   if (mixer_) mixer_->ClipChanged(channel_);
 }
 
+// A setting set again to what it is (the ball's pitch at its cap, every frame) does not reach OpenAL, which
+// would otherwise recompute the voice and fade it to the gains it already has.
 void AudioSource::SetVolume(float volume) {
-  volume_ = std::clamp(volume, 0.f, 1.f);
+  const float v = std::clamp(volume, 0.f, 1.f);
+  if (v == volume_) return;
+  volume_ = v;
   if (mixer_) mixer_->Configure(channel_);
 }
 
 void AudioSource::SetPitch(float pitch) {
-  pitch_ = std::clamp(pitch, 0.f, 8.f);
+  const float p = std::clamp(pitch, 0.f, 8.f);
+  if (p == pitch_) return;
+  pitch_ = p;
   if (mixer_) mixer_->Configure(channel_);
 }
 
 void AudioSource::SetLoop(bool loop) {
+  if (loop == loop_) return;
   loop_ = loop;
   if (mixer_) mixer_->Configure(channel_);
 }

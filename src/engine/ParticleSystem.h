@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/FrontendView.h"
 #include "engine/World.h"
 #include "platform/Particles.h"
 
@@ -13,22 +14,8 @@ namespace engine {
 
 class ParticleSystem : public WorldSystem {
  public:
-  static constexpr size_t kCapacity = 2048;
-
-  struct Particle {
-    Vec3 position;
-    Vec3 velocity;
-    Color color;
-    float age = 0, life = 1;
-    float size = 0.2f, sizeEnd = 0;
-    float gravity = 0, drag = 0;
-    // Turn about the view axis (confetti), in radians, and its rate.
-    float angle = 0, spin = 0;
-    ParticleShape shape = ParticleShape::Spark;
-
-    float Progress() const { return age / life; }
-    float Size() const { return size + (sizeEnd - size) * Progress(); }
-  };
+  static constexpr size_t kCapacity = kParticleCapacity;
+  using Particle = engine::Particle;
 
   ParticleSystem();
 

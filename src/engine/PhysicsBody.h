@@ -66,7 +66,6 @@ struct PhysicsCollider {
   bool settled = false;
   bool objectStatic = false;  // the object is flagged static: never checked for movement
   uint64_t poseVersion = ~0ull;
-  float friction = 0.6f, restitution = 0.0f;
 };
 
 // The collider a contact point or ray hit refers to; `index` is the compound child index, or -1.

@@ -33,14 +33,19 @@ PhysicsBody* BodyOf(const btCollisionObject* obj) {
   return nullptr;
 }
 
-// Touching surfaces average their friction and bounce, each collider of a compound body using its own.
+const PhysicMaterial& MaterialOf(const Collider& c) { return c.material() ? *c.material() : kDefaultMaterial; }
+
+// Touching surfaces average their friction and bounce, each collider of a compound body using its own. The
+// materials are read here, as contacts are made inside the step, where no game code can change them.
 bool CombineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
                       const btCollisionObjectWrapper* w1, int, int index1) {
   const PhysicsCollider* a = ColliderOf(w0->getCollisionObject(), index0);
   const PhysicsCollider* b = ColliderOf(w1->getCollisionObject(), index1);
   if (a && b) {
-    cp.m_combinedFriction = 0.5f * (a->friction + b->friction);
-    cp.m_combinedRestitution = 0.5f * (a->restitution + b->restitution);
+    const PhysicMaterial& ma = MaterialOf(*a->collider);
+    const PhysicMaterial& mb = MaterialOf(*b->collider);
+    cp.m_combinedFriction = 0.5f * (ma.dynamicFriction + mb.dynamicFriction);
+    cp.m_combinedRestitution = 0.5f * (ma.bounciness + mb.bounciness);
   }
   return true;
 }
@@ -593,9 +598,6 @@ void PhysicsSystem::SyncBodies(float step) {
 void PhysicsSystem::SyncColliders() {
   for (auto& owned : colliders_) {
     PhysicsCollider& pc = *owned;
-    const PhysicMaterial& m = pc.collider->material() ? *pc.collider->material() : kDefaultMaterial;
-    pc.friction = m.dynamicFriction;
-    pc.restitution = m.bounciness;
     if (!pc.object) continue;
     const Transform& t = pc.collider->transform();
     if (t.gameObject().isStatic() || t.version() == pc.poseVersion) continue;

@@ -1,16 +1,15 @@
 #pragma once
 // Input fed the way a player's finger gives it: presses on widgets found by their object path ("Canvas/Menu/
-// PlayButton") and drags on the on-screen joystick, through engine/InputFeed in screen pixels. Shared by the
-// headless script and the autopilot.
+// PlayButton") and drags on the on-screen joystick (engine::JoystickDrag, declared with the frontend's view),
+// through engine/InputFeed in screen pixels. Shared by the headless script and the autopilot.
 
 #include <string_view>
 
+#include "engine/FrontendView.h"
 #include "platform/Math.h"
-#include "platform/Ref.h"
 
 class Canvas;
 class GameObject;
-class Joystick;
 
 namespace engine {
 
@@ -23,22 +22,5 @@ GameObject* FindActive(std::string_view path);
 bool PressWidget(GameObject& widget);
 // Canvas pixels of `canvas` (of the first active canvas when none is given) to screen pixels.
 Vec2 ToScreen(const Canvas* canvas, Vec2 canvasPoint);
-
-// A finger on the joystick: pressed at the area's centre on the first Hold, then dragged to the value; pressed
-// anew when the scene's joystick is another one than the one held.
-class JoystickDrag {
- public:
-  // Drags the first active joystick to `value` times its radius (pressing first when not yet held); false
-  // when the scene has none.
-  bool Hold(Vec2 value);
-  // Lifts the finger, when it is down.
-  void Release();
-
- private:
-  bool held_ = false;
-  Ref<Joystick> joystickHeld_;
-  Vec2 centre_{};
-  Vec2 at_{};
-};
 
 }  // namespace engine

@@ -7,7 +7,6 @@
 #include <string>
 #include <utility>
 
-#include "engine/InputFeed.h"
 #include "platform/Log.h"
 
 namespace frontend {

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "engine/WidgetInput.h"
+#include "engine/FrontendView.h"
 #include "platform/Input.h"
 #include "platform/Math.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "engine/ParticleSystem.h"
+#include "engine/FrontendView.h"
 #include "frontend/Gl.h"
 
 namespace frontend {
@@ -65,7 +65,7 @@ bool ParticleRenderer::Init() {
   viewProj_ = shader_.Uniform("uViewProj");
   right_ = shader_.Uniform("uRight");
   up_ = shader_.Uniform("uUp");
-  instances_.reserve(engine::ParticleSystem::kCapacity);
+  instances_.reserve(engine::kParticleCapacity);
   gl::GenVertexArrays(kBuffers, vao_);
   gl::GenBuffers(kBuffers, vbo_);
   const auto stride = static_cast<GLsizei>(sizeof(Instance));
@@ -74,7 +74,7 @@ bool ParticleRenderer::Init() {
   for (int b = 0; b < kBuffers; ++b) {
     gl::BindVertexArray(vao_[b]);
     gl::BindBuffer(GL_ARRAY_BUFFER, vbo_[b]);
-    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(engine::ParticleSystem::kCapacity * sizeof(Instance)),
+    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(engine::kParticleCapacity * sizeof(Instance)),
                    nullptr, GL_STREAM_DRAW);
     for (unsigned i = 0; i < 3; ++i) {
       gl::EnableVertexAttribArray(i);
@@ -86,11 +86,11 @@ bool ParticleRenderer::Init() {
   return true;
 }
 
-void ParticleRenderer::Draw(const engine::ParticleSystem& pool, const Mat4& viewProj, const Vec3& camRight,
+void ParticleRenderer::Draw(std::span<const engine::Particle> particles, const Mat4& viewProj, const Vec3& camRight,
                             const Vec3& camUp) {
   drawn_ = 0;
   instances_.clear();
-  for (const engine::ParticleSystem::Particle& p : pool.particles()) {
+  for (const engine::Particle& p : particles) {
     // Particles fade over the last half of their life.
     const float t = p.Progress();
     const float fade = t < 0.5f ? 1.0f : 2.0f * (1.0f - t);

@@ -5,13 +5,14 @@
 // driver to finish drawing the last one. Soft round sparks, spinning confetti squares and thin rings share one program;
 // they blend over the scene, are hidden behind solid pieces and never hide each other.
 
+#include <span>
 #include <vector>
 
 
 #include "frontend/Mat4.h"
 #include "frontend/Shader.h"
 
-namespace engine { class ParticleSystem; }
+namespace engine { struct Particle; }
 
 namespace frontend {
 
@@ -26,7 +27,7 @@ class ParticleRenderer {
   bool Init();
   // Draws into the current framebuffer with depth testing on; leaves blending and the depth mask as it found
   // them off and on.
-  void Draw(const engine::ParticleSystem& pool, const Mat4& viewProj, const Vec3& camRight, const Vec3& camUp);
+  void Draw(std::span<const engine::Particle> particles, const Mat4& viewProj, const Vec3& camRight, const Vec3& camUp);
   int drawnParticles() const { return drawn_; }
 
  private:

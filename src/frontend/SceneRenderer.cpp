@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/ParticleSystem.h"
-#include "engine/PhysicsSystem.h"
-#include "engine/World.h"
+#include "engine/FrontendView.h"
 #include "frontend/Gl.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
@@ -184,7 +182,7 @@ float Determinant3(const Mat4& m) {
   return a[0] * (a[5] * a[10] - a[6] * a[9]) - a[4] * (a[1] * a[10] - a[2] * a[9]) + a[8] * (a[1] * a[6] - a[2] * a[5]);
 }
 
-const Camera* MainCamera(const engine::World& world) {
+const Camera* MainCamera(const engine::WorldView& world) {
   for (const auto& o : world.Objects()) {
     if (!o->activeInHierarchy() || o->isBeingDestroyed() || !o->CompareTag("MainCamera")) continue;
     if (auto* c = o->GetComponent<Camera>(); c && c->isActiveAndEnabled()) return c;
@@ -255,17 +253,17 @@ bool SceneRenderer::Init() {
   return true;
 }
 
-Mat4 SceneRenderer::WorldMatrix(const GameObject& obj, const engine::PhysicsSystem* physics, float fraction) const {
+Mat4 SceneRenderer::WorldMatrix(const GameObject& obj, const engine::WorldView& world, float fraction) const {
   const Transform& t = obj.transform();
-  if (physics) {
+  if (world.hasPhysics()) {
     if (auto* rb = obj.GetComponent<Rigidbody>(); rb && rb->isActiveAndEnabled() && !rb->isKinematic()) {
       Vec3 p;
       Quat q;
-      if (physics->InterpolatedPose(*rb, fraction, p, q)) return Mat4::Pose(p, q, t.lossyScale());
+      if (world.InterpolatedPose(*rb, fraction, p, q)) return Mat4::Pose(p, q, t.lossyScale());
     }
   }
   Mat4 local = Mat4::Pose(t.localPosition(), t.localRotation(), t.localScale());
-  if (const Transform* parent = t.parent()) return WorldMatrix(parent->gameObject(), physics, fraction) * local;
+  if (const Transform* parent = t.parent()) return WorldMatrix(parent->gameObject(), world, fraction) * local;
   return local;
 }
 
@@ -314,7 +312,7 @@ void SceneRenderer::DrawQueued(const Queued& q, const Lit*& current) {
 }
 
 void SceneRenderer::QueueShadow(const GameObject& caster, const Mat4& model, const Vec3& extent,
-                                engine::PhysicsSystem& physics) {
+                                const engine::WorldView& world) {
   if (shadows_.size() >= kMaxShadows) return;
   float width = std::max(extent.x, extent.z);
   if (width > kMaxShadowCasterWidth || width <= 0) return;
@@ -323,7 +321,7 @@ void SceneRenderer::QueueShadow(const GameObject& caster, const Mat4& model, con
   RaycastHit hit;
   float travelled = 0;
   for (int tries = 0; tries < 3; ++tries) {
-    if (!physics.Raycast(from, Vec3::Down(), hit, kShadowReach - travelled)) return;
+    if (!world.Raycast(from, Vec3::Down(), hit, kShadowReach - travelled)) return;
     const Transform& hitObject = hit.collider->transform();
     if (&hitObject != &caster.transform() && !hitObject.IsChildOf(caster.transform())) break;
     travelled += hit.distance + 0.01f;
@@ -347,7 +345,7 @@ void SceneRenderer::FitQueues(size_t objects) {
   transparent_.reserve(objects);
 }
 
-void SceneRenderer::Draw(const engine::World& world, int width, int height) {
+void SceneRenderer::Draw(const engine::WorldView& world, int width, int height) {
   drawnMeshes_ = 0;
   shadows_.clear();
   opaque_.clear();
@@ -385,7 +383,6 @@ void SceneRenderer::Draw(const engine::World& world, int width, int height) {
   const Quat camRot = cam->transform().rotation();
   const Mat4 view = Mat4::View(camPos, camRot);
   const Mat4 viewProj = Mat4::Perspective(fov, aspect, zNear, zFar) * view;
-  engine::PhysicsSystem* physics = world.GetSystem<engine::PhysicsSystem>();
   const float fraction = world.stepFraction();
 
   // Pieces wholly outside the view, or past the fog where they would match the sky, cost nothing.
@@ -395,7 +392,7 @@ void SceneRenderer::Draw(const engine::World& world, int width, int height) {
     // A fully clear material (an idle glow shell) would cost a whole blended pass for nothing.
     if (!mr || !mr->isActiveAndEnabled() || !mr->material || mr->material->color.a <= 0) continue;
     std::vector<Queued>& queue = mr->material->color.a < 1.0f ? transparent_ : opaque_;
-    Mat4 model = WorldMatrix(*o, physics, fraction) * Mat4::Pose({}, Quat::Identity(), mr->meshScale);
+    Mat4 model = WorldMatrix(*o, world, fraction) * Mat4::Pose({}, Quat::Identity(), mr->meshScale);
     Vec3 scale = AxisLengths(model);
     Vec3 c = view.TransformPoint({model.m[12], model.m[13], model.m[14]});
     float radius = 0.87f * std::max({scale.x, scale.y, scale.z});
@@ -444,7 +441,8 @@ void SceneRenderer::Draw(const engine::World& world, int width, int height) {
     }
     DrawQueued(q, current);
     const MeshRenderer& mr = *q.renderer;
-    if (physics && mr.castShadows && mr.mesh != MeshKind::Plane) QueueShadow(mr.gameObject(), q.model, q.scale, *physics);
+    if (world.hasPhysics() && mr.castShadows && mr.mesh != MeshKind::Plane)
+      QueueShadow(mr.gameObject(), q.model, q.scale, world);
   }
   gl::Disable(GL_CULL_FACE);
   gl::FrontFace(GL_CCW);
@@ -469,7 +467,7 @@ void SceneRenderer::Draw(const engine::World& world, int width, int height) {
   for (const Queued& q : transparent_) DrawQueued(q, current);
   gl::DepthMask(GL_TRUE);
   gl::Disable(GL_BLEND);
-  if (const auto* pool = world.GetSystem<engine::ParticleSystem>()) particles_.Draw(*pool, viewProj, right, up);
+  particles_.Draw(world.particles(), viewProj, right, up);
   gl::BindVertexArray(0);
 }
 

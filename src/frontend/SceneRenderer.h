@@ -18,7 +18,7 @@
 class GameObject;
 struct Material;
 class MeshRenderer;
-namespace engine { class World; class PhysicsSystem; }
+namespace engine { class WorldView; }
 
 namespace frontend {
 
@@ -32,7 +32,7 @@ class SceneRenderer {
   // Needs the window's context current. False (logged) when a shader fails.
   bool Init();
   // Draws into the current framebuffer of `width` × `height` pixels.
-  void Draw(const engine::World& world, int width, int height);
+  void Draw(const engine::WorldView& world, int width, int height);
   // Meshes drawn in the last frame (for the overlay).
   int drawnMeshes() const { return drawnMeshes_; }
   int drawnParticles() const { return particles_.drawnParticles(); }
@@ -60,12 +60,12 @@ class SceneRenderer {
     bool Build(const char* name, const char* defines);
   };
   // The object's world matrix; objects under a moving body follow the body's interpolated pose.
-  Mat4 WorldMatrix(const GameObject& obj, const engine::PhysicsSystem* physics, float fraction) const;
+  Mat4 WorldMatrix(const GameObject& obj, const engine::WorldView& world, float fraction) const;
   void DrawSky(const Material& sky, const Vec3& right, const Vec3& up, const Vec3& forward);
   void DrawQueued(const Queued& q, const Lit*& current);
   // Makes room in both queues for a scene of this many objects.
   void FitQueues(size_t objects);
-  void QueueShadow(const GameObject& caster, const Mat4& model, const Vec3& extent, engine::PhysicsSystem& physics);
+  void QueueShadow(const GameObject& caster, const Mat4& model, const Vec3& extent, const engine::WorldView& world);
 
   Lit plain_, textured_;
   Shader sky_, shadow_;

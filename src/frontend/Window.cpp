@@ -6,8 +6,7 @@
 #include <chrono>
 #include <utility>
 
-#include "engine/InputFeed.h"
-#include "engine/World.h"
+#include "engine/FrontendView.h"
 #include "frontend/Gamepad.h"
 #include "frontend/Gl.h"
 #include "frontend/PngWriter.h"
@@ -221,7 +220,7 @@ bool Window::PumpEvents() {
 bool Window::TakePauseRequest() { return std::exchange(s_->pauseRequest, false); }
 bool Window::TakeEscape() { return std::exchange(s_->escape, false); }
 
-void Window::Draw(const engine::World& world) {
+void Window::Draw(const engine::WorldView& world) {
   if (!s_->window) return;
   s_->drawStart = Clock::now();
   s_->scene->Draw(world, s_->width, s_->height);

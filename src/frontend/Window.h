@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-namespace engine { class World; }
+#include "engine/FrontendView.h"
 
 namespace frontend {
 
@@ -71,7 +71,7 @@ class Window {
   bool TakeEscape();
 
   // Draws the world's scene, its canvases and, when on, the overlay into the back buffer.
-  void Draw(const engine::World& world);
+  void Draw(const engine::WorldView& world);
   // Shows the frame drawn last.
   void Present();
   // Writes the frame drawn last (before Present) as a PNG; false (logged) when it cannot.

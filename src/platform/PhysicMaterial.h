@@ -1,6 +1,6 @@
 #pragma once
-// A surface material shared by reference between colliders. Its fields are read again before every
-// physics step, so a change (the tuning page's friction slider) acts at once on every collider using it.
+// A surface material shared by reference between colliders. Its fields are read at every contact a physics
+// step makes, so a change (the tuning page's friction slider) acts at once on every collider using it.
 // Touching surfaces combine their values by averaging.
 
 #include <string>

@@ -9,7 +9,7 @@ namespace engine::ui {
 namespace {
 // What the hit test needs of an object, gathered in one pass over its components.
 struct UiFacts {
-  bool canvas = false;
+  const Canvas* canvas = nullptr;       // the first
   const RectTransform* rect = nullptr;  // the first
   bool hitGraphic = false;              // a graphic that takes the pointer
   bool takesEvents = false;             // a component other than layout and looks
@@ -20,7 +20,7 @@ UiFacts FactsOf(const GameObject& obj) {
   for (const auto& c : obj.components()) {
     switch (c->uiPart()) {
       case Component::UiPart::Canvas:
-        f.canvas = true;
+        if (!f.canvas) f.canvas = static_cast<const Canvas*>(c.get());
         break;
       case Component::UiPart::Rect:
         if (!f.rect) f.rect = static_cast<const RectTransform*>(c.get());
@@ -38,13 +38,36 @@ UiFacts FactsOf(const GameObject& obj) {
   return f;
 }
 
+// The frame an object lays its children out in, as RectTransform::ComputeFrame finds it walking up: worked
+// out on the way down only when a widget below is hit-tested, and then once for the whole walk.
+struct LayoutFrame {
+  const LayoutFrame* parent;
+  const Canvas* canvas;       // a canvas frames its children in its own rectangle
+  const RectTransform* rect;  // else a widget in its own frame; else the parent's passes through
+  mutable bool known = false;
+  mutable RectTransform::Frame frame{};
+
+  const RectTransform::Frame& Get() const {
+    if (!known) {
+      if (canvas) frame.rect = canvas->rect();
+      else frame = rect ? rect->FrameIn(parent->Get()) : parent->Get();
+      known = true;
+    }
+    return frame;
+  }
+};
+
 // Later in this walk is drawn later, so on top; canvases nested inside are hit-tested on their own.
-void TopmostIn(GameObject& obj, Vec2 canvasPoint, bool isRoot, GameObject*& best) {
+void TopmostIn(GameObject& obj, Vec2 canvasPoint, const LayoutFrame* parent, GameObject*& best) {
   if (!obj.activeInHierarchy() || obj.isBeingDestroyed()) return;
   const UiFacts f = FactsOf(obj);
-  if (!isRoot && f.canvas) return;
-  if (f.rect && f.hitGraphic && f.rect->Contains(canvasPoint)) best = &obj;
-  for (Transform* child : obj.transform().children()) TopmostIn(child->gameObject(), canvasPoint, false, best);
+  if (parent && f.canvas) return;
+  const LayoutFrame layout{parent, f.canvas, f.rect};
+  if (f.rect && f.hitGraphic) {
+    const RectTransform::Frame& frame = layout.Get();
+    if (frame.rect.Contains(frame.ToLocal(canvasPoint))) best = &obj;
+  }
+  for (Transform* child : obj.transform().children()) TopmostIn(child->gameObject(), canvasPoint, &layout, best);
 }
 
 Vec2 ToCanvasOf(const GameObject& obj, Vec2 screen) {
@@ -61,7 +84,7 @@ GameObject* PointerRouter::HitAt(Vec2 screen) {
     // Equal orders: the canvas that became active later wins, as it is later in the list.
     if (topCanvas && canvas->sortOrder < topCanvas->sortOrder) continue;
     GameObject* hit = nullptr;
-    TopmostIn(canvas->gameObject(), canvas->ScreenToCanvas(screen), true, hit);
+    TopmostIn(canvas->gameObject(), canvas->ScreenToCanvas(screen), nullptr, hit);
     if (hit) {
       top = hit;
       topCanvas = canvas;

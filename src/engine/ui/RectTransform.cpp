@@ -7,6 +7,15 @@
 #include "platform/ui/Canvas.h"
 
 namespace {
+// The pointer's hit test lays out every widget it passes through, up to its canvas, at every pointer move:
+// the parts are found by what each component says it is, not by a cast per component.
+template <class T>
+const T* PartOf(const GameObject& obj, Component::UiPart part) {
+  for (const auto& c : obj.components())
+    if (c->uiPart() == part) return static_cast<const T*>(c.get());
+  return nullptr;
+}
+
 // Outside any canvas, widgets are laid out on the screen itself.
 RectTransform::Frame ScreenFrame() {
   RectTransform::Frame f;
@@ -17,12 +26,12 @@ RectTransform::Frame ScreenFrame() {
 // The frame children of `obj` are laid out in: a canvas's is the canvas itself, a widget's is its own; an
 // object without a rectangle passes its parent's through.
 RectTransform::Frame FrameOf(const GameObject& obj) {
-  if (auto* canvas = obj.GetComponent<Canvas>()) {
+  if (auto* canvas = PartOf<Canvas>(obj, Component::UiPart::Canvas)) {
     RectTransform::Frame f;
     f.rect = canvas->rect();
     return f;
   }
-  if (auto* rt = obj.GetComponent<RectTransform>()) return rt->ComputeFrame();
+  if (auto* rt = PartOf<RectTransform>(obj, Component::UiPart::Rect)) return rt->ComputeFrame();
   if (Transform* parent = obj.transform().parent()) return FrameOf(parent->gameObject());
   return ScreenFrame();
 }
@@ -67,17 +76,25 @@ void RectTransform::SetPivotInParent(Vec2 point) {
 }
 
 RectTransform::Frame RectTransform::ComputeFrame() const {
-  if (gameObject().GetComponent<Canvas>()) return FrameOf(gameObject());
+  if (PartOf<Canvas>(gameObject(), UiPart::Canvas)) return FrameOf(gameObject());
   Transform* parent = transform().parent();
-  Frame pf = parent ? FrameOf(parent->gameObject()) : ScreenFrame();
+  return FrameIn(parent ? FrameOf(parent->gameObject()) : ScreenFrame());
+}
+
+RectTransform::Frame RectTransform::FrameIn(const Frame& pf) const {
   const Rect& pr = pf.rect;
   Vec2 lo = pr.min() + Vec2{pr.width * anchorMin.x, pr.height * anchorMin.y};
   Vec2 hi = pr.min() + Vec2{pr.width * anchorMax.x, pr.height * anchorMax.y};
   Vec2 size = (hi - lo) + sizeDelta;
   Vec2 pivotInParent = Lerp2(lo, hi, pivot) + anchoredPosition;
 
-  float angle = rotationZ() * Mathf::Deg2Rad;
-  float c = std::cos(angle), s = std::sin(angle);
+  // Most widgets are not turned; their turn is exactly none, without the trip through Euler angles.
+  float c = 1, s = 0;
+  if (const Quat q = transform().localRotation(); !(q.x == 0 && q.y == 0 && q.z == 0 && q.w == 1)) {
+    float angle = rotationZ() * Mathf::Deg2Rad;
+    c = std::cos(angle);
+    s = std::sin(angle);
+  }
   Vec3 scale = transform().localScale();
   Frame f;
   f.origin = pf.ToCanvas(pivotInParent);

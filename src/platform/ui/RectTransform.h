@@ -58,4 +58,7 @@ class RectTransform : public Component {
     Vec2 ToLocal(Vec2 canvasPoint) const;
   };
   Frame ComputeFrame() const;
+  // This widget's frame inside `parent`, the frame its parent lays it out in (what ComputeFrame finds by
+  // walking up); for a walk down the tree that already knows it. Not for a widget that is itself a canvas.
+  Frame FrameIn(const Frame& parent) const;
 };

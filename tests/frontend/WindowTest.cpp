@@ -15,6 +15,7 @@
 #include <iterator>
 #include <optional>
 
+#include "FrameCapture.h"
 #include "UiFixtures.h"
 #include "XvfbDisplay.h"
 #include "content/LevelBuilder.h"
@@ -24,7 +25,6 @@
 #include "engine/ParticleSystem.h"
 #include "engine/PhysicsSystem.h"
 #include "engine/World.h"
-#include "frontend/FrameCapture.h"
 #include "frontend/Gamepad.h"
 #include "frontend/PngWriter.h"
 #include "frontend/TextureLibrary.h"

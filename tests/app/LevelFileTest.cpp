@@ -9,10 +9,10 @@
 #include <string>
 
 #include "app/Options.h"
+#include "app/SceneList.h"
 #include "content/LevelCheck.h"
 #include "content/LevelLibrary.h"
 #include "content/Palette.h"
-#include "content/Scenes.h"
 #include "engine/World.h"
 #include "platform/Log.h"
 
@@ -210,7 +210,7 @@ TEST_F(LevelFileOnDisk, SceneListLeavesBrokenLevelsOut) {
   {
     engine::World world;
     world.AddScene({"MainMenu", [] {}});
-    content::RegisterLevels(world, {dir});
+    app::RegisterLevels(world, {dir});
     ASSERT_EQ(world.SceneCount(), 4);
     EXPECT_EQ(world.Scenes()[1].name, "Level1");
     EXPECT_FALSE(world.Scenes()[2].build);

@@ -25,8 +25,8 @@
 #include <vector>
 
 #include "app/Autopilot.h"
+#include "app/SceneList.h"
 #include "content/LevelLibrary.h"
-#include "content/Scenes.h"
 #include "core/GameStateManager.h"
 #include "engine/AnalyticsStore.h"
 #include "engine/AudioMixer.h"
@@ -137,13 +137,27 @@ void PrintTrace(int frame) {
   }
 }
 
+// Two passes play the same minute (the game is deterministic from its seeds): one times the frames as a
+// headless run plays them, the other tells quiet frames from frames with an event, which needs a look at every
+// object before and after each frame. That look is kept out of the timed pass: it walks the whole world
+// between two frames and so left each timed frame starting from cold caches.
+enum class Pass { Timing, Allocations };
+
+struct Figures {
+  size_t measured = 0;
+  std::vector<double> perFrame = std::vector<double>(kFrames);
+  engine::FrameProfile profile;
+  long quietAllocs = 0, eventAllocs = 0, eventFrames = 0, quietAllocating = 0, pilotAllocs = 0;
+  int levelsWon = 0;
+};
+
 // Plays `level` from its menu: the warm-up, then the measured minute.
-void PlayLevel(benchmark::State& state, int level, const EventCounter& counter, bool trace,
-               std::vector<double>& perFrame) {
+void PlayLevel(benchmark::State& state, int level, Pass pass, const EventCounter& counter, bool trace,
+               Figures& out) {
   engine::World world;
   world.AddSystem<engine::AudioMixer>(engine::AudioSettings{engine::AudioSettings::Output::Loopback, ""});
   engine::InputOf(world);
-  content::RegisterScenes(world);
+  app::RegisterScenes(world);
   if (!world.RequestLoad(level)) {
     state.SkipWithError("the level cannot be loaded");
     return;
@@ -158,98 +172,115 @@ void PlayLevel(benchmark::State& state, int level, const EventCounter& counter, 
     frame();
   }
 
-  engine::FrameProfile profile;
-  world.SetProfile(&profile);
-  long quietAllocs = 0, eventAllocs = 0, eventFrames = 0, quietAllocating = 0, pilotAllocs = 0;
+  if (pass == Pass::Timing) world.SetProfile(&out.profile);
   // The autopilot ends the run early when the game is over or a level cannot be won.
-  size_t measured = 0;
-  for (int i = 0; i < kFrames && !world.quitRequested(); ++i, ++measured) {
+  for (int i = 0; i < kFrames && !world.quitRequested(); ++i, ++out.measured) {
     // The autopilot stands in for the player's hands: what it allocates (its log lines on a lost ball) is
     // counted apart from the game's frame.
     const long pilotBefore = allocations.load();
     autopilot.Tick();
-    pilotAllocs += allocations.load() - pilotBefore;
+    out.pilotAllocs += allocations.load() - pilotBefore;
+    if (pass == Pass::Timing) {
+      const auto t0 = std::chrono::steady_clock::now();
+      frame();
+      out.perFrame[static_cast<size_t>(i)] =
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+      continue;
+    }
     const Snapshot before = Take(world, counter);
     tracedCount = 0;
     tracing = trace;
     const long allocsBefore = allocations.load();
-    const auto t0 = std::chrono::steady_clock::now();
     frame();
-    perFrame[static_cast<size_t>(i)] =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     const long allocs = allocations.load() - allocsBefore;
     tracing = false;
     if (Take(world, counter) == before) {
-      quietAllocs += allocs;
+      out.quietAllocs += allocs;
       if (allocs > 0) {
-        ++quietAllocating;
+        ++out.quietAllocating;
         if (trace) PrintTrace(kWarmup + i);
       }
     } else {
-      ++eventFrames;
-      eventAllocs += allocs;
+      ++out.eventFrames;
+      out.eventAllocs += allocs;
     }
   }
   world.SetProfile(nullptr);
-  if (measured == 0) {
-    state.SkipWithError("the run ended before the level was played");
-    return;
-  }
+  out.levelsWon = autopilot.LevelsWon();
+  if (out.measured == 0) state.SkipWithError("the run ended before the level was played");
+  world.Quit();
+}
+
+// One pass from a fresh game: the same seeds, date, player and empty stores each time.
+void RunPass(benchmark::State& state, int level, Pass pass, bool trace, Figures& out) {
+  Random::InitState(7);
+  Calendar::SetToday(20261223);
+  engine::PrefsStore prefs;
+  engine::AnalyticsStore analytics;
+  engine::PrefsStore* previousPrefs = engine::SetCurrentPrefs(&prefs);
+  engine::AnalyticsStore* previousAnalytics = engine::SetCurrentAnalytics(&analytics);
+  EventCounter counter;
+  Player::OnPickUp.Add(&counter, &EventCounter::Pick);
+  Player::OnResourceChange.Add(&counter, &EventCounter::Resource);
+  Player::OnHit.Add(&counter, &EventCounter::Any);
+  CheckpointManager::OnPlayerSpawn.Add(&counter, &EventCounter::Any);
+  GameStateManager::OnAfterStateChanged.Add(&counter, &EventCounter::State);
+  PlayLevel(state, level, pass, counter, trace, out);
+  Player::OnPickUp.Remove(&counter, &EventCounter::Pick);
+  Player::OnResourceChange.Remove(&counter, &EventCounter::Resource);
+  Player::OnHit.Remove(&counter, &EventCounter::Any);
+  CheckpointManager::OnPlayerSpawn.Remove(&counter, &EventCounter::Any);
+  GameStateManager::OnAfterStateChanged.Remove(&counter, &EventCounter::State);
+  AnalyticsService::Shutdown();
+  engine::SetCurrentPrefs(previousPrefs);
+  engine::SetCurrentAnalytics(previousAnalytics);
+}
+
+void Report(benchmark::State& state, int level, Figures& timed, const Figures& counted) {
+  const size_t measured = timed.measured;
   double wall = 0;
-  for (size_t i = 0; i < measured; ++i) wall += perFrame[i];
-  std::sort(perFrame.begin(), perFrame.begin() + static_cast<long>(measured));
-  const double median = perFrame[measured / 2], p99 = perFrame[measured * 99 / 100];
-  const long quietFrames = std::max(1L, static_cast<long>(measured) - eventFrames);
+  for (size_t i = 0; i < measured; ++i) wall += timed.perFrame[i];
+  std::sort(timed.perFrame.begin(), timed.perFrame.begin() + static_cast<long>(measured));
+  const double median = timed.perFrame[measured / 2], p99 = timed.perFrame[measured * 99 / 100];
+  const long quietFrames = std::max(1L, static_cast<long>(counted.measured) - counted.eventFrames);
+  const double perEvent = counted.eventFrames ? static_cast<double>(counted.eventAllocs) /
+                                                    static_cast<double>(counted.eventFrames)
+                                              : 0.0;
   state.counters["median_frame_us"] = median * 1e6;
   state.counters["p99_frame_us"] = p99 * 1e6;
-  state.counters["allocs_per_quiet_frame"] = static_cast<double>(quietAllocs) / static_cast<double>(quietFrames);
-  state.counters["allocs_per_event_frame"] =
-      eventFrames ? static_cast<double>(eventAllocs) / static_cast<double>(eventFrames) : 0.0;
-  state.counters["event_frames"] = static_cast<double>(eventFrames);
+  state.counters["allocs_per_quiet_frame"] =
+      static_cast<double>(counted.quietAllocs) / static_cast<double>(quietFrames);
+  state.counters["allocs_per_event_frame"] = perEvent;
+  state.counters["event_frames"] = static_cast<double>(counted.eventFrames);
   std::printf("level %d, %zu frames measured: frame median %.1f us, p99 %.1f us; %ld quiet frames: %ld allocations "
               "in %ld of them; %ld frames with an event: %.1f allocations per frame; levels won %d; the autopilot "
               "allocated %ld times\n",
-              level, measured, median * 1e6, p99 * 1e6, quietFrames, quietAllocs, quietAllocating, eventFrames,
-              eventFrames ? static_cast<double>(eventAllocs) / static_cast<double>(eventFrames) : 0.0,
-              autopilot.LevelsWon(), pilotAllocs);
+              level, measured, median * 1e6, p99 * 1e6, quietFrames, counted.quietAllocs, counted.quietAllocating,
+              counted.eventFrames, perEvent, counted.levelsWon, counted.pilotAllocs);
   const double simulatedPerWall = static_cast<double>(measured) * kFrame / wall;
   state.counters["sim_seconds_per_wall_second"] = simulatedPerWall;
   std::printf("level %d: %.0f simulated seconds per wall second (target at least 1000: the frame median under "
               "16.7 us); mean per frame by phase:",
               level, simulatedPerWall);
+  const engine::FrameProfile& profile = timed.profile;
   for (size_t p = 0; p < engine::FrameProfile::kCount; ++p)
     std::printf("%s %s %.2f us", p ? "," : "", engine::FrameProfile::kNames[p],
                 profile.seconds[p] * 1e6 / static_cast<double>(std::max(1L, profile.frames)));
   std::printf("\n");
-  world.Quit();
 }
 
 void BM_GameLevel(benchmark::State& state, int level) {
   const bool trace = std::getenv("ROLLWAY_TRACE_ALLOCS") != nullptr;
-  std::vector<double> perFrame(kFrames);
   Log::SetQuiet(true);
   for (auto _ : state) {
-    Random::InitState(7);
-    Calendar::SetToday(20261223);
-    engine::PrefsStore prefs;
-    engine::AnalyticsStore analytics;
-    engine::PrefsStore* previousPrefs = engine::SetCurrentPrefs(&prefs);
-    engine::AnalyticsStore* previousAnalytics = engine::SetCurrentAnalytics(&analytics);
-    EventCounter counter;
-    Player::OnPickUp.Add(&counter, &EventCounter::Pick);
-    Player::OnResourceChange.Add(&counter, &EventCounter::Resource);
-    Player::OnHit.Add(&counter, &EventCounter::Any);
-    CheckpointManager::OnPlayerSpawn.Add(&counter, &EventCounter::Any);
-    GameStateManager::OnAfterStateChanged.Add(&counter, &EventCounter::State);
-    PlayLevel(state, level, counter, trace, perFrame);
-    Player::OnPickUp.Remove(&counter, &EventCounter::Pick);
-    Player::OnResourceChange.Remove(&counter, &EventCounter::Resource);
-    Player::OnHit.Remove(&counter, &EventCounter::Any);
-    CheckpointManager::OnPlayerSpawn.Remove(&counter, &EventCounter::Any);
-    GameStateManager::OnAfterStateChanged.Remove(&counter, &EventCounter::State);
-    AnalyticsService::Shutdown();
-    engine::SetCurrentPrefs(previousPrefs);
-    engine::SetCurrentAnalytics(previousAnalytics);
+    Figures timed, counted;
+    RunPass(state, level, Pass::Allocations, trace, counted);
+    RunPass(state, level, Pass::Timing, false, timed);
+    if (timed.measured == 0 || counted.measured == 0) break;
+    if (timed.measured != counted.measured)
+      std::printf("level %d: the two passes played %zu and %zu frames; the game did not replay the same\n", level,
+                  timed.measured, counted.measured);
+    Report(state, level, timed, counted);
   }
   Log::SetQuiet(false);
 }

@@ -1,4 +1,4 @@
-#include "frontend/FrameCapture.h"
+#include "FrameCapture.h"
 
 #include <algorithm>
 
