@@ -215,7 +215,6 @@ void PlayLevel(benchmark::State& state, int level, Pass pass, const EventCounter
 void RunPass(benchmark::State& state, int level, Pass pass, bool trace, Figures& out) {
   Random::InitState(7);
   Calendar::SetToday(20261223);
-  Player::ResetForTests();
   engine::PrefsStore prefs;
   engine::AnalyticsStore analytics;
   engine::PrefsStore* previousPrefs = engine::SetCurrentPrefs(&prefs);

@@ -134,7 +134,6 @@ void BM_LevelSixtySeconds(benchmark::State& state) {
   std::vector<double> perFrame(kFrames);
   Log::SetQuiet(true);
   for (auto _ : state) {
-    Player::ResetForTests();
     for (Resource r : {Resource::Coin, Resource::Life, Resource::Shield, Resource::Magnet}) Player::stash[r] = 0;
     Player::stash[Resource::Life] = 5;
     PickCounter counter;

@@ -79,7 +79,6 @@ bool ReplayPlayer::Begin(engine::World& world, std::string& error) {
   screenWidth_ = s.screenWidth;
   screenHeight_ = s.screenHeight;
   Screen::SetSize(s.screenWidth, s.screenHeight);
-  Player::ResetForTests();
   Player::SetUpFromSaves();
   Player::isInit = true;
   Player::isPlay = s.isPlay;

@@ -1,14 +1,20 @@
 #include "audio/AudioSystem.h"
 
-#include "audio/SoundPrefs.h"
+#include "core/SoundPrefs.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 
 void AudioSystem::Awake() {
-  StaticInstance<AudioSystem>::Awake();
+  StaticInstance::Awake();
+  Register();
   for (Sound& s : sounds) AddSouce(s);
   // The switches may be used before the first frame; they must already know which channel is the music.
   main = FindSound(mainMusic);
+}
+
+void AudioSystem::OnApplicationQuit() {
+  Unregister();
+  StaticInstance::OnApplicationQuit();
 }
 
 void AudioSystem::AddSouce(Sound& s) {

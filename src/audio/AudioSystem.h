@@ -11,9 +11,10 @@
 #include <vector>
 
 #include "audio/Sound.h"
+#include "core/SoundControl.h"
 #include "core/StaticInstance.h"
 
-class AudioSystem : public StaticInstance<AudioSystem> {
+class AudioSystem final : public StaticInstance<AudioSystem, SoundControl> {
  public:
   std::string mainMusic;
   bool playOnStart = true;
@@ -24,8 +25,9 @@ class AudioSystem : public StaticInstance<AudioSystem> {
   void Awake() override;
   // Applies the stored settings, then starts the music unless it plays already, is off or playOnStart is not set.
   void Start() override;
+  void OnApplicationQuit() override;
 
-  void PlaySound(std::string_view name);
+  void PlaySound(std::string_view name) override;
   // Ignored while it plays with fullPlay, or while its channel is switched off or its object inactive.
   // Otherwise a stopped channel starts, a playing one restarts and a paused one resumes.
   void PlaySound(Sound& sound);
@@ -37,14 +39,14 @@ class AudioSystem : public StaticInstance<AudioSystem> {
   // The named sound's channel (the rolling sounds set its pitch); none for an unknown name.
   AudioSource* GetSource(std::string_view name);
   // Plays (resuming) or pauses the music.
-  void MusicSwitch(bool isPlay);
+  void MusicSwitch(bool isPlay) override;
   // Switches every channel but the music's; a switched-off channel stays silent.
-  void SoundSwitch(bool isPlay);
+  void SoundSwitch(bool isPlay) override;
   // The music's volume only; effects keep their own.
-  void VolumeChange(float newVolume);
+  void VolumeChange(float newVolume) override;
   float Volume() const { return volume; }
   // Scales every sound but the music: each channel plays at its sound's own volume times this.
-  void EffectsVolumeChange(float newVolume);
+  void EffectsVolumeChange(float newVolume) override;
   float EffectsVolume() const { return effectsVolume; }
 
  private:

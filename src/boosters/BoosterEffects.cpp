@@ -62,7 +62,10 @@ Routine BoosterEffects::SizeEffect(PickType type, float time) {
   while (shortOf(ball.localScale().x, bound)) {
     ball.SetLocalScale(ball.localScale() + scaleChange);
     co_await Wait::Seconds(smooth);
-    // Each step takes a full step's worth off the hold, so growing, holding and returning add up to `time`.
+    // Each step takes two nominal steps (0.02 s) off the hold: its own and its twin's on the way back. A step
+    // really lasts a whole frame, since the 0.01 s wait ends at the next one, so the effect outlasts `time`: at
+    // 60 frames a second a 15 s grow takes about 15.7 s, and one whose hold the steps use up still grows and
+    // returns in full.
     time -= 2 * smooth;
   }
   co_await Wait::Seconds(time);

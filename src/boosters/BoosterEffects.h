@@ -1,14 +1,13 @@
 #pragma once
 // The boosters acting on the ball it sits on: grow and shrink run their own timed routine here; magnet and
 // shield are only switched, and the booster HUD's countdown switches them off. Every new ball brings its own
-// instance, which becomes Instance.
+// instance, which becomes Instance. Which effects run (effectsStatus) sits in its base, where hazards read it.
 //
 // The ball's magnet sphere carries its own kinematic body in the ball template: its overlaps then reach the
 // sphere's object only, so sweeping it over a booster pick-up does not use that booster from afar.
 
-#include <map>
-
 #include "core/StaticInstance.h"
+#include "level/BoosterStatus.h"
 #include "platform/Collider.h"
 #include "platform/Event.h"
 #include "platform/GameObject.h"
@@ -18,7 +17,7 @@
 
 class BallHealth;
 
-class BoosterEffects : public StaticInstance<BoosterEffects> {
+class BoosterEffects : public StaticInstance<BoosterEffects, BoosterStatus> {
  public:
   // Size factors of the grow and the shrink effect.
   float scaleUp = 2;
@@ -26,8 +25,6 @@ class BoosterEffects : public StaticInstance<BoosterEffects> {
   // Trigger tagged "Magnet" that pulls coins; inactive while no magnet runs.
   Ref<GameObject> magnetSphere;
   Ref<BallHealth> health;
-  // Which effects run; hazards read it. Filled at the first frame.
-  std::map<PickType, bool> effectsStatus;
 
   // A booster is used, with its duration in seconds.
   static inline Event<PickType, float> OnBoosterUse;

@@ -17,7 +17,7 @@
 #include "core/ControlBindings.h"
 #include "core/GameSettings.h"
 #include "core/GameStateManager.h"
-#include "core/PlayerSystem.h"
+#include "profile/PlayerSystem.h"
 #include "core/Systems.h"
 #include "level/CameraFollow.h"
 #include "level/CheckpointManager.h"

@@ -1,7 +1,7 @@
 #include "content/StartupScene.h"
 
-#include "core/InitSystem.h"
-#include "core/PlayerSystem.h"
+#include "profile/InitSystem.h"
+#include "profile/PlayerSystem.h"
 #include "core/Systems.h"
 #include "platform/GameObject.h"
 

@@ -2,9 +2,8 @@
 
 #include <stdexcept>
 
-#include "audio/AudioSystem.h"
+#include "core/SoundControl.h"
 #include "platform/Log.h"
-#include "profile/Player.h"
 
 namespace {
 bool IsKnown(GameState state) { return Name(state) != "Unknown"; }
@@ -21,7 +20,7 @@ void GameStateManager::ChangeState(GameState newState) {
       HandleStarting();
       break;
     case GameState::Finish:
-      if (AudioSystem::Instance) AudioSystem::Instance->PlaySound("Victory");
+      if (SoundControl::Current) SoundControl::Current->PlaySound("Victory");
       else Log::Warning("No AudioSystem in this scene: the level is won without \"Victory\"");
       break;
     default:
@@ -31,10 +30,10 @@ void GameStateManager::ChangeState(GameState newState) {
   Log::Info("New state: {0}", newState);
 }
 
-void GameStateManager::Start() { ChangeState(Player::isPlay ? GameState::Start : GameState::Wait); }
+void GameStateManager::Start() { ChangeState(isPlay ? GameState::Start : GameState::Wait); }
 
 void GameStateManager::HandleStarting() {
-  Player::isPlay = true;
+  isPlay = true;
   Log::Info("Level is start");
   ChangeState(GameState::Play);
 }

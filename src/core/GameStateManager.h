@@ -4,16 +4,21 @@
 // ChangeState(s), in order: OnBeforeStateChanged(s) (State still the old one); State := s; the state's own
 // handling (Start sets isPlay and requests Play at once, nesting a whole change; Finish plays "Victory");
 // OnAfterStateChanged(s); the log line "New state: s". Listeners may request a change themselves.
-// The state and the events are class-wide: they carry over scene loads.
+// The state and the events are class-wide: they carry over scene loads. The state belongs to the running
+// World, so a new World starts at Wait; the events stay class-wide, emptied as their listeners leave.
 
 #include "core/GameState.h"
 #include "core/StaticInstance.h"
 #include "platform/Event.h"
+#include "platform/WorldOwned.h"
 
 class GameStateManager : public StaticInstance<GameStateManager> {
  public:
   static inline Event<GameState> OnBeforeStateChanged;
   static inline Event<GameState> OnAfterStateChanged;
+  // In a level run: the next level scene starts straight in play. The player record shows the same flag as
+  // Player::isPlay; it is kept here because the state machine reads and sets it.
+  static inline WorldOwned<bool> isPlay;
 
   static GameState State() { return state_; }
   // Takes over a state with no events and no handling, as a scene load carries the state over: a replayed
@@ -30,5 +35,6 @@ class GameStateManager : public StaticInstance<GameStateManager> {
  private:
   void HandleStarting();
 
-  static inline GameState state_ = GameState::Wait;
+  // Wait (0) in a new World.
+  static inline WorldOwned<GameState> state_;
 };

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "engine/PhysicsBody.h"
-#include "engine/PhysicsSystem.h"
+#include "engine/PhysicsRoster.h"
+#include "engine/World.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Rigidbody.h"
@@ -40,7 +41,7 @@ void Collider::ShapeChanged() {
   if (proxy_) proxy_->system->Rebuild(*this);
 }
 
-void Collider::OnEnable() { engine::PhysicsOf(engine::World::Current()).Add(*this); }
+void Collider::OnEnable() { engine::PhysicsRosterOf(engine::World::Current()).Add(*this); }
 
 void Collider::OnDisable() {
   if (proxy_) proxy_->system->Remove(*this);

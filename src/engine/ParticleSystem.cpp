@@ -67,12 +67,3 @@ ParticleSystem& ParticlesOf(World& world) {
 }
 
 }  // namespace engine
-
-void Particles::Emit(const ParticleBurst& burst) {
-  if (engine::World::Exists()) engine::ParticlesOf(engine::World::Current()).Emit(burst);
-}
-
-int Particles::Alive() {
-  if (!engine::World::Exists()) return 0;
-  return static_cast<int>(engine::ParticlesOf(engine::World::Current()).particles().size());
-}

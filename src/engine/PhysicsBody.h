@@ -14,7 +14,7 @@ class Rigidbody;
 
 namespace engine {
 
-class PhysicsSystem;
+class PhysicsRoster;
 struct PhysicsCollider;
 
 inline btVector3 ToBt(const Vec3& v) { return {v.x, v.y, v.z}; }
@@ -38,7 +38,7 @@ int CollisionMask(int group);
 enum class Owner : int { None = 0, Collider = 1, Body = 2 };
 
 struct PhysicsBody {
-  PhysicsSystem* system = nullptr;
+  PhysicsRoster* system = nullptr;
   Rigidbody* rb = nullptr;
   std::unique_ptr<btCompoundShape> compound;
   std::unique_ptr<btDefaultMotionState> motion;  // kinematic bodies read their pose from it
@@ -55,7 +55,7 @@ struct PhysicsBody {
 };
 
 struct PhysicsCollider {
-  PhysicsSystem* system = nullptr;
+  PhysicsRoster* system = nullptr;
   Collider* collider = nullptr;
   uint64_t serial = 0;
   std::unique_ptr<btCollisionShape> shape;

@@ -207,6 +207,8 @@ PhysicsSystem& PhysicsOf(World& world) {
   return world.AddSystem<PhysicsSystem>();
 }
 
+PhysicsRoster& PhysicsRosterOf(World& world) { return PhysicsOf(world); }
+
 namespace {
 
 // Bullet's default pools hold 4096 contact manifolds and pair algorithms (over 4 MB, most of the physics
@@ -878,12 +880,3 @@ bool PhysicsSystem::InterpolatedPose(const Rigidbody& rb, float fraction, Vec3& 
 }
 
 }  // namespace engine
-
-bool Physics::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance) {
-  return engine::PhysicsOf(engine::World::Current()).Raycast(origin, direction, hit, maxDistance);
-}
-
-bool Physics::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance) {
-  RaycastHit hit;
-  return Physics::Raycast(origin, direction, hit, maxDistance);
-}

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/PhysicsRoster.h"
 #include "engine/World.h"
 #include "platform/Collision.h"
 #include "platform/Math.h"
@@ -31,7 +32,7 @@ namespace engine {
 struct PhysicsBody;
 struct PhysicsCollider;
 
-class PhysicsSystem final : public WorldSystem {
+class PhysicsSystem final : public WorldSystem, public PhysicsRoster {
  public:
   PhysicsSystem();
   ~PhysicsSystem() override;
@@ -40,16 +41,13 @@ class PhysicsSystem final : public WorldSystem {
   void SceneLoading(int buildIndex) override;
   void Shutdown() override;
 
-  void Add(Rigidbody& rb);
-  void Remove(Rigidbody& rb);
-  void Add(Collider& c);
-  void Remove(Collider& c);
-  // The collider's shape, trigger flag or centre changed: rebuild it before the next step.
-  void Rebuild(Collider& c);
-  // The body's kinematic switch changed: take it out and put it back with its colliders.
-  void Rebuild(Rigidbody& rb);
-  // Recomputes mass and inertia from the body's shapes, keeping its velocity.
-  void UpdateMass(PhysicsBody& body);
+  void Add(Rigidbody& rb) override;
+  void Remove(Rigidbody& rb) override;
+  void Add(Collider& c) override;
+  void Remove(Collider& c) override;
+  void Rebuild(Collider& c) override;
+  void Rebuild(Rigidbody& rb) override;
+  void UpdateMass(PhysicsBody& body) override;
 
   bool Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance);
 

@@ -1,7 +1,8 @@
 #include "platform/Rigidbody.h"
 
 #include "engine/PhysicsBody.h"
-#include "engine/PhysicsSystem.h"
+#include "engine/PhysicsRoster.h"
+#include "engine/World.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Physics.h"
@@ -120,7 +121,7 @@ void Rigidbody::WakeUp() {
 
 bool Rigidbody::IsSleeping() const { return body_ && body_->body->getActivationState() == ISLAND_SLEEPING; }
 
-void Rigidbody::OnEnable() { engine::PhysicsOf(engine::World::Current()).Add(*this); }
+void Rigidbody::OnEnable() { engine::PhysicsRosterOf(engine::World::Current()).Add(*this); }
 
 void Rigidbody::OnDisable() {
   if (body_) body_->system->Remove(*this);

@@ -14,6 +14,7 @@ World* current = nullptr;
 World::World() : scheduler_(std::make_unique<Scheduler>()) {
   assert(!current && "one World at a time");
   current = this;
+  owned_.TakeOver(ValuesBetweenWorlds());
 }
 
 World::~World() {

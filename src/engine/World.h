@@ -26,6 +26,8 @@
 #include <vector>
 
 #include "engine/FrameProfile.h"
+#include "engine/HandleRegistry.h"
+#include "engine/OwnedValues.h"
 #include "platform/GameObject.h"
 
 namespace engine {
@@ -146,6 +148,10 @@ class World {
   float stepFraction() const { return static_cast<float>(accumulator_ / kFixedStep); }
 
   Scheduler& scheduler() { return *scheduler_; }
+  // The class-wide values the game's facades keep for this World (platform/WorldOwned.h).
+  OwnedValues& ownedValues() { return owned_; }
+  // The table behind every weak handle to this World's objects and components (platform/Ref.h).
+  HandleRegistry& handles() { return handles_; }
 
   // Object model entry points used by the platform calls.
   GameObject& CreateObject(std::string name, Transform* parent);
@@ -181,6 +187,9 @@ class World {
   void MarkRemoved(GameObject& obj);
   void RemoveComponentNow(Component& c);
 
+  // First, so they outlast everything else of the World: the quit steps and removals still use them.
+  HandleRegistry handles_;
+  OwnedValues owned_;
   std::vector<SceneEntry> scenes_;
   int activeScene_ = -1;
   int pendingScene_ = -1;

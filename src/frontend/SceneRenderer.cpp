@@ -7,6 +7,7 @@
 #include "frontend/Gl.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/Material.h"
 #include "platform/MeshRenderer.h"
 #include "platform/Physics.h"
@@ -152,8 +153,8 @@ constexpr size_t kMaxShadows = 256;
 constexpr float kFarShare = 0.05f;
 // Pick-up flashes: one swell a period, to this much over their size.
 constexpr float kFlashPeriod = 0.5f, kFlashGrowth = 0.8f;
-// Meshes drawn at most in one frame (a level shows a few hundred at a time).
-constexpr size_t kMaxQueued = 4096;
+// Meshes the queues hold from the start (a level shows a few hundred at a time); a bigger scene grows them.
+constexpr size_t kQueuedAtStart = 4096;
 
 const Material kDefaultSky{"sky/default", {0.35f, 0.62f, 0.95f, 1}, Color::Black(), {0.85f, 0.93f, 1.0f, 1}, ""};
 
@@ -247,8 +248,8 @@ bool SceneRenderer::Init() {
 
   textures_.Init();
   shadows_.reserve(kMaxShadows);
-  opaque_.reserve(kMaxQueued);
-  transparent_.reserve(kMaxQueued);
+  opaque_.reserve(kQueuedAtStart);
+  transparent_.reserve(kQueuedAtStart);
   return true;
 }
 
@@ -335,11 +336,21 @@ void SceneRenderer::QueueShadow(const GameObject& caster, const Mat4& model, con
   shadows_.push_back({Mat4::Pose(hit.point + n * 0.015f, tilt, {size, 1, size}), 0.55f * nearness * nearness});
 }
 
+// An object draws one mesh at most, so queues as long as the scene has objects never fill up. The count only
+// passes its high mark when objects are made (a level load, a burst of spawns), so frames in play never grow them.
+void SceneRenderer::FitQueues(size_t objects) {
+  if (objects <= opaque_.capacity()) return;
+  Log::Info("The draw queues grow from {0} to {1} meshes for a scene this big", opaque_.capacity(), objects);
+  opaque_.reserve(objects);
+  transparent_.reserve(objects);
+}
+
 void SceneRenderer::Draw(const engine::WorldView& world, int width, int height) {
   drawnMeshes_ = 0;
   shadows_.clear();
   opaque_.clear();
   transparent_.clear();
+  FitQueues(world.Objects().size());
   gl::Viewport(0, 0, width, height);
   gl::ClearColor(0, 0, 0, 1);
   gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -381,7 +392,6 @@ void SceneRenderer::Draw(const engine::WorldView& world, int width, int height) 
     // A fully clear material (an idle glow shell) would cost a whole blended pass for nothing.
     if (!mr || !mr->isActiveAndEnabled() || !mr->material || mr->material->color.a <= 0) continue;
     std::vector<Queued>& queue = mr->material->color.a < 1.0f ? transparent_ : opaque_;
-    if (queue.size() >= queue.capacity()) continue;
     Mat4 model = WorldMatrix(*o, world, fraction) * Mat4::Pose({}, Quat::Identity(), mr->meshScale);
     Vec3 scale = AxisLengths(model);
     Vec3 c = view.TransformPoint({model.m[12], model.m[13], model.m[14]});

@@ -66,6 +66,8 @@ class SceneRenderer {
   Mat4 WorldMatrix(const GameObject& obj, const engine::WorldView& world, float fraction) const;
   void DrawSky(const Material& sky, const Vec3& right, const Vec3& up, const Vec3& forward);
   void DrawQueued(const Queued& q, const Lit*& current);
+  // Makes room in both queues for a scene of this many objects.
+  void FitQueues(size_t objects);
   void QueueShadow(const GameObject& caster, const Mat4& model, const Vec3& extent, const engine::WorldView& world);
 
   Lit plain_, textured_;

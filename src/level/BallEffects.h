@@ -1,7 +1,7 @@
 #pragma once
 // What the hazards ask of a ball that touched them: is it the ball, and which booster effects protect it.
 
-#include "boosters/BoosterEffects.h"
+#include "level/BoosterStatus.h"
 #include "platform/Collider.h"
 #include "platform/GameObject.h"
 #include "profile/Resource.h"
@@ -12,10 +12,8 @@ inline bool IsBall(const Collider& other) { return other.gameObject().CompareTag
 
 // True while the ball's booster effect of this type runs; a ball without boosters has none.
 inline bool Has(const Collider& other, PickType type) {
-  const auto* effects = other.gameObject().GetComponent<BoosterEffects>();
-  if (!effects) return false;
-  const auto it = effects->effectsStatus.find(type);
-  return it != effects->effectsStatus.end() && it->second;
+  const auto* effects = other.gameObject().GetComponent<BoosterStatus>();
+  return effects && effects->IsRunning(type);
 }
 
 // Kills the ball behind this collider, if it has a health component.

@@ -1,7 +1,6 @@
 #include "level/CheckPoint.h"
 
 #include "audio/AudioSystem.h"
-#include "level/CheckpointManager.h"
 #include "level/PlayFeedback.h"
 #include "platform/Collider.h"
 

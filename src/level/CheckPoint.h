@@ -2,13 +2,13 @@
 // A checkpoint on the track: the ball rolling through it takes it once per run, which moves the spawn point
 // here and grants a life.
 
+#include "level/CheckpointOwner.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 
 class Collider;
-class CheckpointManager;
 
 class CheckPoint : public Component {
  public:
@@ -22,7 +22,7 @@ class CheckPoint : public Component {
   Ref<GameObject> active;
   bool canCheck = false;
 
-  void SetManager(CheckpointManager* checkpointManager) { manager = checkpointManager; }
+  void SetManager(CheckpointOwner* checkpointManager) { manager = checkpointManager; }
   // Plays the checkpoint sound and shows the taken look and the pick-up effect.
   void ActiveCheckpoint();
 
@@ -33,5 +33,5 @@ class CheckPoint : public Component {
   void PickUpCheckPoint();
   Routine WaitAfterPickUp();
 
-  Ref<CheckpointManager> manager;
+  Ref<CheckpointOwner> manager;
 };

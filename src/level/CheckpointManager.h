@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/StaticInstance.h"
+#include "level/CheckpointOwner.h"
 #include "platform/Event.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
@@ -12,7 +13,7 @@
 
 class CheckPoint;
 
-class CheckpointManager : public StaticInstance<CheckpointManager> {
+class CheckpointManager : public StaticInstance<CheckpointManager, CheckpointOwner> {
  public:
   // Fired after every respawn, once the new ball exists.
   static inline Event<> OnPlayerSpawn;
@@ -28,7 +29,7 @@ class CheckpointManager : public StaticInstance<CheckpointManager> {
   int lastIndex = -1;
 
   // Moves the spawn point to this checkpoint and grants a life.
-  void PlayerThrowCheckpoint(CheckPoint& checkPoint);
+  void PlayerThrowCheckpoint(CheckPoint& checkPoint) override;
   // Creates a new ball at the spawn point and points the camera at it; the caller removes the old ball.
   void SpawnPlayer();
   // Skips to the checkpoint after the last one taken and spawns a ball there; the current ball stays.

@@ -8,10 +8,11 @@
 void GhostRun::Set(std::vector<GhostPoint> path) {
   path_ = std::move(path);
   newBest_ = false;
-  startTime_ = path_.empty() ? 0 : path_.front().time;
-  for (size_t i = 1; i < path_.size(); ++i)
-    if (Rolled(path_.front().position, path_[i].position)) {
-      startTime_ = path_[i - 1].time;
+  const std::vector<GhostPoint>& stored = path_;
+  startTime_ = stored.empty() ? 0 : stored.front().time;
+  for (size_t i = 1; i < stored.size(); ++i)
+    if (Rolled(stored.front().position, stored[i].position)) {
+      startTime_ = stored[i - 1].time;
       break;
     }
 }
@@ -24,11 +25,12 @@ bool GhostRun::Rolled(const Vec3& a, const Vec3& b) {
 const std::vector<GhostPoint>& GhostRun::Path() { return path_; }
 
 Vec3 GhostRun::PositionAt(double seconds) {
-  if (path_.empty()) return {};
-  auto after = std::upper_bound(path_.begin(), path_.end(), seconds,
+  const std::vector<GhostPoint>& path = path_;
+  if (path.empty()) return {};
+  auto after = std::upper_bound(path.begin(), path.end(), seconds,
                                 [](double t, const GhostPoint& p) { return t < p.time; });
-  if (after == path_.begin()) return after->position;
-  if (after == path_.end()) return path_.back().position;
+  if (after == path.begin()) return after->position;
+  if (after == path.end()) return path.back().position;
   const GhostPoint& a = *(after - 1);
   const GhostPoint& b = *after;
   const double span = b.time - a.time;
@@ -37,11 +39,12 @@ Vec3 GhostRun::PositionAt(double seconds) {
 }
 
 size_t GhostRun::NearestFrom(const Vec3& where, size_t from) {
-  size_t best = path_.size();
+  const std::vector<GhostPoint>& path = path_;
+  size_t best = path.size();
   float bestDistance = 0;
-  for (size_t i = from; i < path_.size(); ++i) {
-    const float d = (path_[i].position - where).SqrMagnitude();
-    if (best == path_.size() || d < bestDistance) {
+  for (size_t i = from; i < path.size(); ++i) {
+    const float d = (path[i].position - where).SqrMagnitude();
+    if (best == path.size() || d < bestDistance) {
       best = i;
       bestDistance = d;
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Math.h"
+#include "platform/WorldOwned.h"
 
 struct GhostPoint {
   // Seconds since the run's scene was built (frame times added up).
@@ -43,7 +44,8 @@ class GhostRun {
   static bool NewBest() { return newBest_; }
 
  private:
-  static inline std::vector<GhostPoint> path_;
-  static inline double startTime_ = 0;
-  static inline bool newBest_ = false;
+  // The running World's: a new World has no best run until its recorder sets one.
+  static inline WorldOwned<std::vector<GhostPoint>> path_;
+  static inline WorldOwned<double> startTime_;
+  static inline WorldOwned<bool> newBest_;
 };

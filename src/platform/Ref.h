@@ -7,9 +7,12 @@
 struct ObjectId {
   uint32_t index = 0;
   uint32_t generation = 0;
+  // The table that handed it out: each World keeps its own, so a handle outliving its World reads none.
+  uint32_t registry = 0;
   constexpr bool operator==(const ObjectId&) const = default;
 };
 
+// The running World's table of live things (one of its own outside any World).
 namespace Registry {
 // Hands out a fresh id for a live thing.
 ObjectId Acquire();

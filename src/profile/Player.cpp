@@ -255,14 +255,3 @@ void Player::SetSkybox(int index) {
 }
 
 void Player::SetSkybox() { SetSkybox(GetBack()); }
-
-void Player::ResetForTests() {
-  isInit = false;
-  isPlay = false;
-  skin = 0;
-  stash.clear();
-  picks.clear();
-  spend.clear();
-  dailyQuests.clear();
-  newDay = false;
-}

@@ -1,6 +1,7 @@
 #pragma once
 // The player's record, class-wide for the whole run: what the player owns, the pick-up tallies, the skins,
-// the sky, the level reached and the start and day counters, with the store keys behind them.
+// the sky, the level reached and the start and day counters, with the store keys behind them. The record's
+// values belong to the running World (platform/WorldOwned.h): a new World starts with a record not set up.
 //
 // Every change of an owned resource is saved and flushed at once; listeners of OnResourceChange run before
 // that flush and read the new value back from here. Everything but the store accessors needs the record set
@@ -11,9 +12,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/GameStateManager.h"
 #include "platform/Event.h"
+#include "platform/WorldOwned.h"
 #include "profile/Resource.h"
-#include "rewards/Quest.h"
+#include "profile/Quest.h"
 
 // A count per resource, each kind present from the start at 0.
 struct ResourceDict : std::map<Resource, int> {
@@ -29,20 +32,20 @@ class Player {
   Player() = delete;
 
   // Set up in this run: the set-up happens once however many scenes ask.
-  static inline bool isInit = false;
-  // In a level run: the next level scene starts straight in play.
-  static inline bool isPlay = false;
+  static inline WorldOwned<bool> isInit;
+  // In a level run: the next level scene starts straight in play (the game state's own flag).
+  static inline WorldOwned<bool>& isPlay = GameStateManager::isPlay;
   // The ball skin in use.
-  static inline int skin = 0;
-  static inline std::map<Resource, int> stash;
+  static inline WorldOwned<int> skin;
+  static inline WorldOwned<std::map<Resource, int>> stash;
   // Lifetime tallies; Level follows the stored level.
-  static inline std::map<PickType, int> picks;
+  static inline WorldOwned<std::map<PickType, int>> picks;
   // Spent in this run; coins start from the stored "spend_coins".
-  static inline std::map<Resource, int> spend;
+  static inline WorldOwned<std::map<Resource, int>> spend;
   // The day's quests; empty until drawn or loaded, and again on a new play day.
-  static inline std::vector<Quest> dailyQuests;
+  static inline WorldOwned<std::vector<Quest>> dailyQuests;
   // A play day has begun whose daily reward is not taken yet.
-  static inline bool newDay = false;
+  static inline WorldOwned<bool> newDay;
 
   // Subscribers read `skin`.
   static inline Event<> OnSkinChange;
@@ -109,9 +112,6 @@ class Player {
   static void SetSkybox(int index);
   // Shows the stored background.
   static void SetSkybox();
-
-  // Back to the state before the first set-up of a run (the store is not touched).
-  static void ResetForTests();
 
  private:
   static std::map<Resource, int> GetStash();

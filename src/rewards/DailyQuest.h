@@ -7,7 +7,7 @@
 #include "platform/Ref.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
-#include "rewards/Quest.h"
+#include "profile/Quest.h"
 
 class DailyQuest : public Component {
  public:

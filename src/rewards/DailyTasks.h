@@ -6,7 +6,7 @@
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "rewards/DailyQuest.h"
-#include "rewards/Quest.h"
+#include "profile/Quest.h"
 
 class DailyTasks : public Component {
  public:

@@ -27,6 +27,17 @@ void GameTasksManager::SetAllTasks(std::vector<Quest> tasks) {
       Log::Warning("Quest \"{0}\" has id {1} at catalogue position {2}", allTasks[i], allTasks[i].id, i);
 }
 
+void GameTasksManager::Awake() {
+  StaticInstance::Awake();
+  Quest::OnRewardTaken.Add(this, &GameTasksManager::StoreTakenReward);
+}
+
+void GameTasksManager::OnDestroy() { Quest::OnRewardTaken.Remove(this, &GameTasksManager::StoreTakenReward); }
+
+void GameTasksManager::StoreTakenReward() {
+  if (Instance == this) SaveQuests();
+}
+
 void GameTasksManager::OnEnable() { Player::OnPickUp.Add(this, &GameTasksManager::CheckQuests); }
 
 void GameTasksManager::OnDisable() { Player::OnPickUp.Remove(this, &GameTasksManager::CheckQuests); }

@@ -7,7 +7,7 @@
 
 #include "core/StaticInstance.h"
 #include "profile/Player.h"
-#include "rewards/Quest.h"
+#include "profile/Quest.h"
 
 class GameTasksManager : public StaticInstance<GameTasksManager> {
  public:
@@ -24,12 +24,16 @@ class GameTasksManager : public StaticInstance<GameTasksManager> {
   void GetQuests();
   void SaveQuests();
 
+  // Listens for taken rewards from its creation to its removal, as long as it is the registered instance.
+  void Awake() override;
+  void OnDestroy() override;
   void OnEnable() override;
   void OnDisable() override;
   void Start() override;
 
  private:
   void CheckQuests(PickType type);
+  void StoreTakenReward();
 
   std::vector<Quest> allTasks;
 };

@@ -12,7 +12,7 @@
 void WinPanel::Start() {
   if (nextLevel) nextLevel->onClick.Add(this, &WinPanel::NextLevel);
   if (adReward) adReward->onClick.Add(this, &WinPanel::GetBonus);
-  if (LevelManager::Instance) coins = LevelManager::Instance->levelCoins * 10;
+  if (LevelManager::Instance) coins = LevelManager::Instance->levelCoins * kCoinValue;
   else Log::Warning("Win panel without a level manager: the reward is 0");
   ShowReward();
   if (newBest) newBest->SetActive(GhostRun::NewBest());

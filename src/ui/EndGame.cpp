@@ -14,7 +14,7 @@ void EndGame::PayLevelCoins() {
   int picked = 0;
   if (LevelManager::Instance) picked = LevelManager::Instance->levelCoins;
   else Log::Warning("End of game without a level manager: no coins to pay");
-  const int coins = picked * 10;
+  const int coins = picked * kCoinValue;
   if (coins > 0) Player::AddResource(Resource::Coin, coins);
   if (rewardText) rewardText->text = "+" + std::to_string(coins);
   if (rewardNote)

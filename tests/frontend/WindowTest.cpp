@@ -135,6 +135,27 @@ TEST_F(WindowTest, TrackSceneShowsSkyAboveAndTheBallInTheLowerMiddle) {
   EXPECT_LT(std::fabs(track.r - track.g), 0.15f);
 }
 
+TEST_F(WindowTest, ASceneOfMoreMeshesThanTheQueuesStartWithDrawsThemAll) {
+  // Five thousand pebbles in view, made before the ball: queues that stopped where they started would lose
+  // the ball, the last mesh the walk reaches.
+  world_.Build([&] {
+    auto grey = Paint({0.3f, 0.3f, 0.3f, 1});
+    for (int i = 0; i < 5000; ++i) {
+      GameObject& pebble = GameObject::Create("Pebble");
+      const float x = -6.0f + static_cast<float>(i % 100) * 0.12f, y = 2.0f + static_cast<float>(i / 100) * 0.1f;
+      pebble.transform().SetPosition({x, y, 40});
+      pebble.transform().SetLocalScale({0.05f, 0.05f, 0.05f});
+      pebble.AddComponent<MeshRenderer>().material = grey;
+    }
+  });
+  BuildTrack(false);
+  Picture p = Capture(2);
+  auto [bx, by] = Project({0, 0.5f, 0});
+  MeanColor ball = frontend::Mean(p, bx - 0.02f, by - 0.01f, 0.04f, 0.02f);
+  EXPECT_GT(ball.r, 0.45f) << "the ball is drawn";
+  EXPECT_LT(ball.g, ball.r * 0.5f);
+}
+
 TEST_F(WindowTest, BallCastsAContactShadowOnlyWhenAsked) {
   // The blob spreads beyond the ball's outline, so the track just in front of the ball's foot darkens.
   auto footRing = [&](const Picture& p) {

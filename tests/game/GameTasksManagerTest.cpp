@@ -72,7 +72,7 @@ TEST_F(GameTasksManagerTest, NewDayDrawsThreeDistinctQuestsAndStoresTheirIdsAndC
   GameTasksManager& manager = BuildManager();
 
   ASSERT_EQ(manager.dailyTasks.size(), 3u);
-  EXPECT_EQ(&manager.dailyTasks, &Player::dailyQuests);
+  EXPECT_EQ(&manager.dailyTasks, &Player::dailyQuests.Get());
   const std::vector<int> ids = Ids(manager.dailyTasks);
   EXPECT_EQ(std::set<int>(ids.begin(), ids.end()).size(), 3u);
   for (int id : ids) EXPECT_TRUE(id >= 0 && id < 5) << id;
@@ -109,12 +109,13 @@ TEST_F(GameTasksManagerTest, CountsOnlyMatchingPickUpsUntilTheTargetIsReachedOrP
       {"two wins of three", 2, PickType::Level, 2, 2, false},
       {"three wins", 2, PickType::Level, 3, 3, true},
   };
-  Player::NewEnter();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Adopt({c.questId, 3, c.questId == 1 ? 2 : 1});
+    // A new World holds a record of its own, set up afresh.
     world.reset();
     world.emplace();
+    Player::NewEnter();
+    Adopt({c.questId, 3, c.questId == 1 ? 2 : 1});
     GameTasksManager& manager = BuildManager();
     Pick(c.pick, c.times);
     EXPECT_EQ(manager.dailyTasks[0].current, c.current);

@@ -27,7 +27,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 #include "core/PlayerOptions.h"
-#include "audio/SoundPrefs.h"
+#include "core/SoundPrefs.h"
 #include "rewards/GameTasksManager.h"
 
 namespace {

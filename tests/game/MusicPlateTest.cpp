@@ -6,7 +6,7 @@
 #include "UiFixtures.h"
 #include "audio/AudioSystem.h"
 #include "audio/MusicPlate.h"
-#include "audio/SoundPrefs.h"
+#include "core/SoundPrefs.h"
 #include "core/GameSettings.h"
 #include "platform/ui/Toggle.h"
 

@@ -2,8 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "GameCoreTestSupport.h"
-#include "core/InitSystem.h"
-#include "core/PlayerSystem.h"
+#include "profile/InitSystem.h"
+#include "profile/PlayerSystem.h"
 #include "core/Singleton.h"
 #include "core/StaticInstance.h"
 #include "core/Systems.h"

@@ -123,7 +123,6 @@ inline GameObject& Floor(const Vec3& at = {0, -0.5f, 0}) {
 class BoosterScene : public ::testing::Test {
  protected:
   void SetUp() override {
-    Player::ResetForTests();
     for (Resource r : {Resource::Coin, Resource::Life, Resource::Shield, Resource::Magnet}) Player::stash[r] = 0;
     Player::stash[Resource::Life] = 5;
     Log::SetQuiet(true);

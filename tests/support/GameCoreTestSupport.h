@@ -33,7 +33,6 @@ class GameCoreTest : public ::testing::Test {
  protected:
   GameCoreTest()
       : previousPrefs_(engine::SetCurrentPrefs(&prefs)), previousAnalytics_(engine::SetCurrentAnalytics(&analytics)) {
-    Player::ResetForTests();
     Calendar::SetToday(20260101);
     Log::SetQuiet(true);
     Log::SetSink([this](Log::Level level, std::string_view line) { lines.push_back({level, std::string(line)}); });
@@ -43,7 +42,6 @@ class GameCoreTest : public ::testing::Test {
     Log::SetSink(nullptr);
     Log::SetQuiet(false);
     Calendar::SetToday(0);
-    Player::ResetForTests();
     engine::SetCurrentAnalytics(previousAnalytics_);
     engine::SetCurrentPrefs(previousPrefs_);
   }
@@ -91,7 +89,6 @@ class GameCoreTest : public ::testing::Test {
   // A new application run: a fresh World and a player record not set up yet; the store stays.
   engine::World& NewRun() {
     world.reset();
-    Player::ResetForTests();
     return world.emplace();
   }
 

@@ -60,7 +60,6 @@ class TrackScene {
   explicit TrackScene(TrackOptions options = {}) : previousAnalytics_(engine::SetCurrentAnalytics(&analytics_)) {
     Log::SetQuiet(true);
     Log::SetSink([this](Log::Level, std::string_view line) { log.emplace_back(line); });
-    Player::ResetForTests();
     Player::SetUpFromZero();
     ballTemplate = Template{"Ball", [](GameObject& root) {
                               root.SetTag("Player");

@@ -8,7 +8,7 @@
 #include "profile/Resource.h"
 #include "rewards/ChestItem.h"
 #include "rewards/DailyRewardPanel.h"
-#include "rewards/Quest.h"
+#include "profile/Quest.h"
 #include "rewards/WinRoulette.h"
 
 namespace content::catalogues {

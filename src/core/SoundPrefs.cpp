@@ -1,4 +1,4 @@
-#include "audio/SoundPrefs.h"
+#include "core/SoundPrefs.h"
 
 #include <algorithm>
 #include <cmath>

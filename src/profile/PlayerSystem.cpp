@@ -1,4 +1,4 @@
-#include "core/PlayerSystem.h"
+#include "profile/PlayerSystem.h"
 
 #include "platform/Calendar.h"
 #include "platform/PlayerPrefs.h"

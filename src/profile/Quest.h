@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/Event.h"
 #include "profile/Resource.h"
 
 struct Quest {
@@ -21,7 +22,11 @@ struct Quest {
   bool isGet = false;
   int current = 0;
 
-  // Below the target, counts one matching pick-up: a coin is worth 10, anything else 1.
+  // A reward is taken, before it is paid: the quest manager stores the quests then, so the coins and the taken
+  // mark land in one commit (paying flushes the store).
+  static inline Event<> OnRewardTaken;
+
+  // Below the target, counts one matching pick-up: a coin counts its worth (kCoinValue), anything else 1.
   void Progress();
   // Done once the count reaches or passes the target, so a coin target off the steps of 10 still finishes.
   void CheckQuest();

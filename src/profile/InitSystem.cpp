@@ -1,4 +1,4 @@
-#include "core/InitSystem.h"
+#include "profile/InitSystem.h"
 
 #include "platform/AnalyticsService.h"
 #include "platform/Log.h"

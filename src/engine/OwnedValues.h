@@ -1,0 +1,37 @@
+#pragma once
+// The class-wide values (platform/WorldOwned.h) that one World holds, by slot, destroyed with it.
+
+#include <cstddef>
+#include <vector>
+
+namespace engine {
+
+class OwnedValues {
+ public:
+  OwnedValues() = default;
+  OwnedValues(const OwnedValues&) = delete;
+  OwnedValues& operator=(const OwnedValues&) = delete;
+  ~OwnedValues() { Clear(); }
+
+  // The value in `slot`, made by `make` when there is none yet.
+  void* Get(size_t slot, void* (*make)(), void (*destroy)(void*));
+  // Destroys every value, newest slot first.
+  void Clear();
+  // Takes every value of `other`, which is left empty.
+  void TakeOver(OwnedValues& other) {
+    Clear();
+    entries_.swap(other.entries_);
+  }
+
+ private:
+  struct Entry {
+    void* value = nullptr;
+    void (*destroy)(void*) = nullptr;
+  };
+  std::vector<Entry> entries_;
+};
+
+// The values read or written while no World runs; the next World takes them over.
+OwnedValues& ValuesBetweenWorlds();
+
+}  // namespace engine
