@@ -169,6 +169,8 @@ bool Window::Open(const WindowOptions& o) {
   s_->gamepad.Open();
   s_->fullscreen = o.fullscreen;
   s_->Resized();
+  s_->scene->WarmUp(s_->width, s_->height);
+  s_->ui->WarmUp(s_->width, s_->height);
   Log::Info("Window {0}x{1}, OpenGL {2} on {3}", s_->width, s_->height,
             std::string(reinterpret_cast<const char*>(gl::GetString(GL_VERSION))),
             std::string(reinterpret_cast<const char*>(gl::GetString(GL_RENDERER))));
