@@ -13,7 +13,11 @@ constexpr double kPickSeconds = 0.7;
 
 void CoinLogic::FixedUpdate() {
   float step = Time::fixedDeltaTime();
-  transform().Rotate(Vec3::Up(), kSpinDegreesPerSecond * step);
+  if (step != spinStep) {
+    spinStep = step;
+    spinPerStep = Quat::AngleAxis(kSpinDegreesPerSecond * step, Vec3::Up());
+  }
+  transform().SetLocalRotation(transform().localRotation() * spinPerStep);
   GameObject* to = target.Get();
   if (!to) return;
   Vec3 here = transform().position();

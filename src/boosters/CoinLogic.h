@@ -5,6 +5,7 @@
 #include "platform/Collider.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
+#include "platform/Math.h"
 #include "platform/Ref.h"
 
 class CoinLogic : public Component {
@@ -23,4 +24,8 @@ class CoinLogic : public Component {
  private:
   // Plays the pick and removes the coin after a short flight into the ball.
   Routine PickWaiter();
+
+  // The turn one fixed step makes, worked out again only when the step changes.
+  float spinStep = 0;
+  Quat spinPerStep = Quat::Identity();
 };

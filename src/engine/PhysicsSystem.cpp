@@ -609,11 +609,17 @@ void PhysicsSystem::SyncColliders() {
       pc.shape->setLocalScaling(ShapeScaling(*pc.collider, scale));
       rescaled = true;
     }
-    const btTransform pose = ShapePose(*pc.collider);
     // A sphere turning about its own centre (every spinning coin, every step) is the same solid in the same
-    // place: the broadphase and sleeping bodies need not hear of it.
-    const bool sameSolid = !rescaled && pc.shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE &&
-                           pose.getOrigin() == pc.object->getWorldTransform().getOrigin();
+    // place. In every pair a spinning pick-up meets (the ball, the magnet, boards and walls: spheres, boxes and
+    // compounds of them) Bullet reads only a sphere's centre, so a sphere about its object's origin that did
+    // not move is left as it is, turn and all.
+    const bool sphere = pc.shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE;
+    if (sphere && !rescaled && pc.collider->center() == Vec3{} &&
+        ToBt(t.position()) == pc.object->getWorldTransform().getOrigin())
+      continue;
+    const btTransform pose = ShapePose(*pc.collider);
+    const bool sameSolid =
+        sphere && !rescaled && pose.getOrigin() == pc.object->getWorldTransform().getOrigin();
     pc.object->setWorldTransform(pose);
     if (sameSolid) continue;
     world_->updateSingleAabb(pc.object.get());
@@ -817,6 +823,19 @@ void PhysicsSystem::EndPairsOf(uint64_t serial) {
 // ---- queries ----
 
 namespace {
+// Bullet never reports a ray that starts inside a sphere as hitting it, yet works that out in its narrow
+// phase. The ball's ground rays start at its centre, so its own body is ruled out here, for the same result.
+bool StartsInsideBall(const btCollisionObject& obj, const btVector3& from) {
+  if (obj.getUserIndex() != static_cast<int>(Owner::Body)) return false;
+  const auto& body = *static_cast<const PhysicsBody*>(obj.getUserPointer());
+  if (body.children.size() != 1 || body.compound->getNumChildShapes() != 1) return false;
+  const btCollisionShape& shape = *body.compound->getChildShape(0);
+  if (shape.getShapeType() != SPHERE_SHAPE_PROXYTYPE) return false;
+  const btScalar radius = static_cast<const btSphereShape&>(shape).getRadius();
+  const btVector3 centre = obj.getWorldTransform() * body.compound->getChildTransform(0).getOrigin();
+  return (from - centre).length2() < radius * radius;
+}
+
 class SolidRay final : public btCollisionWorld::ClosestRayResultCallback {
  public:
   using ClosestRayResultCallback::ClosestRayResultCallback;
@@ -824,7 +843,8 @@ class SolidRay final : public btCollisionWorld::ClosestRayResultCallback {
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     return obj->getUserIndex() != static_cast<int>(Owner::None) &&
-           !(obj->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE);
+           !(obj->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) &&
+           !StartsInsideBall(*obj, m_rayFromWorld);
   }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
     childIndex = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;

@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -108,8 +109,14 @@ class World {
   }
   template <class T>
   T* GetSystem() const {
-    for (const auto& s : systems_)
-      if (auto* t = dynamic_cast<T*>(s.get())) return t;
+    for (const auto& s : systems_) {
+      // Physics asks on every ray: a final class is found by its exact type, far cheaper than a cast.
+      if constexpr (std::is_final_v<T>) {
+        if (typeid(*s) == typeid(T)) return static_cast<T*>(s.get());
+      } else if (auto* t = dynamic_cast<T*>(s.get())) {
+        return t;
+      }
+    }
     return nullptr;
   }
 
