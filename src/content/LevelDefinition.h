@@ -2,6 +2,7 @@
 // A level as its file describes it: number, sky, theme colours, options and the pieces of track laid end to
 // end. Only the level library makes these from files; the level builder turns one into scene objects.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,10 @@ enum class PieceKind {
   ROLLWAY_PIECE_KINDS(ROLLWAY_PIECE_KIND_VALUE)
 #undef ROLLWAY_PIECE_KIND_VALUE
 };
+
+#define ROLLWAY_PIECE_KIND_ONE(name) +1
+inline constexpr std::size_t kPieceKindCount = 0 ROLLWAY_PIECE_KINDS(ROLLWAY_PIECE_KIND_ONE);
+#undef ROLLWAY_PIECE_KIND_ONE
 
 enum class CoinPattern { Line, Zigzag, Arc };
 

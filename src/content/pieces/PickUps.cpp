@@ -1,5 +1,6 @@
 // What the ball collects on the way: rows of coins, booster and life pick-ups.
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/Prefabs.h"
