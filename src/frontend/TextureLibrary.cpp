@@ -139,11 +139,10 @@ TextureLibrary::~TextureLibrary() {
 
 void TextureLibrary::Paint() {
   // The patterns are masks between a material's two colours, so one channel is all the shader reads.
-  auto paint = [](Entry& e, std::string_view name, int width, int height, bool wrapAround, auto mask) {
+  auto paint = [](Entry& e, std::string_view name, int width, int height, auto mask) {
     e.name = name;
     e.width = width;
     e.height = height;
-    e.wrapAround = wrapAround;
     e.pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
     for (int row = 0; row < height; ++row)
       for (int col = 0; col < width; ++col) {
@@ -157,15 +156,15 @@ void TextureLibrary::Paint() {
   for (size_t s = 0; s < std::size(kSkins); ++s) {
     const std::string_view name = kSkins[s];
     // Mapped exactly as the sphere mesh maps u (longitude, round the equator) and v (south to north).
-    paint(entries_[s], name, kSkinWidth, kSkinHeight, true, [name](float u, float v) {
+    paint(entries_[s], name, kSkinWidth, kSkinHeight, [name](float u, float v) {
       const float lat = (v - 0.5f) * Mathf::PI, lon = u * 2 * Mathf::PI;
       return SkinMask(name, std::cos(lat) * std::sin(lon), std::sin(lat), std::cos(lat) * std::cos(lon));
     });
   }
-  paint(entries_[std::size(kSkins)], kChevrons, kChevronsWidth, kChevronsHeight, false, ChevronsMask);
+  paint(entries_[std::size(kSkins)], kChevrons, kChevronsWidth, kChevronsHeight, ChevronsMask);
   for (size_t p = 0; p < std::size(kPatterns); ++p) {
     const std::string_view name = kPatterns[p];
-    paint(entries_[std::size(kSkins) + 1 + p], name, kPatternSide, kPatternSide, true,
+    paint(entries_[std::size(kSkins) + 1 + p], name, kPatternSide, kPatternSide,
           [name](float u, float v) { return PatternMask(name, u, v); });
   }
 }
@@ -179,7 +178,9 @@ void TextureLibrary::Init() {
     UploadWithMipmaps(e.pixels, e.width, e.height);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, e.wrapAround ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    // Every texture wraps alike (the chevrons' mask is clear at both ends, so wrapping shows nothing): the
+    // driver builds a shader variant per sampler state, so one state is one variant for every textured piece.
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     // The driver holds its own copy now.
     e.pixels = {};

@@ -56,7 +56,6 @@ class TextureLibrary {
     // Painted and not yet uploaded: the full-size mask.
     std::vector<uint8_t> pixels;
     int width = 0, height = 0;
-    bool wrapAround = false;
   };
   std::array<Entry, 9> entries_{};
   std::array<char, 64> lastUnknown_{};
