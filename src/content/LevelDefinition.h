@@ -2,6 +2,7 @@
 // A level as its file describes it: number, sky, theme colours, options and the pieces of track laid end to
 // end. Only the level library makes these from files; the level builder turns one into scene objects.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -10,25 +11,37 @@
 
 namespace content {
 
+// Every piece kind, in the order of its rows in content/PieceKinds.cpp. Each is laid by the function
+// `pieces::Lay<Name>` (content/TrackLayer.h declares them all from this list), which lives in the kind's file
+// under content/pieces/: a kind left without one fails the link.
+#define ROLLWAY_PIECE_KINDS(X)                                                         \
+  X(Straight)   /* a flat platform */                                                  \
+  X(RampUp)     /* a platform climbing by `height` */                                  \
+  X(RampDown)   /* a platform falling by `height` */                                   \
+  X(TurnLeft)   /* a square corner; the track goes on 90 degrees to the left */        \
+  X(TurnRight)  /* the same to the right */                                            \
+  X(Rails)      /* two rails instead of a platform */                                  \
+  X(Gap)        /* empty space of `length` to hop over */                              \
+  X(Narrow)     /* a platform of `width` narrower than the track */                    \
+  X(SpikeWall)  /* a spiked wall `width` wide at `offset`, sliding when `moving` */    \
+  X(Plank)      /* a tipping plank bridge */                                           \
+  X(Turnstile)  /* a turnstile that opens as the ball pushes through */                \
+  X(Jumper)     /* a jumper pad that throws the ball forward */                        \
+  X(Coins)      /* `count` coins along the next `length` in a `pattern` */             \
+  X(Booster)    /* a booster pick-up of `booster` type at `offset` */                  \
+  X(Life)       /* a life pick-up at `offset` */                                       \
+  X(Checkpoint) /* a checkpoint gate */                                                \
+  X(Finish)     /* the finish line; the last piece of every level */
+
 enum class PieceKind {
-  Straight,    // a flat platform
-  RampUp,      // a platform climbing by `height`
-  RampDown,    // a platform falling by `height`
-  TurnLeft,    // a square corner; the track goes on 90 degrees to the left
-  TurnRight,   // the same to the right
-  Rails,       // two rails instead of a platform
-  Gap,         // empty space of `length` to hop over
-  Narrow,      // a platform of `width` narrower than the track
-  SpikeWall,   // a spiked wall `width` wide at `offset`, sliding side to side when `moving`
-  Plank,       // a tipping plank bridge
-  Turnstile,   // a turnstile that opens as the ball pushes through
-  Jumper,      // a jumper pad that throws the ball forward
-  Coins,       // `count` coins along the next `length` in a `pattern`
-  Booster,     // a booster pick-up of `booster` type at `offset`
-  Life,        // a life pick-up at `offset`
-  Checkpoint,  // a checkpoint gate
-  Finish,      // the finish line; the last piece of every level
+#define ROLLWAY_PIECE_KIND_VALUE(name) name,
+  ROLLWAY_PIECE_KINDS(ROLLWAY_PIECE_KIND_VALUE)
+#undef ROLLWAY_PIECE_KIND_VALUE
 };
+
+#define ROLLWAY_PIECE_KIND_ONE(name) +1
+inline constexpr std::size_t kPieceKindCount = 0 ROLLWAY_PIECE_KINDS(ROLLWAY_PIECE_KIND_ONE);
+#undef ROLLWAY_PIECE_KIND_ONE
 
 enum class CoinPattern { Line, Zigzag, Arc };
 

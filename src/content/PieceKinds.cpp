@@ -1,6 +1,7 @@
 #include "content/PieceKinds.h"
 
-#include <array>
+#include <cstddef>
+#include <iterator>
 
 namespace content {
 namespace {
@@ -12,7 +13,7 @@ constexpr PickType kShield[] = {PickType::Shield};
 constexpr PickType kShieldOrIncrease[] = {PickType::Shield, PickType::Increase};
 
 // The finish is long because the ball coasts on once steering stops at the gate, and a fall there costs a life.
-constexpr std::array<PieceKindInfo, 17> kKinds{{
+constexpr PieceKindInfo kKinds[] = {
     {PieceKind::Straight, "straight", 10, 1, 60, false, {}, {}},
     {PieceKind::RampUp, "ramp_up", 10, 2, 40, false, {}, {}},
     {PieceKind::RampDown, "ramp_down", 10, 2, 40, false, {}, {}},
@@ -30,7 +31,15 @@ constexpr std::array<PieceKindInfo, 17> kKinds{{
     {PieceKind::Life, "life", 4, 2, 20, false, {}, {}},
     {PieceKind::Checkpoint, "checkpoint", 4, 2, 20, false, {}, {}},
     {PieceKind::Finish, "finish", 18, 8, 30, false, {}, {}},
-}};
+};
+
+constexpr bool InKindOrder() {
+  for (std::size_t i = 0; i < std::size(kKinds); ++i)
+    if (kKinds[i].kind != static_cast<PieceKind>(i)) return false;
+  return true;
+}
+static_assert(std::size(kKinds) == kPieceKindCount && InKindOrder(),
+              "one row per piece kind, in the order of PieceKind");
 
 }  // namespace
 

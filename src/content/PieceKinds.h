@@ -1,7 +1,8 @@
 #pragma once
 // One row per kind of track piece: its name in level files, its length limits, what the level check needs to
-// know about it and what the level builder notes on the track path for whoever drives a ball along it. The
-// builder lays each kind; everything else about a kind is read from its row.
+// know about it and what the level builder notes on the track path for whoever drives a ball along it. How a
+// kind is laid is its lay function in content/pieces/ (bound to it by name through ROLLWAY_PIECE_KINDS, so the
+// level reader and its fuzz targets read the rows without the builder); everything else is read from its row.
 
 #include <optional>
 #include <span>

@@ -1,14 +1,9 @@
 #include "content/Prefabs.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
-#include <functional>
 #include <initializer_list>
-#include <map>
 #include <memory>
 #include <string>
-#include <utility>
 
 #include "boosters/Booster.h"
 #include "boosters/BoosterAura.h"
@@ -17,6 +12,7 @@
 #include "boosters/CoinLogic.h"
 #include "boosters/PickUpItem.h"
 #include "content/Palette.h"
+#include "content/PrefabParts.h"
 #include "level/BallAudio.h"
 #include "level/BallController.h"
 #include "level/BallHealth.h"
@@ -25,12 +21,7 @@
 #include "level/CheckpointManager.h"
 #include "level/FinishTrigger.h"
 #include "level/GhostBall.h"
-#include "level/JumperTrack.h"
-#include "level/JumperTrigger.h"
 #include "level/PhysObject.h"
-#include "level/PlankLogic.h"
-#include "level/SpikeWall.h"
-#include "level/TurniketLogic.h"
 #include "platform/Animation.h"
 #include "platform/Collider.h"
 #include "platform/Log.h"
@@ -43,11 +34,6 @@ namespace {
 
 // Reach of the magnet around the ball, in ball units (it grows and shrinks with the ball).
 constexpr float kMagnetRadius = 3.0f;
-constexpr float kGateHeight = 3.0f;
-constexpr float kRailRadius = 0.08f;
-// Longest collider along the track. Bullet's contact search loses precision far from a shape's centre, so a
-// ball rolling along one very long box stops dead on nothing after some 50 units; long pieces get several.
-constexpr float kMaxColliderLength = 20.0f;
 // The kerb: taller than the ball's centre, so a ball meets its upright face and is never lifted by an edge
 // below its middle; thick enough to read from the chase camera. Its collider stands on above it, higher than
 // a grown ball's centre: a ball rubbing along the kerb or held into it finds no top edge to ride up and over.
@@ -56,70 +42,6 @@ constexpr float kKerbHeight = 0.55f, kKerbThickness = 0.3f, kKerbGuardHeight = 1
 // little to see.
 constexpr float kDecalLift = 0.012f;
 constexpr const char* kSkinNames[] = {"skin/soccer", "skin/red", "skin/basketball", "skin/tennis", "skin/bowling"};
-
-// Templates made for one set of sizes, kept for the whole run so every reference handed out stays valid.
-const Template& Cached(std::string key, std::function<void(GameObject&)> build) {
-  static std::map<std::string, Template> cache;
-  auto it = cache.find(key);
-  if (it == cache.end()) it = cache.emplace(key, Template{key, std::move(build)}).first;
-  return it->second;
-}
-
-std::string Key(const char* kind, std::initializer_list<float> sizes) {
-  std::string key = kind;
-  char part[24];
-  for (float s : sizes) {
-    std::snprintf(part, sizeof part, " %g", static_cast<double>(s));
-    key += part;
-  }
-  return key;
-}
-
-MeshRenderer& Mesh(GameObject& obj, MeshKind kind, std::string_view material, Vec3 scale = Vec3::One()) {
-  auto& mesh = obj.AddComponent<MeshRenderer>();
-  mesh.mesh = kind;
-  mesh.material = Palette::Get(material);
-  mesh.meshScale = scale;
-  return mesh;
-}
-
-GameObject& Child(GameObject& parent, std::string name, Vec3 localPosition, Quat localRotation = Quat::Identity()) {
-  GameObject& child = GameObject::Create(std::move(name), &parent.transform());
-  child.transform().SetLocalPosition(localPosition);
-  child.transform().SetLocalRotation(localRotation);
-  return child;
-}
-
-// A shaped part that only shows: `scale` sizes the unit mesh.
-GameObject& Part(GameObject& parent, std::string name, MeshKind kind, std::string_view material, Vec3 localPosition,
-                 Vec3 scale, Quat localRotation = Quat::Identity()) {
-  GameObject& part = Child(parent, std::move(name), localPosition, localRotation);
-  Mesh(part, kind, material, scale);
-  return part;
-}
-
-BoxCollider& Box(GameObject& obj, Vec3 size, Vec3 center, bool trigger = false) {
-  auto& box = obj.AddComponent<BoxCollider>();
-  box.SetSize(size);
-  box.SetCenter(center);
-  box.SetTrigger(trigger);
-  return box;
-}
-
-SphereCollider& Sphere(GameObject& obj, float radius, bool trigger) {
-  auto& sphere = obj.AddComponent<SphereCollider>();
-  sphere.SetRadius(radius);
-  sphere.SetTrigger(trigger);
-  return sphere;
-}
-
-// The two posts of a gate (checkpoint, turnstile), just outside the track.
-void GatePosts(GameObject& root, float width, std::string_view material) {
-  const float half = width * 0.5f;
-  for (float side : {-1.0f, 1.0f})
-    Part(root, side < 0 ? "PostL" : "PostR", MeshKind::Cylinder, material,
-         {side * (half + 0.15f), kGateHeight * 0.5f, 0}, {0.3f, kGateHeight, 0.3f});
-}
 
 void BuildBall(GameObject& ball) {
   ball.SetTag("Player");
@@ -202,109 +124,6 @@ void BuildLife(GameObject& root) {
   item.visual = &heart;
 }
 
-void BuildSpikeWall(GameObject& root, bool moving, float width, float travel, float speed) {
-  constexpr float kHeight = 1.4f, kWall = 0.3f, kSpike = 0.45f;
-  // The collider takes in the spikes' tips: touching a tip is touching the wall.
-  Box(root, {width, kHeight, kWall + 2 * kSpike}, {0, kHeight * 0.5f, 0});
-  Part(root, "Wall", MeshKind::RoundedBox, "hazard", {0, kHeight * 0.5f, 0}, {width, kHeight, kWall});
-  // The spike mesh points along its own y; each row is turned to point out of one face of the wall.
-  for (float face : {-1.0f, 1.0f})
-    Part(root, face < 0 ? "SpikesBack" : "SpikesFront", MeshKind::Spikes, "spikes",
-         {0, kHeight * 0.5f, face * (kWall + kSpike) * 0.5f}, {width, kSpike, kHeight * 0.9f},
-         Quat::Euler(face * 90.0f, 0, 0));
-  auto& wall = root.AddComponent<::SpikeWall>();
-  wall.isStatic = !moving;
-  wall.direction = ::SpikeWall::Direction::Right;
-  wall.distance = travel;
-  wall.speed = speed;
-}
-
-void BuildPlank(GameObject& root, float width) {
-  constexpr int kBoards = 3;
-  constexpr float kBoardHeight = 0.35f, kGap = 0.1f, kDepth = 0.25f;
-  const float top = kBoards * (kBoardHeight + kGap);
-  // The trigger reaches a little in front of the boards so the ball meets it before it touches them.
-  Box(root, {width, top, kDepth + 0.6f}, {0, top * 0.5f, 0}, true);
-  auto& logic = root.AddComponent<PlankLogic>();
-  for (int i = 0; i < kBoards; ++i) {
-    const float y = kGap + kBoardHeight * 0.5f + i * (kBoardHeight + kGap);
-    GameObject& board =
-        Part(root, "Board" + std::to_string(i), MeshKind::Box, "plank", {0, y, 0}, {width, kBoardHeight, kDepth});
-    Box(board, {width, kBoardHeight, kDepth}, Vec3::Zero());
-    auto& body = board.AddComponent<Rigidbody>();
-    body.SetMass(0.3f);
-    body.SetKinematic(true);
-    body.SetUseGravity(false);
-    logic.parts.emplace_back(&body);
-  }
-}
-
-void BuildTurnstile(GameObject& root, float width) {
-  constexpr float kBarHeight = 1.0f, kBarDepth = 0.2f;
-  const float half = width * 0.5f;
-  // The trigger starts ahead of the doors, so a ball allowed through has them swinging before it arrives.
-  Box(root, {width, kGateHeight, 1.6f}, {0, kGateHeight * 0.5f, -0.6f}, true);
-  GatePosts(root, width, "turnstile");
-  // Each door hangs on a post and swings forward to lie along the track's edge.
-  for (float side : {-1.0f, 1.0f}) {
-    GameObject& hinge = Child(root, side < 0 ? "DoorL" : "DoorR", {side * half, 0, 0});
-    GameObject& bar = Part(hinge, "Bar", MeshKind::RoundedBox, "turnstile",
-                           {-side * half * 0.5f, kBarHeight * 0.5f + 0.1f, 0}, {half, kBarHeight, kBarDepth});
-    Box(bar, {half, kBarHeight, kBarDepth}, Vec3::Zero());
-  }
-  auto& anim = root.AddComponent<Animation>();
-  anim.AddState({TurniketLogic::kOpenState, 0.35f, false, [](Transform& gate, float t) {
-                   const float angle = 90.0f * std::min(1.0f, t / 0.35f);
-                   for (Transform* child : gate.children()) {
-                     const std::string& name = child->gameObject().name();
-                     if (name == "DoorL")
-                       child->SetLocalRotation(Quat::Euler(0, -angle, 0));
-                     else if (name == "DoorR")
-                       child->SetLocalRotation(Quat::Euler(0, angle, 0));
-                   }
-                 }});
-  root.AddComponent<TurniketLogic>();
-}
-
-int Segments(float length) { return std::max(1, static_cast<int>(std::ceil(length / kMaxColliderLength))); }
-
-// The centre along z of segment i of n over `length`.
-float SegmentCentre(float length, int i, int n) { return -length * 0.5f + (static_cast<float>(i) + 0.5f) * length / n; }
-
-// The rim along a slab's side: wide enough to read from the chase camera, never more than a fair share of a
-// narrow piece.
-float RimWidth(float slabWidth) { return std::clamp(slabWidth * 0.05f, 0.12f, 0.3f); }
-
-// A rim `length` long on the side `outward` (a level unit vector) of a slab `thickness` deep, its outer face
-// `reach` out from `centre` on the slab's top; it wraps the slab's side face too.
-void Rim(GameObject& root, const char* name, float thickness, float width, float length, Vec3 outward, float reach,
-         Vec3 centre = Vec3::Zero()) {
-  const Vec3 at = centre + outward * (reach + 0.01f - width * 0.5f) + Vec3{0, -thickness * 0.5f + 0.01f, 0};
-  GameObject& rim = Part(root, name, MeshKind::Box, "edge", at, {width, thickness + 0.04f, length},
-                         Quat::LookRotation({outward.z, 0, -outward.x}));
-  // Flush with the surface: no shadow of its own.
-  rim.GetComponent<MeshRenderer>()->castShadows = false;
-}
-
-// A slab whose top face is at the origin. A long one keeps its colliders on children with the root's tag, since
-// the rolling sound reads the tag of the collider touched.
-void BuildSlab(GameObject& root, Vec3 size, std::string_view material) {
-  // Square slabs meet their neighbours without notches; dark rims show where the track ends.
-  Part(root, "Slab", MeshKind::Box, material, {0, -size.y * 0.5f, 0}, size);
-  for (float side : {-1.0f, 1.0f})
-    Rim(root, side < 0 ? "EdgeL" : "EdgeR", size.y, RimWidth(size.x), size.z, {side, 0, 0}, size.x * 0.5f);
-  const int n = Segments(size.z);
-  if (n == 1) {
-    Box(root, size, {0, -size.y * 0.5f, 0});
-    return;
-  }
-  for (int i = 0; i < n; ++i) {
-    GameObject& segment = Child(root, "Segment" + std::to_string(i), {0, -size.y * 0.5f, SegmentCentre(size.z, i, n)});
-    segment.SetTag(root.tag());
-    Box(segment, {size.x, size.y, size.z / n}, Vec3::Zero());
-  }
-}
-
 // One straight kerb on a corner, on the corner's top: its face toward the track runs from `from` to `to`, the
 // kerb itself lies on the side `outward` of that face, and it runs on past its ends by `before` and `after` to
 // close the joints with its neighbours.
@@ -358,41 +177,6 @@ void BuildChevrons(GameObject& root, float width) {
   GameObject& panel = Part(root, "Panel", MeshKind::Plane, "chevrons", {0, kDecalLift, 0},
                            {width, 1, width / kChevronsAspect});
   panel.GetComponent<MeshRenderer>()->castShadows = false;
-}
-
-void BuildRails(GameObject& root, float length, float gauge) {
-  root.SetTag("Rails");
-  // Rails low enough that a ball of normal size rolls at the same height as on a platform.
-  const float reach = kBallRadius + kRailRadius;
-  const float halfGauge = gauge * 0.5f;
-  const float y = kBallRadius - std::sqrt(std::max(0.0f, reach * reach - halfGauge * halfGauge));
-  const int n = Segments(length);
-  for (float side : {-1.0f, 1.0f}) {
-    GameObject& rail = Part(root, side < 0 ? "RailL" : "RailR", MeshKind::Cylinder, "trim", {side * halfGauge, y, 0},
-                            {2 * kRailRadius, length, 2 * kRailRadius}, Quat::Euler(90, 0, 0));
-    rail.SetTag("Rails");
-    for (int i = 0; i < n; ++i) {
-      GameObject& segment = Child(rail, "Segment" + std::to_string(i), {0, SegmentCentre(length, i, n), 0});
-      segment.SetTag("Rails");
-      auto& capsule = segment.AddComponent<CapsuleCollider>();
-      capsule.SetRadius(kRailRadius);
-      capsule.SetHeight(std::max(length / n, 2 * kRailRadius));
-      capsule.SetAxis(CapsuleCollider::Axis::Y);
-    }
-  }
-  // A bed under the rails: the ball's ground test looks straight down between them and must find something,
-  // and a shrunk ball sits on it rather than slipping through. A ball of normal size clears it.
-  const float bedTop = -0.06f;
-  for (int i = 0; i < n; ++i) {
-    GameObject& bed = Part(root, "Bed" + std::to_string(i), MeshKind::Box, "rails/bed",
-                           {0, bedTop - 0.05f, SegmentCentre(length, i, n)}, {gauge + 0.3f, 0.1f, length / n});
-    bed.SetTag("Rails");
-    Box(bed, {gauge + 0.3f, 0.1f, length / n}, Vec3::Zero());
-  }
-  const int ties = std::max(2, static_cast<int>(length / 1.5f));
-  for (int i = 0; i < ties; ++i)
-    Part(root, "Tie" + std::to_string(i), MeshKind::Box, "trim", {0, bedTop - 0.02f, SegmentCentre(length, i, ties)},
-         {gauge + 0.6f, 0.08f, 0.25f});
 }
 
 void BuildCheckPoint(GameObject& root, float width) {
@@ -489,32 +273,6 @@ const Template& Booster(PickType type) {
 const Template& LifePickUp() {
   static const Template t{"LifePickUp", BuildLife};
   return t;
-}
-
-const Template& SpikeWall(bool moving, float width, float travel, float speed) {
-  return Cached(Key(moving ? "MovingSpikeWall" : "SpikeWall", {width, travel, speed}),
-                [=](GameObject& root) { BuildSpikeWall(root, moving, width, travel, speed); });
-}
-
-const Template& Plank(float width) {
-  return Cached(Key("Plank", {width}), [=](GameObject& root) { BuildPlank(root, width); });
-}
-
-const Template& Turnstile(float width) {
-  return Cached(Key("Turnstile", {width}), [=](GameObject& root) { BuildTurnstile(root, width); });
-}
-
-const Template& JumperTrack(Vec3 size) {
-  return Cached(Key("JumperTrack", {size.x, size.y, size.z}), [=](GameObject& root) {
-    root.SetTag("Platform");
-    BuildSlab(root, size, "jumper");
-    root.AddComponent<::JumperTrack>();
-    root.AddComponent<JumperTrigger>();
-  });
-}
-
-const Template& Rails(float length, float gauge) {
-  return Cached(Key("Rails", {length, gauge}), [=](GameObject& root) { BuildRails(root, length, gauge); });
 }
 
 const Template& Platform(Vec3 size) {

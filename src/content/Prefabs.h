@@ -5,7 +5,9 @@
 // (for a platform, the middle of its top face), so a level builder places every piece by where the ball rolls.
 // Pick-ups (coin, boosters, life) and the prop are centred on their origin instead: place them at ball height,
 // kBallRadius above the surface. Sizes are in units; a template made for one size is kept and handed out
-// again for the same size.
+// again for the same size. A track piece's own prefab (the hazards here) is made in its file under
+// content/pieces/, beside the function that lays it; it is declared here only where more than its piece
+// places it.
 
 #include <memory>
 
