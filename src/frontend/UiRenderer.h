@@ -44,7 +44,7 @@ class UiRenderer {
   // Draws the canvases, then the overlay when `overlay` is given, over a `width` × `height` picture, and
   // over everything a black cover of opacity `cover` (0 for none).
   void Draw(int width, int height, const FrameStats* overlay, float cover = 0);
-  // One clear quad in each of its programs (see SceneRenderer::WarmUp), before the first frame.
+  // One clear quad in each of its programs (see SceneRenderer::WarmUp), just after the first picture.
   void WarmUp(int width, int height);
 
   // The shape number the shader draws for a sprite name (exposed for tests); unknown names give the panel's.
