@@ -311,6 +311,67 @@ void SceneRenderer::DrawQueued(const Queued& q, const Lit*& current) {
   ++drawnMeshes_;
 }
 
+void SceneRenderer::SetView(const Lit& lit, const Mat4& viewProj, const Material& sky, const Vec3& camPos) {
+  lit.shader.Use();
+  gl::UniformMatrix4fv(lit.viewProj, 1, GL_FALSE, viewProj.m);
+  SetVec(lit.lightDir, kLightDir);
+  SetColor(lit.skyTop, sky.color);
+  SetColor(lit.skyBottom, sky.secondary);
+  SetVec(lit.camPos, camPos);
+  gl::Uniform2f(lit.fog, kFogStart, kFogEnd);
+  gl::Uniform1i(lit.tex, 0);
+}
+
+// Software drivers (SwiftShader in the browser, llvmpipe) compile a program's machine code for each draw
+// state at the state's first draw: the first see-through glow and the first burst of particles each held a
+// frame up by 50 ms or more in play. A small box at the picture's centre in each of those states, in the
+// order Draw goes through them, moves that work before the first frame.
+void SceneRenderer::WarmUp(int width, int height) {
+  gl::Viewport(0, 0, width, height);
+  gl::Enable(GL_DEPTH_TEST);
+  gl::BindVertexArray(vao_);
+  gl::ActiveTexture(GL_TEXTURE0);
+  gl::BindTexture(GL_TEXTURE_2D, textures_.Any());
+  const Mat4 viewProj;
+  const Mat4 model = Mat4::Pose({}, Quat::Euler(30, 30, 0), Vec3::One() * 0.1f);
+  const MeshRange box = meshes_.range(MeshKind::Box);
+  auto drawBox = [&] {
+    gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(box.indexCount), GL_UNSIGNED_INT,
+                     reinterpret_cast<void*>(static_cast<uintptr_t>(box.firstIndex) * sizeof(uint32_t)));
+  };
+  auto drawLit = [&](float alpha) {
+    for (const Lit* lit : {&plain_, &textured_}) {
+      SetView(*lit, viewProj, kDefaultSky, {0, 0, -1});
+      gl::UniformMatrix4fv(lit->model, 1, GL_FALSE, model.m);
+      gl::UniformMatrix4fv(lit->normalMat, 1, GL_FALSE, model.m);
+      gl::Uniform4f(lit->color, 1, 1, 1, alpha);
+      drawBox();
+    }
+  };
+  gl::Enable(GL_CULL_FACE);
+  gl::CullFace(GL_BACK);
+  for (GLenum front : {GL_CW, GL_CCW}) {
+    gl::FrontFace(front);
+    drawLit(1);
+  }
+  gl::Disable(GL_CULL_FACE);
+  DrawSky(kDefaultSky, Vec3::Right(), Vec3::Up(), Vec3::Forward());
+  gl::Enable(GL_BLEND);
+  gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  gl::DepthMask(GL_FALSE);
+  shadow_.Use();
+  gl::UniformMatrix4fv(shadowU_.viewProj, 1, GL_FALSE, viewProj.m);
+  gl::UniformMatrix4fv(shadowU_.model, 1, GL_FALSE, model.m);
+  gl::Uniform1f(shadowU_.alpha, 0.5f);
+  drawBox();
+  drawLit(0.5f);
+  gl::DepthMask(GL_TRUE);
+  gl::Disable(GL_BLEND);
+  const engine::Particle spark;
+  particles_.Draw({&spark, 1}, viewProj, Vec3::Right(), Vec3::Up());
+  gl::BindVertexArray(0);
+}
+
 void SceneRenderer::QueueShadow(const GameObject& caster, const Mat4& model, const Vec3& extent,
                                 const engine::WorldView& world) {
   if (shadows_.size() >= kMaxShadows) return;
@@ -415,16 +476,7 @@ void SceneRenderer::Draw(const engine::WorldView& world, int width, int height) 
   std::sort(transparent_.begin(), transparent_.end(),
             [](const Queued& a, const Queued& b) { return a.depth > b.depth; });
 
-  for (const Lit* lit : {&plain_, &textured_}) {
-    lit->shader.Use();
-    gl::UniformMatrix4fv(lit->viewProj, 1, GL_FALSE, viewProj.m);
-    SetVec(lit->lightDir, kLightDir);
-    SetColor(lit->skyTop, skyM.color);
-    SetColor(lit->skyBottom, skyM.secondary);
-    SetVec(lit->camPos, camPos);
-    gl::Uniform2f(lit->fog, kFogStart, kFogEnd);
-    gl::Uniform1i(lit->tex, 0);
-  }
+  for (const Lit* lit : {&plain_, &textured_}) SetView(*lit, viewProj, skyM, camPos);
   gl::ActiveTexture(GL_TEXTURE0);
   const Lit* current = &textured_;
 

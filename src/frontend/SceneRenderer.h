@@ -36,6 +36,9 @@ class SceneRenderer {
   bool Init();
   // Draws into the current framebuffer of `width` × `height` pixels.
   void Draw(const engine::WorldView& world, int width, int height);
+  // One small draw in every state Draw uses, so the driver builds its code for them now rather than at their
+  // first use in play. Leaves marks that the next Draw clears away.
+  void WarmUp(int width, int height);
   // Meshes drawn in the last frame (for the overlay).
   int drawnMeshes() const { return drawnMeshes_; }
   int drawnParticles() const { return particles_.drawnParticles(); }
@@ -66,6 +69,8 @@ class SceneRenderer {
   Mat4 WorldMatrix(const GameObject& obj, const engine::WorldView& world, float fraction) const;
   void DrawSky(const Material& sky, const Vec3& right, const Vec3& up, const Vec3& forward);
   void DrawQueued(const Queued& q, const Lit*& current);
+  // The lit program's uniforms for a view, the same for every mesh of a frame.
+  void SetView(const Lit& lit, const Mat4& viewProj, const Material& sky, const Vec3& camPos);
   // Makes room in both queues for a scene of this many objects.
   void FitQueues(size_t objects);
   void QueueShadow(const GameObject& caster, const Mat4& model, const Vec3& extent, const engine::WorldView& world);

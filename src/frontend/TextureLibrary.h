@@ -39,6 +39,8 @@ class TextureLibrary {
   void Init();
   // The texture's GL name, or 0 for an empty or unknown name (a plain colour; an unknown one is logged once).
   unsigned Find(std::string_view name);
+  // One of the textures (they share a format and sampling), for drawing before any material asks for one.
+  unsigned Any() const { return entries_.front().id; }
 
   static constexpr float kChevronsAspect = 3.2f;
 

@@ -404,8 +404,24 @@ void UiRenderer::Draw(int width, int height, const FrameStats* overlay, float co
   for (const Canvas* c : canvases_) DrawTree(c->gameObject(), c->scaleFactor());
   if (overlay) DrawOverlay(*overlay, width, height);
   if (cover > 0) DrawCover(cover, width, height);
-  if (vertices_.empty()) return;
+  Submit(width, height);
+}
 
+// As the scene's warm-up does (SceneRenderer::WarmUp): a clear quad in each program, so a software driver
+// builds their code before the first frame instead of at a program's first use in play.
+void UiRenderer::WarmUp(int width, int height) {
+  vertices_.clear();
+  runs_.clear();
+  constexpr float kFamilyShapes[] = {kText, kRect, kGlow, 10};
+  const Vec2 corners[4] = {{0, 0}, {0, 8}, {8, 8}, {8, 0}};
+  const Vec2 local[4] = {{-4, -4}, {-4, 4}, {4, 4}, {4, -4}};
+  for (float shape : kFamilyShapes)
+    for (float fillMode : {0.0f, 3.0f}) Quad(corners, local, {4, 4}, {0, 0, 0, 0}, shape, 1, fillMode, 0);
+  Submit(width, height);
+}
+
+void UiRenderer::Submit(int width, int height) {
+  if (vertices_.empty()) return;
   gl::Disable(GL_DEPTH_TEST);
   gl::Enable(GL_BLEND);
   gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

@@ -44,6 +44,8 @@ class UiRenderer {
   // Draws the canvases, then the overlay when `overlay` is given, over a `width` × `height` picture, and
   // over everything a black cover of opacity `cover` (0 for none).
   void Draw(int width, int height, const FrameStats* overlay, float cover = 0);
+  // One clear quad in each of its programs (see SceneRenderer::WarmUp), just after the first picture.
+  void WarmUp(int width, int height);
 
   // The shape number the shader draws for a sprite name (exposed for tests); unknown names give the panel's.
   static int ShapeOf(const std::string& sprite);
@@ -66,6 +68,8 @@ class UiRenderer {
             float unitsPerPixel, int alignment, bool bold, const Color& c);
   void DrawOverlay(const FrameStats& stats, int width, int height);
   void DrawCover(float cover, int width, int height);
+  // Draws the frame's queued quads.
+  void Submit(int width, int height);
 
   // One program per family of shapes, each with its uniforms; quads of one family in a row make one run.
   static constexpr int kPrograms = 7;

@@ -68,6 +68,8 @@ struct Window::State {
   FrameStats stats;
   Clock::time_point drawStart, lastPresent;
   bool presentedOnce = false;
+  // Pictures drawn (black covers aside): the second builds the draw states the first did not need.
+  long pictures = 0;
   float lastSimulationMs = 0;
   float cover = 0;
 
@@ -246,6 +248,12 @@ void Window::Draw(const engine::WorldView& world) {
     gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     s_->stats.meshes = 0;
     return;
+  }
+  // Once the first picture is up, every other draw state is built while the menu stands still, so neither the
+  // first picture nor the first burst of play waits on the driver.
+  if (s_->pictures++ == 1) {
+    s_->scene->WarmUp(s_->width, s_->height);
+    s_->ui->WarmUp(s_->width, s_->height);
   }
   s_->scene->Draw(world, s_->width, s_->height);
   s_->stats.meshes = s_->scene->drawnMeshes();
