@@ -112,7 +112,8 @@ class World {
     for (const auto& s : systems_) {
       // Physics asks on every ray: a final class is found by its exact type, far cheaper than a cast.
       if constexpr (std::is_final_v<T>) {
-        if (typeid(*s) == typeid(T)) return static_cast<T*>(s.get());
+        const auto& system = *s;
+        if (typeid(system) == typeid(T)) return static_cast<T*>(s.get());
       } else if (auto* t = dynamic_cast<T*>(s.get())) {
         return t;
       }
