@@ -62,6 +62,28 @@ async function playInside(page, cssWidth, cssHeight) {
 
 const errors = page => page.lines.filter(l => l.startsWith('[error]'));
 
+// The save's file as IndexedDB holds it (the store the page syncs the game's files into): when it was written
+// and a checksum of its bytes; null before its first sync.
+async function storedSave(page) {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const open = indexedDB.open('/save');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const db = open.result;
+      const get = db.transaction('FILE_DATA').objectStore('FILE_DATA').get('/save/save.db');
+      get.onerror = () => reject(get.error);
+      get.onsuccess = () => {
+        db.close();
+        const entry = get.result;
+        if (!entry) return resolve(null);
+        let sum = 0;
+        for (const byte of entry.contents) sum = (sum * 31 + byte) >>> 0;
+        resolve({ time: entry.timestamp.getTime(), sum });
+      };
+    };
+  }));
+}
+
 // Every non-background colour's share of a screenshot, counted by the page itself from the PNG.
 async function colourfulness(page) {
   const png = await page.screenshot({ encoding: 'base64' });
@@ -94,6 +116,7 @@ describe('the game in a phone browser', () => {
     await waitForLine(page, /New player/);
     await widget(page, 'Canvas/DailyReward/TakeButton');
 
+    const stored = await storedSave(page);
     const before = page.lines.length;
     await tap(page, 'Canvas/DailyReward/TakeButton');
     const paid = await waitForLine(page, /Coin change to \d+/, 10000, before);
@@ -102,6 +125,10 @@ describe('the game in a phone browser', () => {
 
     // The menu, with the reward taken: drawn, and its play button wholly on the screen.
     await sleep(1500);
+    // The page is still shown, so only the periodic sync can have written the paid save to IndexedDB by now.
+    const synced = await storedSave(page);
+    assert.ok(synced, 'no save in IndexedDB 1.5 s after the reward was paid');
+    if (stored) assert.ok(synced.time > stored.time && synced.sum !== stored.sum, 'the paid save has not reached IndexedDB');
     assert.ok(await colourfulness(page) > 20, 'the menu is not a blank picture');
     await playInside(page, phone.width, phone.height);
 
