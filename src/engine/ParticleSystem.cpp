@@ -5,7 +5,7 @@
 
 namespace engine {
 
-ParticleSystem::ParticleSystem() { particles_.reserve(kCapacity); }
+ParticleSystem::ParticleSystem() { particles_.reserve(kParticleCapacity); }
 
 float ParticleSystem::Random01() {
   seed_ ^= seed_ << 13;
@@ -17,7 +17,7 @@ float ParticleSystem::Random01() {
 void ParticleSystem::Emit(const ParticleBurst& burst) {
   const Vec3 aim = burst.direction.SqrMagnitude() > 0 ? burst.direction.Normalized() : Vec3::Zero();
   const float life = std::max(burst.life, 0.01f);
-  for (int i = 0; i < burst.count && particles_.size() < kCapacity; ++i) {
+  for (int i = 0; i < burst.count && particles_.size() < kParticleCapacity; ++i) {
     // A uniform direction on the sphere, pulled toward the aim as the spread narrows.
     const float z = Random01() * 2 - 1, turn = Random01() * 2 * Mathf::PI;
     const float ring = std::sqrt(std::max(0.0f, 1 - z * z));

@@ -14,9 +14,6 @@ namespace engine {
 
 class ParticleSystem : public WorldSystem {
  public:
-  static constexpr size_t kCapacity = kParticleCapacity;
-  using Particle = engine::Particle;
-
   ParticleSystem();
 
   void Emit(const ParticleBurst& burst);
