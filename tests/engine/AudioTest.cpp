@@ -8,12 +8,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "content/sounds/SoundSynth.h"
 #include "engine/AudioMixer.h"
 #include "engine/World.h"
+#include "platform/AudioClip.h"
 #include "platform/AudioSource.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -86,9 +88,15 @@ TEST(AudioLoopback, MixesEveryFrameAtTheRecordingRateOnlyWhenRecorded) {
 }
 
 // What the game reads back of an unheard mix is when each sound ends: it must be the frame a recorded run
-// (full rate) sees, for every clip, started at any frame of a run whose frames are not whole sample counts.
+// (full rate) sees, for every clip, started at any frame of a run whose frames are not whole sample counts;
+// tones a few samples either side of a whole number of frames are where rounding would show.
 TEST(AudioLoopback, SoundsEndOnTheSameFrameHeardOrNot) {
-  auto endFrames = [](bool recorded) {
+  std::vector<std::shared_ptr<AudioClip>> clips;
+  for (const char* name : {"Victory", "Checkpoint", "Respawn", "Coin", "Booster", "Chest", "Reward"})
+    clips.push_back(SoundSynth::Clip(name));
+  for (int extra = -6; extra <= 6; ++extra)
+    clips.push_back(std::make_shared<AudioClip>("Tone", 44100, std::vector<int16_t>(735 * 3 + extra, 8000)));
+  auto endFrames = [&](bool recorded) {
     const auto path = TempWav("ends");
     std::vector<int> ends;
     {
@@ -97,9 +105,9 @@ TEST(AudioLoopback, SoundsEndOnTheSameFrameHeardOrNot) {
           engine::AudioSettings{engine::AudioSettings::Output::Loopback, recorded ? path.string() : ""});
       std::vector<AudioSource*> sources;
       world.Build([&] {
-        for (const char* name : {"Victory", "Checkpoint", "Respawn", "Coin", "Booster", "Chest", "Reward"}) {
-          sources.push_back(&GameObject::Create(name).AddComponent<AudioSource>());
-          sources.back()->SetClip(SoundSynth::Clip(name));
+        for (const auto& clip : clips) {
+          sources.push_back(&GameObject::Create(clip->name()).AddComponent<AudioSource>());
+          sources.back()->SetClip(clip);
         }
       });
       for (int start = 0; start < 9; ++start) {
