@@ -6,9 +6,9 @@
 // device is open at a time.
 //
 // A loopback mix that nobody hears (no recording) runs at kUnheardRate: the game reads back only its sources'
-// play state, and at a fifth of the recording rate every clip (all made at 44100 Hz) steps exactly five of its
-// samples per mixed one and every 60 Hz frame is a whole 147 samples, so sources end on the same frame as at
-// 44100 Hz for a fifth of the mixing.
+// play state, and at a fifth of the recording rate a 60 Hz frame is still a whole number of samples (147) and
+// a 44100 Hz clip a whole five samples per mixed one, so sources end on the same frame as at 44100 Hz (the
+// mixer's clip buffers say how).
 
 #include <AL/alc.h>
 

@@ -12,7 +12,6 @@ namespace engine {
 
 namespace {
 
-
 // An unheard mix runs at a whole fraction of the clips' rate: OpenAL gets every step-th sample, at the mixing
 // rate itself, so a voice copies its samples instead of resampling them and ends on the same mixed sample
 // (the clip's last one rounded up to a whole step) as the full clip would. 1 keeps the clip as it is.
@@ -201,7 +200,9 @@ unsigned AudioMixer::BufferFor(const AudioClip& clip) {
   ALuint buffer = 0;
   alGenBuffers(1, &buffer);
   const std::vector<int16_t>& samples = clip.samples();
-  const int step = Decimation(clip.frequency(), device_->sampleRate());
+  // What speakers play or a file records is the whole clip; OpenAL resamples it itself.
+  const bool unheard = loopback() && settings_.wavPath.empty();
+  const int step = unheard ? Decimation(clip.frequency(), device_->sampleRate()) : 1;
   if (step == 1) {
     alBufferData(buffer, AL_FORMAT_MONO16, samples.data(), static_cast<ALsizei>(samples.size() * sizeof(int16_t)),
                  clip.frequency());
