@@ -289,7 +289,10 @@ void SceneRenderer::DrawSky(const Material& sky, const Vec3& right, const Vec3& 
 
 void SceneRenderer::DrawQueued(const Queued& q, const Lit*& current) {
   const Material& m = *q.renderer->material;
-  unsigned tex = textures_.Find(m.texture);
+  const unsigned found = textures_.Find(m.texture);
+  // Until the warm-up has built the plain program's code, plain pieces go through the textured one with the
+  // blank mask: the first picture then waits for one lit variant instead of two, and looks the same.
+  const unsigned tex = found || warmed_ ? found : textures_.Blank();
   const Lit& lit = tex ? textured_ : plain_;
   if (current != &lit) {
     lit.shader.Use();
@@ -302,7 +305,7 @@ void SceneRenderer::DrawQueued(const Queued& q, const Lit*& current) {
   gl::Uniform4f(lit.color, m.color.r, m.color.g, m.color.b, m.color.a * q.fade);
   SetColor(lit.emission, m.emission);
   if (tex) {
-    SetColor(lit.secondary, m.secondary);
+    SetColor(lit.secondary, found ? m.secondary : m.color);
     gl::BindTexture(GL_TEXTURE_2D, tex);
   }
   MeshRange r = meshes_.range(q.renderer->mesh, q.far);
@@ -370,6 +373,7 @@ void SceneRenderer::WarmUp(int width, int height) {
   const engine::Particle spark;
   particles_.Draw({&spark, 1}, viewProj, Vec3::Right(), Vec3::Up());
   gl::BindVertexArray(0);
+  warmed_ = true;
 }
 
 void SceneRenderer::QueueShadow(const GameObject& caster, const Mat4& model, const Vec3& extent,
