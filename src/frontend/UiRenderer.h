@@ -15,6 +15,7 @@
 // An unknown name is drawn as a panel (and logged once).
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,7 +83,13 @@ class UiRenderer {
     size_t first, count;
   };
   static int ProgramOf(float shape, float fillMode);
+  Program& ProgramAt(int index) { return index == kAnyFamily ? *anyFamily_ : programs_[static_cast<size_t>(index)]; }
   std::array<Program, kPrograms> programs_;
+  // Until WarmUp, one program draws every family (FAMILY 4): a little slower a pixel, but the first picture
+  // then waits for the driver to build one interface variant instead of one per family shown. WarmUp builds
+  // the split programs' code and lets this one go.
+  static constexpr int kAnyFamily = kPrograms;
+  std::optional<Program> anyFamily_;
   std::vector<Run> runs_;
   FontAtlas font_;
   unsigned vao_ = 0, vbo_ = 0;
