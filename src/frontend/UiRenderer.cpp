@@ -236,20 +236,19 @@ UiRenderer::~UiRenderer() {
   if (vao_) gl::DeleteVertexArrays(1, &vao_);
 }
 
+bool UiRenderer::Program::Build(int family, int radial) {
+  char defines[48];
+  std::snprintf(defines, sizeof defines, "#define FAMILY %d\n#define RADIAL %d\n", family, radial);
+  if (!shader.Build("ui", kVertex, kFragment, defines)) return false;
+  projection = shader.Uniform("uProjection");
+  atlas = shader.Uniform("uAtlas");
+  return true;
+}
+
 bool UiRenderer::Init() {
   static_assert(ProgramIndex(3, true) + 1 == kPrograms);
-  auto build = [](Program& p, int family, int radial) {
-    char defines[48];
-    std::snprintf(defines, sizeof defines, "#define FAMILY %d\n#define RADIAL %d\n", family, radial);
-    if (!p.shader.Build("ui", kVertex, kFragment, defines)) return false;
-    p.projection = p.shader.Uniform("uProjection");
-    p.atlas = p.shader.Uniform("uAtlas");
-    return true;
-  };
-  for (int family = 0; family < 4; ++family)
-    for (int radial = 0; radial < (family == kTextFamily ? 1 : 2); ++radial)
-      if (!build(programs_[static_cast<size_t>(ProgramIndex(family, radial != 0))], family, radial)) return false;
-  if (!build(anyFamily_.emplace(), kAnyFamilies, 0)) return false;
+  // The split programs wait for the warm-up: the first picture needs only this one.
+  if (!anyFamily_.emplace().Build(kAnyFamilies, 0)) return false;
   if (!font_.Init()) return false;
   gl::GenVertexArrays(1, &vao_);
   gl::BindVertexArray(vao_);
@@ -277,7 +276,7 @@ void UiRenderer::Quad(const Vec2 (&corners)[4], const Vec2 (&local)[4], Vec2 hal
     return Vertex{corners[i].x, corners[i].y, local[i].x, local[i].y, half.x, half.y, c.r, c.g, c.b, c.a,
                   shape, fill, fillMode, radius};
   };
-  const int program = anyFamily_ ? kAnyFamily : ProgramOf(shape, fillMode);
+  const int program = split_ ? ProgramOf(shape, fillMode) : kAnyFamily;
   if (runs_.empty() || runs_.back().program != program) runs_.push_back({program, vertices_.size(), 0});
   for (int i : {0, 1, 2, 0, 2, 3}) vertices_.push_back(v(i));
   runs_.back().count += 6;
@@ -422,6 +421,13 @@ void UiRenderer::Draw(int width, int height, const FrameStats* overlay, float co
 // As the scene's warm-up does (SceneRenderer::WarmUp): a clear quad in each program, so a software driver
 // builds their code before the first frame instead of at a program's first use in play.
 void UiRenderer::WarmUp(int width, int height) {
+  if (!anyFamily_) return;
+  split_ = true;
+  for (int family = 0; family < 4 && split_; ++family)
+    for (int radial = 0; radial < (family == kTextFamily ? 1 : 2) && split_; ++radial)
+      split_ = programs_[static_cast<size_t>(ProgramIndex(family, radial != 0))].Build(family, radial);
+  // A driver that took the one program and refuses a split one (the reason is logged) is drawn with the one.
+  if (!split_) return;
   anyFamily_.reset();
   vertices_.clear();
   runs_.clear();
@@ -444,8 +450,8 @@ void UiRenderer::Submit(int width, int height) {
     gl::UniformMatrix4fv(p.projection, 1, GL_FALSE, projection.m);
     gl::Uniform1i(p.atlas, 0);
   };
-  if (anyFamily_) setUniforms(*anyFamily_);
-  else std::for_each(programs_.begin(), programs_.end(), setUniforms);
+  if (split_) std::for_each(programs_.begin(), programs_.end(), setUniforms);
+  else setUniforms(*anyFamily_);
   gl::ActiveTexture(GL_TEXTURE0);
   gl::BindTexture(GL_TEXTURE_2D, font_.texture());
   gl::BindVertexArray(vao_);
