@@ -217,7 +217,8 @@ bool SceneRenderer::Lit::Build(const char* name, const char* defines) {
 }
 
 bool SceneRenderer::Init() {
-  if (!plain_.Build("lit", "") || !textured_.Build("lit textured", "#define TEXTURED\n") ||
+  // The plain program waits for the warm-up: until then plain pieces borrow the textured one (DrawQueued).
+  if (!textured_.Build("lit textured", "#define TEXTURED\n") ||
       !sky_.Build("sky", kSkyVertex, kSkyFragment) || !shadow_.Build("shadow", kShadowVertex, kShadowFragment) ||
       !particles_.Init())
     return false;
@@ -289,7 +290,10 @@ void SceneRenderer::DrawSky(const Material& sky, const Vec3& right, const Vec3& 
 
 void SceneRenderer::DrawQueued(const Queued& q, const Lit*& current) {
   const Material& m = *q.renderer->material;
-  unsigned tex = textures_.Find(m.texture);
+  const unsigned found = textures_.Find(m.texture);
+  // Until the warm-up has built the plain program's code, plain pieces go through the textured one with the
+  // blank mask: the first picture then waits for one lit variant instead of two, and looks the same.
+  const unsigned tex = found || warmed_ ? found : textures_.Blank();
   const Lit& lit = tex ? textured_ : plain_;
   if (current != &lit) {
     lit.shader.Use();
@@ -302,7 +306,7 @@ void SceneRenderer::DrawQueued(const Queued& q, const Lit*& current) {
   gl::Uniform4f(lit.color, m.color.r, m.color.g, m.color.b, m.color.a * q.fade);
   SetColor(lit.emission, m.emission);
   if (tex) {
-    SetColor(lit.secondary, m.secondary);
+    SetColor(lit.secondary, found ? m.secondary : m.color);
     gl::BindTexture(GL_TEXTURE_2D, tex);
   }
   MeshRange r = meshes_.range(q.renderer->mesh, q.far);
@@ -327,6 +331,9 @@ void SceneRenderer::SetView(const Lit& lit, const Mat4& viewProj, const Material
 // frame up by 50 ms or more in play. A small box at the picture's centre in each of those states, in the
 // order Draw goes through them, moves that work before the first frame.
 void SceneRenderer::WarmUp(int width, int height) {
+  if (warmed_) return;
+  // A driver that refuses the plain program (the reason is logged) keeps drawing plain pieces textured.
+  const bool plain = plain_.Build("lit", "");
   gl::Viewport(0, 0, width, height);
   gl::Enable(GL_DEPTH_TEST);
   gl::BindVertexArray(vao_);
@@ -341,6 +348,7 @@ void SceneRenderer::WarmUp(int width, int height) {
   };
   auto drawLit = [&](float alpha) {
     for (const Lit* lit : {&plain_, &textured_}) {
+      if (!lit->shader.id()) continue;
       SetView(*lit, viewProj, kDefaultSky, {0, 0, -1});
       gl::UniformMatrix4fv(lit->model, 1, GL_FALSE, model.m);
       gl::UniformMatrix4fv(lit->normalMat, 1, GL_FALSE, model.m);
@@ -370,6 +378,7 @@ void SceneRenderer::WarmUp(int width, int height) {
   const engine::Particle spark;
   particles_.Draw({&spark, 1}, viewProj, Vec3::Right(), Vec3::Up());
   gl::BindVertexArray(0);
+  warmed_ = plain;
 }
 
 void SceneRenderer::QueueShadow(const GameObject& caster, const Mat4& model, const Vec3& extent,
@@ -476,7 +485,8 @@ void SceneRenderer::Draw(const engine::WorldView& world, int width, int height) 
   std::sort(transparent_.begin(), transparent_.end(),
             [](const Queued& a, const Queued& b) { return a.depth > b.depth; });
 
-  for (const Lit* lit : {&plain_, &textured_}) SetView(*lit, viewProj, skyM, camPos);
+  for (const Lit* lit : {&plain_, &textured_})
+    if (lit->shader.id()) SetView(*lit, viewProj, skyM, camPos);
   gl::ActiveTexture(GL_TEXTURE0);
   const Lit* current = &textured_;
 

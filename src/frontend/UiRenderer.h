@@ -15,6 +15,7 @@
 // An unknown name is drawn as a panel (and logged once).
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,13 +77,22 @@ class UiRenderer {
   struct Program {
     Shader shader;
     int projection = -1, atlas = -1;
+    // Builds the source for one family (FAMILY 4: every family) and finds its uniforms; false when it fails.
+    bool Build(int family, int radial);
   };
   struct Run {
     int program;
     size_t first, count;
   };
   static int ProgramOf(float shape, float fillMode);
+  Program& ProgramAt(int index) { return index == kAnyFamily ? *anyFamily_ : programs_[static_cast<size_t>(index)]; }
   std::array<Program, kPrograms> programs_;
+  // Until WarmUp, one program draws every family (FAMILY 4): slower a pixel, but the first picture then waits
+  // for the driver to compile and build one interface program instead of one per family shown. WarmUp builds
+  // the split programs and their code, and lets this one go.
+  static constexpr int kAnyFamily = kPrograms;
+  std::optional<Program> anyFamily_;
+  bool split_ = false;
   std::vector<Run> runs_;
   FontAtlas font_;
   unsigned vao_ = 0, vbo_ = 0;
