@@ -111,6 +111,7 @@ struct Window::State {
     rehearsal = std::jthread([this] {
       if (SDL_GL_MakeCurrent(window, rehearsalContext) != 0) return;
       ui->Rehearse();
+      SceneRenderer::Rehearse();
       SDL_GL_MakeCurrent(window, nullptr);
     });
 #endif
