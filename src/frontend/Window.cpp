@@ -1,6 +1,9 @@
 #include "frontend/Window.h"
 
 #include <SDL2/SDL.h>
+#ifndef __EMSCRIPTEN__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -94,11 +97,10 @@ struct Window::State {
   void EndRehearsal() {
 #ifndef __EMSCRIPTEN__
     if (rehearsal.joinable()) rehearsal.join();
-    if (rehearsalContext) SDL_GL_DeleteContext(rehearsalContext);
-    rehearsalContext = nullptr;
 #endif
   }
-  // Lets a thread draw the first picture's interface state in a context of its own while this one goes on.
+  // Lets a thread draw the first picture's interface and shadow states in a context of its own while this one
+  // goes on.
   void StartRehearsal() {
 #ifndef __EMSCRIPTEN__
     SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
@@ -109,10 +111,15 @@ struct Window::State {
     // Without one the first picture only waits for the driver as before.
     if (!rehearsalContext) return;
     rehearsal = std::jthread([this] {
-      if (SDL_GL_MakeCurrent(window, rehearsalContext) != 0) return;
-      ui->Rehearse();
-      SceneRenderer::Rehearse();
-      SDL_GL_MakeCurrent(window, nullptr);
+      if (SDL_GL_MakeCurrent(window, rehearsalContext) == 0) {
+        ui->Rehearse();
+        SceneRenderer::Rehearse();
+        SDL_GL_MakeCurrent(window, nullptr);
+      }
+      SDL_GL_DeleteContext(std::exchange(rehearsalContext, nullptr));
+      // The driver's compiler leaves this thread's heap full of freed blocks; handed back now, they do not add
+      // to the game's peak when the warm-up builds the rest.
+      malloc_trim(0);
     });
 #endif
   }
