@@ -76,8 +76,8 @@ struct Window::State {
   float lastSimulationMs = 0;
   float cover = 0;
 #ifndef __EMSCRIPTEN__
-  // A second context sharing the first one's objects, for UiRenderer::Rehearse on a thread of its own until
-  // the first picture's interface is drawn.
+  // A second context sharing the first one's objects, for the renderers' Rehearse on a thread of its own; the
+  // thread lets it go when done, and the first picture's interface waits for that.
   SDL_GLContext rehearsalContext = nullptr;
   std::jthread rehearsal;
 #endif
