@@ -28,7 +28,7 @@ ALCcontext* MakeContext(ALCdevice* device, const ALCint* attributes) {
 
 }  // namespace
 
-std::unique_ptr<AudioDevice> AudioDevice::Open(Kind kind) {
+std::unique_ptr<AudioDevice> AudioDevice::Open(Kind kind, int loopbackRate) {
   if (kind == Kind::Speakers) {
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device) {
@@ -64,16 +64,15 @@ std::unique_ptr<AudioDevice> AudioDevice::Open(Kind kind) {
     return nullptr;
   }
   const ALCint attributes[] = {ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
-                               ALC_FREQUENCY, kLoopbackRate, ALC_HRTF_SOFT, ALC_FALSE,
+                               ALC_FREQUENCY, loopbackRate, ALC_HRTF_SOFT, ALC_FALSE,
                                ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0, 0};
   ALCcontext* context = MakeContext(device, attributes);
   if (!context) {
     alcCloseDevice(device);
-    Log::Warning("Audio: the loopback device refused 44100 Hz stereo float; the game runs silent");
+    Log::Warning("Audio: the loopback device refused {0} Hz stereo float; the game runs silent", loopbackRate);
     return nullptr;
   }
-  return std::unique_ptr<AudioDevice>(new AudioDevice(kind, device, context, kLoopbackRate,
-                                                      render));
+  return std::unique_ptr<AudioDevice>(new AudioDevice(kind, device, context, loopbackRate, render));
 #endif
 }
 

@@ -4,6 +4,11 @@
 // game time that passed. It mixes in float and the samples are turned into 16-bit here: OpenAL Soft dithers
 // its own 16-bit output, which cost more than the mix itself. The context is made current when opened; one
 // device is open at a time.
+//
+// A loopback mix that nobody hears (no recording) runs at kUnheardRate: the game reads back only its sources'
+// play state, and at a fifth of the recording rate a 60 Hz frame is still a whole number of samples (147) and
+// a 44100 Hz clip a whole five samples per mixed one, so sources end on the same frame as at 44100 Hz (the
+// mixer's clip buffers say how).
 
 #include <AL/alc.h>
 
@@ -16,11 +21,13 @@ namespace engine {
 class AudioDevice {
  public:
   enum class Kind { Speakers, Loopback };
-  static constexpr int kLoopbackRate = 44100;
+  static constexpr int kRecordingRate = 44100;
+  static constexpr int kUnheardRate = kRecordingRate / 5;
   static constexpr int kLoopbackChannels = 2;
 
   // None, after one warning line, when there is no sound card or OpenAL lacks the loopback extension.
-  static std::unique_ptr<AudioDevice> Open(Kind kind);
+  // `loopbackRate` is the loopback device's mixing rate; the speakers keep their own.
+  static std::unique_ptr<AudioDevice> Open(Kind kind, int loopbackRate = kRecordingRate);
   ~AudioDevice();
   AudioDevice(const AudioDevice&) = delete;
   AudioDevice& operator=(const AudioDevice&) = delete;

@@ -12,8 +12,13 @@ namespace engine {
 
 namespace {
 
-// Enough for a quarter-second frame; a longer hitch grows the buffer once.
-constexpr size_t kReservedFrames = AudioDevice::kLoopbackRate / 4;
+// An unheard mix runs at a whole fraction of the clips' rate: OpenAL gets every step-th sample, at the mixing
+// rate itself, so a voice copies its samples instead of resampling them and ends on the same mixed sample
+// (the clip's last one rounded up to a whole step) as the full clip would. 1 keeps the clip as it is.
+int Decimation(int clipRate, int mixRate) {
+  if (mixRate >= clipRate || mixRate <= 0 || clipRate % mixRate != 0) return 1;
+  return clipRate / mixRate;
+}
 
 AudioDevice::Kind DeviceKind(AudioSettings::Output output) {
   return output == AudioSettings::Output::Speakers ? AudioDevice::Kind::Speakers : AudioDevice::Kind::Loopback;
@@ -22,7 +27,9 @@ AudioDevice::Kind DeviceKind(AudioSettings::Output output) {
 }  // namespace
 
 AudioMixer::AudioMixer(AudioSettings settings) : settings_(std::move(settings)) {
-  if (settings_.output != AudioSettings::Output::None) device_ = AudioDevice::Open(DeviceKind(settings_.output));
+  const int loopbackRate = settings_.wavPath.empty() ? AudioDevice::kUnheardRate : AudioDevice::kRecordingRate;
+  if (settings_.output != AudioSettings::Output::None)
+    device_ = AudioDevice::Open(DeviceKind(settings_.output), loopbackRate);
   if (!settings_.wavPath.empty()) {
     if (loopback()) {
       wav_.Open(settings_.wavPath, device_->sampleRate(), AudioDevice::kLoopbackChannels);
@@ -31,7 +38,8 @@ AudioMixer::AudioMixer(AudioSettings settings) : settings_(std::move(settings)) 
                    settings_.wavPath);
     }
   }
-  if (loopback()) mix_.resize(kReservedFrames * AudioDevice::kLoopbackChannels);
+  // Enough for a quarter-second frame; a longer hitch grows the buffer once.
+  if (loopback()) mix_.resize(static_cast<size_t>(device_->sampleRate() / 4 * AudioDevice::kLoopbackChannels));
 }
 
 AudioMixer::~AudioMixer() {
@@ -191,8 +199,19 @@ unsigned AudioMixer::BufferFor(const AudioClip& clip) {
     if (b.serial == clip.serial()) return b.buffer;
   ALuint buffer = 0;
   alGenBuffers(1, &buffer);
-  alBufferData(buffer, AL_FORMAT_MONO16, clip.samples().data(),
-               static_cast<ALsizei>(clip.samples().size() * sizeof(int16_t)), clip.frequency());
+  const std::vector<int16_t>& samples = clip.samples();
+  // What speakers play or a file records is the whole clip; OpenAL resamples it itself.
+  const bool unheard = loopback() && settings_.wavPath.empty();
+  const int step = unheard ? Decimation(clip.frequency(), device_->sampleRate()) : 1;
+  if (step == 1) {
+    alBufferData(buffer, AL_FORMAT_MONO16, samples.data(), static_cast<ALsizei>(samples.size() * sizeof(int16_t)),
+                 clip.frequency());
+  } else {
+    std::vector<int16_t> kept((samples.size() + static_cast<size_t>(step) - 1) / static_cast<size_t>(step));
+    for (size_t i = 0; i < kept.size(); ++i) kept[i] = samples[i * static_cast<size_t>(step)];
+    alBufferData(buffer, AL_FORMAT_MONO16, kept.data(), static_cast<ALsizei>(kept.size() * sizeof(int16_t)),
+                 clip.frequency() / step);
+  }
   buffers_.push_back({clip.serial(), buffer});
   return buffer;
 }

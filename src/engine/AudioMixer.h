@@ -26,7 +26,7 @@ namespace engine {
 struct AudioSettings {
   enum class Output {
     Speakers,  // the default sound card, in real time (window mode)
-    Loopback,  // mixed per frame in step with game time (headless)
+    Loopback,  // mixed per frame in step with game time (headless), at 44100 Hz when recorded, else lower
     None,      // no device at all: silent, channels keep logical state
   };
   Output output = Output::Loopback;
@@ -44,7 +44,7 @@ class AudioMixer final : public WorldSystem {
   // True when no device is open: nothing is heard, but play state and clip ends still follow the clock.
   bool silent() const { return !device_; }
   bool loopback() const { return device_ && device_->kind() == AudioDevice::Kind::Loopback; }
-  int sampleRate() const { return device_ ? device_->sampleRate() : AudioDevice::kLoopbackRate; }
+  int sampleRate() const { return device_ ? device_->sampleRate() : AudioDevice::kRecordingRate; }
   // The stereo frames (interleaved) the loopback device mixed in the last frame; empty otherwise.
   std::span<const int16_t> lastMix() const { return {mix_.data(), mixSamples_}; }
   // Stereo frames mixed since the mixer opened.

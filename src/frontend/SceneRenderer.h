@@ -92,6 +92,8 @@ class SceneRenderer {
   // see-through ones wait until every solid one is drawn and go farthest first.
   std::vector<Queued> opaque_, transparent_;
   int drawnMeshes_ = 0;
+  // Set by WarmUp once it has built the plain program and its code: plain pieces no longer borrow the textured one.
+  bool warmed_ = false;
 };
 
 }  // namespace frontend

@@ -135,6 +135,7 @@ float TextureLibrary::PatternMask(std::string_view name, float u, float v) {
 TextureLibrary::~TextureLibrary() {
   for (const Entry& e : entries_)
     if (e.id) gl::DeleteTextures(1, &e.id);
+  if (blank_) gl::DeleteTextures(1, &blank_);
 }
 
 void TextureLibrary::Paint() {
@@ -171,20 +172,27 @@ void TextureLibrary::Paint() {
 
 void TextureLibrary::Init() {
   if (entries_[0].pixels.empty()) Paint();
-  for (Entry& e : entries_) {
-    gl::GenTextures(1, &e.id);
-    gl::BindTexture(GL_TEXTURE_2D, e.id);
+  // The driver keys its shader code on a texture's shape too: a single level or sides that are not powers of
+  // two would make the blank one cost a variant of its own, so it is 2 x 2 with its one smaller level.
+  std::vector<uint8_t> blank(4, 0);
+  auto upload = [](unsigned& id, std::vector<uint8_t>& pixels, int width, int height) {
+    gl::GenTextures(1, &id);
+    gl::BindTexture(GL_TEXTURE_2D, id);
     gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    UploadWithMipmaps(e.pixels, e.width, e.height);
+    UploadWithMipmaps(pixels, width, height);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     // Every texture wraps alike (the chevrons' mask is clear at both ends, so wrapping shows nothing): the
     // driver builds a shader variant per sampler state, so one state is one variant for every textured piece.
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  };
+  for (Entry& e : entries_) {
+    upload(e.id, e.pixels, e.width, e.height);
     // The driver holds its own copy now.
     e.pixels = {};
   }
+  upload(blank_, blank, 2, 2);
 }
 
 unsigned TextureLibrary::Find(std::string_view name) {

@@ -41,6 +41,9 @@ class TextureLibrary {
   unsigned Find(std::string_view name);
   // One of the textures (they share a format and sampling), for drawing before any material asks for one.
   unsigned Any() const { return entries_.front().id; }
+  // A mask of 0 everywhere in the same format and sampling as the others: a plain piece drawn through it
+  // shows its own colour, exactly as drawn without a texture.
+  unsigned Blank() const { return blank_; }
 
   static constexpr float kChevronsAspect = 3.2f;
 
@@ -60,6 +63,7 @@ class TextureLibrary {
     int width = 0, height = 0;
   };
   std::array<Entry, 9> entries_{};
+  unsigned blank_ = 0;
   std::array<char, 64> lastUnknown_{};
 };
 

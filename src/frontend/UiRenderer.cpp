@@ -44,7 +44,8 @@ void main() {
 // at any size. Icons are laid out on a square from -1 to 1; `shade` darkens or lightens their details.
 // The software rasteriser runs every branch a pixel might take, so the source is built once per family of
 // shapes (FAMILY: 0 text, 1 rectangles and discs, 2 glows, 3 icons; RADIAL: drained round the centre) and
-// each pixel only pays for its own family.
+// each pixel only pays for its own family. FAMILY 4 picks the family per quad instead: one program for the
+// first picture, whose code the driver builds once rather than once per family.
 constexpr const char* kFragment = R"(
 precision mediump float;
 in vec2 vLocal;
@@ -141,42 +142,50 @@ float icon(int s, vec2 q, out float shade) {
   return box(q, vec2(0.9));
 }
 void main() {
-#if FAMILY == 0
-  fragColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vLocal).r);
-#else
   int s = int(vShape.x + 0.5);
   float fill = vShape.y;
   int mode = int(vShape.z + 0.5);
-#if RADIAL
-  float a = atan(vLocal.x, vLocal.y) / 6.2831853;
-  if (a < 0.0) a += 1.0;
-  if (mode == 4) a = 1.0 - a;
-  if (a > fill) discard;
+#if FAMILY == 4
+  int family = s == 0 ? 0 : s < 5 ? 1 : s == 5 ? 2 : 3;
+  bool radial = mode >= 3;
 #else
-  if (mode == 1 && vLocal.x + vHalf.x > fill * 2.0 * vHalf.x) discard;
-  if (mode == 2 && vLocal.y + vHalf.y > fill * 2.0 * vHalf.y) discard;
+  // Constants, so each split program keeps only its own family's code.
+  const int family = FAMILY;
+  const bool radial = RADIAL != 0;
 #endif
+  if (family == 0) {
+    fragColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vLocal).r);
+    return;
+  }
+  if (radial) {
+    float a = atan(vLocal.x, vLocal.y) / 6.2831853;
+    if (a < 0.0) a += 1.0;
+    if (mode == 4) a = 1.0 - a;
+    if (a > fill) discard;
+  } else {
+    if (mode == 1 && vLocal.x + vHalf.x > fill * 2.0 * vHalf.x) discard;
+    if (mode == 2 && vLocal.y + vHalf.y > fill * 2.0 * vHalf.y) discard;
+  }
   float shade = 1.0;
   float d;
   float k = min(vHalf.x, vHalf.y);
-#if FAMILY == 1
-  if (s == 1) d = box(vLocal, vHalf);
-  else if (s == 2) { float r = min(vShape.w, k); d = box(vLocal, vHalf - vec2(r)) - r; }
-  else if (s == 3) d = box(vLocal, vHalf - vec2(k)) - k;
-  else d = (length(vLocal / vHalf) - 1.0) * k;
-#elif FAMILY == 2
-  // Soft rays, so a glow that turns is seen turning.
-  vec2 u = vLocal / vHalf;
-  float t = clamp(1.0 - length(u), 0.0, 1.0);
-  float rays = 0.72 + 0.28 * cos(atan(u.y, u.x) * 8.0);
-  fragColor = vec4(vColor.rgb, vColor.a * t * t * rays);
-  return;
-#else
-  d = icon(s, vLocal / k, shade) * k;
-#endif
+  if (family == 1) {
+    if (s == 1) d = box(vLocal, vHalf);
+    else if (s == 2) { float r = min(vShape.w, k); d = box(vLocal, vHalf - vec2(r)) - r; }
+    else if (s == 3) d = box(vLocal, vHalf - vec2(k)) - k;
+    else d = (length(vLocal / vHalf) - 1.0) * k;
+  } else if (family == 2) {
+    // Soft rays, so a glow that turns is seen turning.
+    vec2 u = vLocal / vHalf;
+    float t = clamp(1.0 - length(u), 0.0, 1.0);
+    float rays = 0.72 + 0.28 * cos(atan(u.y, u.x) * 8.0);
+    fragColor = vec4(vColor.rgb, vColor.a * t * t * rays);
+    return;
+  } else {
+    d = icon(s, vLocal / k, shade) * k;
+  }
   float coverage = clamp(0.5 - d / max(fwidth(d), 1e-4), 0.0, 1.0);
   fragColor = vec4(min(vColor.rgb * shade, vec3(1.0)), vColor.a * coverage);
-#endif
 }
 )";
 
@@ -187,7 +196,7 @@ struct NamedShape {
 constexpr int kText = 0, kRect = 1, kPanel = 2, kGlow = 5;
 // Shader families (FAMILY in the source): 0 text, 1 rectangles and discs, 2 glows, 3 icons. Text has one
 // program; each shape family has a plain one and one drained round the centre (RADIAL).
-constexpr int kTextFamily = 0;
+constexpr int kTextFamily = 0, kAnyFamilies = 4;
 constexpr int ProgramIndex(int family, bool radial) { return family == kTextFamily ? 0 : family + (radial ? 3 : 0); }
 constexpr NamedShape kShapes[] = {
     {"", kRect},          {"panel", kPanel},   {"pill", 3},         {"circle", 4},       {"glow", 5},
@@ -227,17 +236,19 @@ UiRenderer::~UiRenderer() {
   if (vao_) gl::DeleteVertexArrays(1, &vao_);
 }
 
+bool UiRenderer::Program::Build(int family, int radial) {
+  char defines[48];
+  std::snprintf(defines, sizeof defines, "#define FAMILY %d\n#define RADIAL %d\n", family, radial);
+  if (!shader.Build("ui", kVertex, kFragment, defines)) return false;
+  projection = shader.Uniform("uProjection");
+  atlas = shader.Uniform("uAtlas");
+  return true;
+}
+
 bool UiRenderer::Init() {
   static_assert(ProgramIndex(3, true) + 1 == kPrograms);
-  for (int family = 0; family < 4; ++family)
-    for (int radial = 0; radial < (family == kTextFamily ? 1 : 2); ++radial) {
-      char defines[48];
-      std::snprintf(defines, sizeof defines, "#define FAMILY %d\n#define RADIAL %d\n", family, radial);
-      Program& p = programs_[static_cast<size_t>(ProgramIndex(family, radial != 0))];
-      if (!p.shader.Build("ui", kVertex, kFragment, defines)) return false;
-      p.projection = p.shader.Uniform("uProjection");
-      p.atlas = p.shader.Uniform("uAtlas");
-    }
+  // The split programs wait for the warm-up: the first picture needs only this one.
+  if (!anyFamily_.emplace().Build(kAnyFamilies, 0)) return false;
   if (!font_.Init()) return false;
   gl::GenVertexArrays(1, &vao_);
   gl::BindVertexArray(vao_);
@@ -254,7 +265,9 @@ bool UiRenderer::Init() {
   gl::BindVertexArray(0);
   // The busiest screens take under a thousand vertices; a bigger one grows the buffers once.
   vertices_.reserve(6144);
-  runs_.reserve(4096);
+  drawn_.reserve(6144);
+  quads_.reserve(1024);
+  runs_.reserve(1024);
   canvases_.reserve(32);
   return true;
 }
@@ -265,10 +278,46 @@ void UiRenderer::Quad(const Vec2 (&corners)[4], const Vec2 (&local)[4], Vec2 hal
     return Vertex{corners[i].x, corners[i].y, local[i].x, local[i].y, half.x, half.y, c.r, c.g, c.b, c.a,
                   shape, fill, fillMode, radius};
   };
-  const int program = ProgramOf(shape, fillMode);
-  if (runs_.empty() || runs_.back().program != program) runs_.push_back({program, vertices_.size(), 0});
+  Box box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+  for (const Vec2& p : corners) box.Add({p.x, p.y, p.x, p.y});
+  const int program = split_ ? ProgramOf(shape, fillMode) : kAnyFamily;
+  quads_.push_back({{box.x0 - 1, box.y0 - 1, box.x1 + 1, box.y1 + 1}, program, -1});
   for (int i : {0, 1, 2, 0, 2, 3}) vertices_.push_back(v(i));
-  runs_.back().count += 6;
+  PlaceLast();
+}
+
+void UiRenderer::Box::Add(const Box& o) {
+  x0 = std::min(x0, o.x0);
+  y0 = std::min(y0, o.y0);
+  x1 = std::max(x1, o.x1);
+  y1 = std::max(y1, o.y1);
+}
+
+void UiRenderer::PlaceLast() {
+  const int index = static_cast<int>(quads_.size()) - 1;
+  QueuedQuad& quad = quads_.back();
+  size_t after = runs_.size();
+  while (after > 0) {
+    const Run& run = runs_[after - 1];
+    bool overlaps = false;
+    if (run.box.Overlaps(quad.box))
+      for (int q = run.firstQuad; q >= 0 && !overlaps; q = quads_[static_cast<size_t>(q)].next)
+        overlaps = quads_[static_cast<size_t>(q)].box.Overlaps(quad.box);
+    if (overlaps) break;
+    --after;
+  }
+  // `after` is the last run holding an overlapped quad, plus one (0 for none); it may take this quad too.
+  size_t target = after > 0 ? after - 1 : 0;
+  while (target < runs_.size() && runs_[target].program != quad.program) ++target;
+  if (target == runs_.size()) {
+    runs_.push_back({quad.program, quad.box, index, index, 0, 6});
+    return;
+  }
+  Run& run = runs_[target];
+  run.box.Add(quad.box);
+  quads_[static_cast<size_t>(run.lastQuad)].next = index;
+  run.lastQuad = index;
+  run.count += 6;
 }
 
 int UiRenderer::ProgramOf(float shape, float fillMode) {
@@ -394,6 +443,7 @@ void UiRenderer::DrawCover(float cover, int width, int height) {
 
 void UiRenderer::Draw(int width, int height, const FrameStats* overlay, float cover) {
   vertices_.clear();
+  quads_.clear();
   runs_.clear();
   canvases_.assign(Canvas::Active().begin(), Canvas::Active().end());
   // An insertion sort keeps equal sort orders in activation order like std::stable_sort, without the
@@ -410,7 +460,16 @@ void UiRenderer::Draw(int width, int height, const FrameStats* overlay, float co
 // As the scene's warm-up does (SceneRenderer::WarmUp): a clear quad in each program, so a software driver
 // builds their code before the first frame instead of at a program's first use in play.
 void UiRenderer::WarmUp(int width, int height) {
+  if (!anyFamily_) return;
+  split_ = true;
+  for (int family = 0; family < 4 && split_; ++family)
+    for (int radial = 0; radial < (family == kTextFamily ? 1 : 2) && split_; ++radial)
+      split_ = programs_[static_cast<size_t>(ProgramIndex(family, radial != 0))].Build(family, radial);
+  // A driver that took the one program and refuses a split one (the reason is logged) is drawn with the one.
+  if (!split_) return;
+  anyFamily_.reset();
   vertices_.clear();
+  quads_.clear();
   runs_.clear();
   constexpr float kFamilyShapes[] = {kText, kRect, kGlow, 10};
   const Vec2 corners[4] = {{0, 0}, {0, 8}, {8, 8}, {8, 0}};
@@ -426,25 +485,35 @@ void UiRenderer::Submit(int width, int height) {
   gl::Enable(GL_BLEND);
   gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   Mat4 projection = Mat4::Ortho(0, static_cast<float>(width), 0, static_cast<float>(height));
-  for (const Program& p : programs_) {
+  auto setUniforms = [&projection](const Program& p) {
     p.shader.Use();
     gl::UniformMatrix4fv(p.projection, 1, GL_FALSE, projection.m);
     gl::Uniform1i(p.atlas, 0);
-  }
+  };
+  if (split_) std::for_each(programs_.begin(), programs_.end(), setUniforms);
+  else setUniforms(*anyFamily_);
   gl::ActiveTexture(GL_TEXTURE0);
   gl::BindTexture(GL_TEXTURE_2D, font_.texture());
   gl::BindVertexArray(vao_);
   gl::BindBuffer(GL_ARRAY_BUFFER, vbo_);
-  const size_t bytes = vertices_.size() * sizeof(Vertex);
+  drawn_.clear();
+  for (Run& r : runs_) {
+    r.first = drawn_.size();
+    for (int q = r.firstQuad; q >= 0; q = quads_[static_cast<size_t>(q)].next) {
+      const auto from = vertices_.begin() + static_cast<std::ptrdiff_t>(q) * 6;
+      drawn_.insert(drawn_.end(), from, from + 6);
+    }
+  }
+  const size_t bytes = drawn_.size() * sizeof(Vertex);
   // The buffer only grows, so a steady frame re-uses it without reallocating.
   if (bytes > vboCapacity_) {
-    vboCapacity_ = std::max(bytes, vertices_.capacity() * sizeof(Vertex));
+    vboCapacity_ = std::max(bytes, drawn_.capacity() * sizeof(Vertex));
     gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vboCapacity_), nullptr, GL_STREAM_DRAW);
   }
-  gl::BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
+  gl::BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), drawn_.data());
   int current = -1;
   for (const Run& r : runs_) {
-    if (r.program != current) programs_[static_cast<size_t>(r.program)].shader.Use();
+    if (r.program != current) ProgramAt(r.program).shader.Use();
     current = r.program;
     gl::DrawArrays(GL_TRIANGLES, static_cast<GLint>(r.first), static_cast<GLsizei>(r.count));
   }

@@ -8,12 +8,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "content/sounds/SoundSynth.h"
 #include "engine/AudioMixer.h"
 #include "engine/World.h"
+#include "platform/AudioClip.h"
 #include "platform/AudioSource.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -52,13 +54,80 @@ class AudioChannel : public ::testing::Test {
 };
 }  // namespace
 
-TEST_F(AudioChannel, RendersAtFrameRateOnTheLoopbackDevice) {
-  ASSERT_TRUE(engine::AudioOf(world).loopback()) << "this machine's OpenAL has no loopback device";
-  world.AdvanceFrame(kFrame);
-  EXPECT_EQ(engine::AudioOf(world).lastMix().size(), 735u * 2);
-  // Frame times that are not whole sample counts carry the remainder, so no time is lost or gained.
-  for (int i = 0; i < 7; ++i) world.AdvanceFrame(1.0f / 7.0f);
-  EXPECT_NEAR(static_cast<double>(engine::AudioOf(world).framesMixed()), 735 + 44100, 1);
+std::filesystem::path TempWav(std::string_view what) {
+  return std::filesystem::temp_directory_path() /
+         ("rollway-audio-" + std::string(what) + "-" + std::to_string(::getpid()) + ".wav");
+}
+
+TEST(AudioLoopback, MixesEveryFrameAtTheRecordingRateOnlyWhenRecorded) {
+  struct Case {
+    const char* what;
+    bool recorded;
+    int rate;
+    size_t framesPerFrame;
+  };
+  for (const Case& c : {Case{"unheard", false, engine::AudioDevice::kUnheardRate, 147},
+                        Case{"recorded", true, engine::AudioDevice::kRecordingRate, 735}}) {
+    SCOPED_TRACE(c.what);
+    const auto path = TempWav(c.what);
+    {
+      engine::World world;
+      auto& mixer = world.AddSystem<engine::AudioMixer>(
+          engine::AudioSettings{engine::AudioSettings::Output::Loopback, c.recorded ? path.string() : ""});
+      ASSERT_TRUE(mixer.loopback()) << "this machine's OpenAL has no loopback device";
+      EXPECT_EQ(mixer.sampleRate(), c.rate);
+      world.AdvanceFrame(kFrame);
+      EXPECT_EQ(mixer.lastMix().size(), c.framesPerFrame * 2);
+      // Frame times that are not whole sample counts carry the remainder, so no time is lost or gained.
+      for (int i = 0; i < 7; ++i) world.AdvanceFrame(1.0f / 7.0f);
+      EXPECT_NEAR(static_cast<double>(mixer.framesMixed()), static_cast<double>(c.framesPerFrame + c.rate), 1);
+      world.Quit();
+    }
+    std::filesystem::remove(path);
+  }
+}
+
+// What the game reads back of an unheard mix is when each sound ends: it must be the frame a recorded run
+// (full rate) sees, for every clip, started at any frame of a run whose frames are not whole sample counts;
+// tones a few samples either side of a whole number of frames are where rounding would show.
+TEST(AudioLoopback, SoundsEndOnTheSameFrameHeardOrNot) {
+  std::vector<std::shared_ptr<AudioClip>> clips;
+  for (const char* name : {"Victory", "Checkpoint", "Respawn", "Coin", "Booster", "Chest", "Reward"})
+    clips.push_back(SoundSynth::Clip(name));
+  for (int extra = -6; extra <= 6; ++extra)
+    clips.push_back(std::make_shared<AudioClip>("Tone", 44100, std::vector<int16_t>(735 * 3 + extra, 8000)));
+  auto endFrames = [&](bool recorded) {
+    const auto path = TempWav("ends");
+    std::vector<int> ends;
+    {
+      engine::World world;
+      world.AddSystem<engine::AudioMixer>(
+          engine::AudioSettings{engine::AudioSettings::Output::Loopback, recorded ? path.string() : ""});
+      std::vector<AudioSource*> sources;
+      world.Build([&] {
+        for (const auto& clip : clips) {
+          sources.push_back(&GameObject::Create(clip->name()).AddComponent<AudioSource>());
+          sources.back()->SetClip(clip);
+        }
+      });
+      for (int start = 0; start < 9; ++start) {
+        for (AudioSource* s : sources) {
+          s->Play();
+          int frames = 0;
+          while (s->isPlaying() && frames < 600) {
+            world.AdvanceFrame(kFrame);
+            ++frames;
+          }
+          ends.push_back(frames);
+        }
+        world.AdvanceFrame(kFrame * (1 + static_cast<float>(start) / 9));
+      }
+      world.Quit();
+    }
+    std::filesystem::remove(path);
+    return ends;
+  };
+  EXPECT_EQ(endFrames(false), endFrames(true));
 }
 
 TEST_F(AudioChannel, PlayedCoinIsAudibleAndStopsAtTheEndOfItsClip) {
@@ -210,7 +279,7 @@ TEST(AudioSilent, ChannelsKeepTheirStateOnTheClockWithoutADevice) {
 }
 
 TEST(AudioWav, RecordsTheMixWithAValidHeader) {
-  const auto path = std::filesystem::temp_directory_path() / ("rollway-audio-" + std::to_string(::getpid()) + ".wav");
+  const auto path = TempWav("header");
   {
     engine::World world;
     world.AddSystem<engine::AudioMixer>(

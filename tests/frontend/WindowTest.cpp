@@ -337,6 +337,123 @@ TEST_F(WindowTest, CanvasImagesAndLabelsAreDrawnWhereTheLayoutPutsThem) {
   EXPECT_LT(Brightness(label), Brightness(besideLabel) - 0.1f);
 }
 
+// Before the driver has built every program's code, the first picture draws plain pieces through the textured
+// program and every family of the interface through one program: it must show exactly what the pictures
+// after it show. A scene of plain and patterned pieces with a shadow, under images of every family (text,
+// rectangles, panels, discs, glows, icons, some turned, some filled across or round).
+TEST_F(WindowTest, TheFirstPictureShowsWhatThePicturesAfterItShow) {
+  BuildTrack(true);
+  world_.Build([&] {
+    GameObject& wall = GameObject::Create("Wall");
+    wall.transform().SetPosition({-1.5f, 0.75f, 4});
+    auto& mr = wall.AddComponent<MeshRenderer>();
+    mr.material = Paint({0.9f, 0.6f, 0.1f, 1});
+    mr.material->secondary = {0.1f, 0.1f, 0.1f, 1};
+    mr.material->texture = "pattern/stripes";
+
+    GameObject& root = GameObject::Create("Canvas");
+    root.AddComponent<Canvas>();
+    root.AddComponent<RectTransform>();
+    struct Shown {
+      const char* sprite;
+      Image::Type type;
+      Image::FillMethod method;
+      float fill, angle;
+    };
+    const Shown shown[] = {
+        {"", Image::Type::Simple, Image::FillMethod::Radial360, 1, 0},
+        {"panel", Image::Type::Filled, Image::FillMethod::Horizontal, 0.6f, 0},
+        {"pill", Image::Type::Filled, Image::FillMethod::Vertical, 0.7f, 20},
+        {"circle", Image::Type::Filled, Image::FillMethod::Radial360, 0.4f, 0},
+        {"glow", Image::Type::Simple, Image::FillMethod::Radial360, 1, 30},
+        {"glow", Image::Type::Filled, Image::FillMethod::Radial360, 0.7f, 0},
+        {"coin", Image::Type::Simple, Image::FillMethod::Radial360, 1, 0},
+        {"gear", Image::Type::Filled, Image::FillMethod::Radial360, 0.8f, 10},
+        {"heart", Image::Type::Simple, Image::FillMethod::Radial360, 1, 0},
+        {"play", Image::Type::Filled, Image::FillMethod::Horizontal, 0.5f, 0},
+        {"lock", Image::Type::Simple, Image::FillMethod::Radial360, 1, 45},
+        {"ring", Image::Type::Simple, Image::FillMethod::Radial360, 1, 0},
+    };
+    for (size_t i = 0; i < std::size(shown); ++i) {
+      GameObject& o = GameObject::Create("Image", &root.transform());
+      const float column = static_cast<float>(i % 3), row = static_cast<float>(i / 3);
+      o.AddComponent<RectTransform>().Place({0.2f + 0.3f * column, 0.9f - 0.2f * row}, {250, 180});
+      o.transform().SetLocalEulerAngles({0, 0, shown[i].angle});
+      auto& image = o.AddComponent<Image>();
+      image.sprite = shown[i].sprite;
+      image.color = {0.2f + 0.06f * static_cast<float>(i), 0.5f, 0.9f - 0.05f * static_cast<float>(i), 0.85f};
+      image.type = shown[i].type;
+      image.fillMethod = shown[i].method;
+      image.fillClockwise = i % 2 == 0;
+      image.SetFillAmount(shown[i].fill);
+    }
+    for (float angle : {0.0f, 15.0f}) {
+      GameObject& text = GameObject::Create("Text", &root.transform());
+      text.AddComponent<RectTransform>().Place({0.5f, angle > 0 ? 0.12f : 0.05f}, {900, 120});
+      text.transform().SetLocalEulerAngles({0, 0, angle});
+      auto& label = text.AddComponent<Label>();
+      label.text = "Level 12: 3/5";
+      label.fontSize = 70;
+      label.bold = angle > 0;
+      label.color = {1, 1, 0.8f, 0.9f};
+    }
+  });
+  frontend::Window window;
+  ASSERT_TRUE(window.Open({.width = 270, .height = 480, .vsync = false}));
+  window.PumpEvents();
+  world_.AdvanceFrame(1.0f / 60);
+  std::vector<Picture> pictures;
+  for (int i = 0; i < 3; ++i) {
+    window.Draw(world_);
+    pictures.push_back(window.ReadPixels());
+    window.Present();
+  }
+  ASSERT_EQ(pictures[0].rgb.size(), pictures[2].rgb.size());
+  long differing = 0;
+  for (size_t i = 0; i < pictures[0].rgb.size(); ++i) differing += pictures[0].rgb[i] != pictures[2].rgb[i];
+  EXPECT_EQ(differing, 0) << "bytes of the first picture that the third shows otherwise";
+  EXPECT_GT(frontend::Mean(pictures[2], 0.1f, 0.05f, 0.8f, 0.5f).b, 0.3f) << "the images are drawn";
+}
+
+// Quads join earlier runs of their shader where nothing drawn since covers them; one that covers a label
+// drawn after its run's last quad must still go over that label, not under it.
+TEST_F(WindowTest, AShapeDrawnAfterALabelCoversItWhereverItsShapeWasDrawnBefore) {
+  world_.Build([&] {
+    GameObject& root = GameObject::Create("Canvas");
+    root.AddComponent<Canvas>();
+    root.AddComponent<RectTransform>();
+    auto add = [&](const char* name, Vec2 anchor, Vec2 size) -> GameObject& {
+      GameObject& o = GameObject::Create(name, &root.transform());
+      o.AddComponent<RectTransform>().Place(anchor, size);
+      return o;
+    };
+    auto rect = [&](const char* name, Vec2 anchor, Vec2 size, Color c) {
+      add(name, anchor, size).AddComponent<Image>().color = c;
+    };
+    auto text = [&](const char* name, Vec2 anchor, const char* words) {
+      auto& label = add(name, anchor, {800, 300}).AddComponent<Label>();
+      label.text = words;
+      label.fontSize = 160;
+      label.color = Color::Black();
+    };
+    // A button apart from the rest: a run of rectangles, then one of text, that later quads may join.
+    rect("Button", {0.5f, 0.85f}, {600, 250}, {0.1f, 0.8f, 0.2f, 1});
+    text("ButtonText", {0.5f, 0.85f}, "OK");
+    rect("Under", {0.5f, 0.5f}, {800, 300}, {0.95f, 0.9f, 0.1f, 1});
+    text("Label", {0.5f, 0.5f}, "MMMM");
+    rect("Over", {0.25f, 0.5f}, {500, 300}, {0.1f, 0.2f, 0.9f, 1});
+  });
+  Picture p = Capture();
+  MeanColor covered = frontend::Mean(p, 0.3f, 0.47f, 0.15f, 0.05f);
+  MeanColor shown = frontend::Mean(p, 0.55f, 0.47f, 0.15f, 0.05f);
+  MeanColor plainBlue = frontend::Mean(p, 0.05f, 0.47f, 0.15f, 0.05f);
+  MeanColor plainYellow = frontend::Mean(p, 0.78f, 0.44f, 0.05f, 0.02f);
+  EXPECT_GT(covered.b, 0.8f);
+  EXPECT_NEAR(Brightness(covered), Brightness(plainBlue), 0.02f) << "no glyph strokes over the covering shape";
+  EXPECT_LT(Brightness(shown), Brightness(plainYellow) - 0.1f) << "the label shows where nothing covers it";
+  EXPECT_GT(frontend::Mean(p, 0.3f, 0.14f, 0.1f, 0.02f).g, 0.6f) << "the button apart is drawn";
+}
+
 // The eye's measure of how far two colours on screen stand apart: 1 for equal brightness, 21 for black on
 // white (sRGB relative luminance).
 float Contrast(MeanColor a, MeanColor b) {

@@ -70,10 +70,7 @@ void TopmostIn(GameObject& obj, Vec2 canvasPoint, const LayoutFrame* parent, Gam
   for (Transform* child : obj.transform().children()) TopmostIn(child->gameObject(), canvasPoint, &layout, best);
 }
 
-Vec2 ToCanvasOf(const GameObject& obj, Vec2 screen) {
-  Canvas* canvas = obj.GetComponentInParent<Canvas>();
-  return canvas ? canvas->ScreenToCanvas(screen) : screen;
-}
+Vec2 ToCanvas(const Canvas* canvas, Vec2 screen) { return canvas ? canvas->ScreenToCanvas(screen) : screen; }
 }  // namespace
 
 GameObject* PointerRouter::HitAt(Vec2 screen) {
@@ -106,10 +103,12 @@ GameObject* PointerRouter::HandlerAt(Vec2 screen) {
 
 void PointerRouter::Send(GameObject* target, Hook hook, Vec2 screen) {
   if (!target) return;
+  // Every point of the event is on the target's canvas, looked up once: a drag sends one per move.
+  const Canvas* canvas = target->GetComponentInParent<Canvas>();
   PointerEventData e;
-  e.position = ToCanvasOf(*target, screen);
-  e.delta = e.position - ToCanvasOf(*target, last_);
-  e.pressPosition = ToCanvasOf(*target, pressScreen_);
+  e.position = ToCanvas(canvas, screen);
+  e.delta = e.position - ToCanvas(canvas, last_);
+  e.pressPosition = ToCanvas(canvas, pressScreen_);
   e.pointerPress = pressed_.Get();
   Ref<GameObject> alive = target;
   // By index and re-checked: a listener may add components, or remove the whole object.
