@@ -35,6 +35,7 @@ namespace frontend::gl {
   X(PFNGLDELETESHADERPROC, DeleteShader)                                                \
   X(PFNGLCREATEPROGRAMPROC, CreateProgram)                                              \
   X(PFNGLATTACHSHADERPROC, AttachShader)                                                \
+  X(PFNGLDETACHSHADERPROC, DetachShader)                                                \
   X(PFNGLBINDATTRIBLOCATIONPROC, BindAttribLocation)                                    \
   X(PFNGLLINKPROGRAMPROC, LinkProgram)                                                  \
   X(PFNGLGETPROGRAMIVPROC, GetProgramiv)                                                \

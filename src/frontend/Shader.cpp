@@ -55,6 +55,10 @@ bool Shader::Build(std::string_view name, std::string_view vertexSource, std::st
   gl::AttachShader(program_, vs);
   gl::AttachShader(program_, fs);
   gl::LinkProgram(program_);
+  // A shader still attached outlives its deletion, with its source and compiled tree (some hundreds of KB in
+  // Mesa for each stage); the linked program needs neither.
+  gl::DetachShader(program_, vs);
+  gl::DetachShader(program_, fs);
   gl::DeleteShader(vs);
   gl::DeleteShader(fs);
   GLint ok = 0;
