@@ -11,6 +11,7 @@
 
 class Collider;
 class Rigidbody;
+class Transform;
 
 namespace engine {
 
@@ -66,6 +67,12 @@ struct PhysicsCollider {
   bool settled = false;
   bool objectStatic = false;  // the object is flagged static: never checked for movement
   uint64_t poseVersion = ~0ull;
+  // Where the object sat in its parent at the last check. While all of it holds, the object's world position
+  // and scale are the same as then, however it turned, and no parent chain needs walking to tell.
+  bool placed = false;
+  const Transform* placedIn = nullptr;
+  uint64_t placedInVersion = 0;
+  Vec3 placedAt, placedScale;
 };
 
 // The collider a contact point or ray hit refers to; `index` is the compound child index, or -1.

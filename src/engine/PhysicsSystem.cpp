@@ -438,6 +438,7 @@ void PhysicsSystem::Attach(PhysicsCollider& pc) {
   obj.setCollisionFlags(flags);
   obj.setWorldTransform(ShapePose(c));
   pc.poseVersion = c.transform().version();
+  pc.placed = false;
   int group = kStaticSolid;
   if (!pc.body) {
     group = c.isTrigger() ? kStaticTrigger : kStaticSolid;
@@ -602,6 +603,19 @@ void PhysicsSystem::SyncColliders() {
     const Transform& t = pc.collider->transform();
     if (t.gameObject().isStatic() || t.version() == pc.poseVersion) continue;
     pc.poseVersion = t.version();
+    const Transform* parent = t.parent();
+    const uint64_t parentVersion = parent ? parent->version() : 0;
+    const bool stayed = pc.placed && parent == pc.placedIn && parentVersion == pc.placedInVersion &&
+                        t.localPosition() == pc.placedAt && t.localScale() == pc.placedScale;
+    pc.placed = true;
+    pc.placedIn = parent;
+    pc.placedInVersion = parentVersion;
+    pc.placedAt = t.localPosition();
+    pc.placedScale = t.localScale();
+    const bool sphere = pc.shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE;
+    // A sphere about its object's origin that only turned since the last check: the case below, found
+    // without working out the world position and scale.
+    if (stayed && sphere && pc.collider->center() == Vec3{}) continue;
     Vec3 scale = t.lossyScale();
     bool rescaled = false;
     if (!(scale == pc.scale)) {
@@ -613,7 +627,6 @@ void PhysicsSystem::SyncColliders() {
     // place. In every pair a spinning pick-up meets (the ball, the magnet, boards and walls: spheres, boxes and
     // compounds of them) Bullet reads only a sphere's centre, so a sphere about its object's origin that did
     // not move is left as it is, turn and all.
-    const bool sphere = pc.shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE;
     if (sphere && !rescaled && pc.collider->center() == Vec3{} &&
         ToBt(t.position()) == pc.object->getWorldTransform().getOrigin())
       continue;
