@@ -245,6 +245,7 @@ PhysicsSystem::PhysicsSystem()
   pairs_.reserve(kReservedPairs);
   events_.reserve(kReservedPairs);
   lateExits_.reserve(kReservedPairs);
+  awake_.reserve(kReservedPairs);
 }
 
 PhysicsSystem::~PhysicsSystem() {
@@ -656,8 +657,20 @@ void PhysicsSystem::WriteBack() {
       t.SetPositionAndRotation(pb.position, pb.rotation);
     pb.poseVersion = t.version();
   }
-  // Ray casts between steps must see bodies where they are now.
-  world_->updateAabbs();
+  // Ray casts between steps must see bodies where they are now. Bullet's own pass would visit every object to
+  // re-measure the awake ones; only bodies and the triggers they carry can be awake (static shapes are put to
+  // sleep, and Bullet never wakes a static object), so those are re-measured alone, in the world's order.
+  awake_.clear();
+  for (auto& pb : bodies_) {
+    if (!pb->inWorld) continue;
+    awake_.push_back(pb->body.get());
+    for (PhysicsCollider* trigger : pb->triggers) awake_.push_back(trigger->object.get());
+  }
+  std::sort(awake_.begin(), awake_.end(), [](const btCollisionObject* x, const btCollisionObject* y) {
+    return x->getWorldArrayIndex() < y->getWorldArrayIndex();
+  });
+  for (btCollisionObject* obj : awake_)
+    if (obj->isActive()) world_->updateSingleAabb(obj);
 }
 
 // ---- notifications ----

@@ -125,6 +125,7 @@ class PhysicsSystem final : public WorldSystem, public PhysicsRoster {
   std::vector<Event> events_;
   std::vector<Event> lateExits_;  // exits of colliders that left while notifications were going out
   bool delivering_ = false;
+  std::vector<btCollisionObject*> awake_;  // what can be awake after a step, in the world's order
 };
 
 // The World's physics system, created on first use.
