@@ -246,6 +246,7 @@ PhysicsSystem::PhysicsSystem()
   events_.reserve(kReservedPairs);
   lateExits_.reserve(kReservedPairs);
   awake_.reserve(kReservedPairs);
+  columnStack_.resize(kReservedPairs);
 }
 
 PhysicsSystem::~PhysicsSystem() {
@@ -877,6 +878,75 @@ class SolidRay final : public btCollisionWorld::ClosestRayResultCallback {
     return ClosestRayResultCallback::addSingleResult(r, normalInWorldSpace);
   }
 };
+
+// Bullet's broadphase walk (btDbvtBroadphase::rayTest) for a ray straight up or down, as every ground probe
+// is: the same leaves, tested by Bullet's own ray-box test and handed on in the same order, so the same hit
+// and the same tie-breaks. A plain column test, which lets through every box Bullet's test would, comes
+// first; inner nodes take it alone, as every box a leaf passes contains that leaf.
+class ColumnRay {
+ public:
+  // `stack` is scratch of at least two entries, kept between casts.
+  ColumnRay(const btVector3& from, const btVector3& to, SolidRay& result, std::vector<const btDbvtNode*>& stack)
+      : from_(from), result_(result), stack_(stack) {
+    fromPose_.setIdentity();
+    fromPose_.setOrigin(from);
+    toPose_.setIdentity();
+    toPose_.setOrigin(to);
+    btVector3 dir = to - from;
+    dir.normalize();
+    for (int k = 0; k < 3; ++k) {
+      inverse_[k] = dir[k] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[k];
+      signs_[k] = inverse_[k] < btScalar(0);
+    }
+    lambdaMax_ = dir.dot(to - from);
+  }
+
+  // False once a hit at the ray's very start has ended the search.
+  bool Walk(const btDbvtNode* root) {
+    if (!root) return true;
+    size_t depth = 0;
+    stack_[depth++] = root;
+    while (depth > 0) {
+      const btDbvtNode* node = stack_[--depth];
+      if (!MayHold(node->volume)) continue;
+      if (node->isinternal()) {
+        // Grows only for a tree deeper than any before.
+        if (depth + 2 > stack_.size()) stack_.resize(stack_.size() * 2);
+        stack_[depth++] = node->childs[0];
+        stack_[depth++] = node->childs[1];
+        continue;
+      }
+      const btVector3 bounds[2] = {node->volume.Mins(), node->volume.Maxs()};
+      btScalar enter = 1;
+      if (!btRayAabb2(from_, inverse_, signs_, bounds, enter, 0, lambdaMax_)) continue;
+      if (result_.m_closestHitFraction == btScalar(0)) return false;
+      auto* obj = static_cast<btCollisionObject*>(static_cast<const btBroadphaseProxy*>(node->data)->m_clientObject);
+      if (result_.needsCollision(obj->getBroadphaseHandle()))
+        btCollisionWorld::rayTestSingle(fromPose_, toPose_, obj, obj->getCollisionShape(), obj->getWorldTransform(),
+                                        result_);
+    }
+    return true;
+  }
+
+ private:
+  // Bullet's test passes a box only if the ray's column meets it to within a hair (a zero direction component
+  // is turned into a huge inverse, not an infinite one) and its span along the ray meets the ray's.
+  bool MayHold(const btDbvtVolume& v) const {
+    constexpr btScalar kHair = 1e-12f;
+    if (v.Mins().x() - from_.x() >= kHair || from_.x() - v.Maxs().x() >= kHair) return false;
+    if (v.Mins().z() - from_.z() >= kHair || from_.z() - v.Maxs().z() >= kHair) return false;
+    const btScalar a = (v.Mins().y() - from_.y()) * inverse_.y(), b = (v.Maxs().y() - from_.y()) * inverse_.y();
+    return std::min(a, b) < lambdaMax_ && std::max(a, b) > 0;
+  }
+
+  btVector3 from_;
+  btTransform fromPose_, toPose_;
+  btVector3 inverse_;
+  unsigned int signs_[3];
+  btScalar lambdaMax_;
+  SolidRay& result_;
+  std::vector<const btDbvtNode*>& stack_;
+};
 }  // namespace
 
 bool PhysicsSystem::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance) {
@@ -886,7 +956,12 @@ bool PhysicsSystem::Raycast(const Vec3& origin, const Vec3& direction, RaycastHi
   float length = std::min(maxDistance, kLongestRay);
   btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
   SolidRay ray(from, to);
-  world_->rayTest(from, to, ray);
+  if (dir.x == 0 && dir.z == 0) {
+    ColumnRay column(from, to, ray, columnStack_);
+    if (column.Walk(broadphase_->m_sets[0].m_root)) column.Walk(broadphase_->m_sets[1].m_root);
+  } else {
+    world_->rayTest(from, to, ray);
+  }
   if (!ray.hasHit()) return false;
   PhysicsCollider* pc = ColliderOf(ray.m_collisionObject, ray.childIndex);
   if (!pc) return false;
