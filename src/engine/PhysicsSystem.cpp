@@ -211,6 +211,37 @@ PhysicsRoster& PhysicsRosterOf(World& world) { return PhysicsOf(world); }
 
 namespace {
 
+// Bullet's world, but for which objects it re-measures before each step and after it. Its own pass visits
+// every object for the awake ones; only bodies and the triggers they carry can be awake (static shapes are
+// put to sleep, and Bullet never wakes a static object), so those are re-measured alone, in the world's
+// order as its pass would.
+class StepWorld final : public btDiscreteDynamicsWorld {
+ public:
+  StepWorld(btDefaultCollisionConfiguration& config, btCollisionDispatcher& dispatcher, btDbvtBroadphase& broadphase,
+            btSequentialImpulseConstraintSolver& solver, const std::vector<std::unique_ptr<PhysicsBody>>& bodies)
+      : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &solver, &config), bodies_(bodies) {
+    awake_.reserve(kReservedPairs);
+  }
+
+  void updateAabbs() override {
+    awake_.clear();
+    for (const auto& pb : bodies_) {
+      if (!pb->inWorld) continue;
+      awake_.push_back(pb->body.get());
+      for (PhysicsCollider* trigger : pb->triggers) awake_.push_back(trigger->object.get());
+    }
+    std::sort(awake_.begin(), awake_.end(), [](const btCollisionObject* x, const btCollisionObject* y) {
+      return x->getWorldArrayIndex() < y->getWorldArrayIndex();
+    });
+    for (btCollisionObject* obj : awake_)
+      if (obj->isActive()) updateSingleAabb(obj);
+  }
+
+ private:
+  const std::vector<std::unique_ptr<PhysicsBody>>& bodies_;  // the system's, filled after this is made
+  std::vector<btCollisionObject*> awake_;
+};
+
 // Bullet's default pools hold 4096 contact manifolds and pair algorithms (over 4 MB, most of the physics
 // memory, all of it touched up front). Only pairs whose bounds overlap right now take one, which in a level is
 // a few dozen at most; past the pools Bullet falls back on the heap, so a busier scene still works.
@@ -229,8 +260,7 @@ PhysicsSystem::PhysicsSystem()
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       filter_(std::make_unique<PairFilter>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       config_.get())),
+      world_(std::make_unique<StepWorld>(*config_, *dispatcher_, *broadphase_, *solver_, bodies_)),
       gravity_(Physics::gravity) {
   gContactAddedCallback = &CombineMaterials;
   world_->getPairCache()->setOverlapFilterCallback(filter_.get());
@@ -245,7 +275,6 @@ PhysicsSystem::PhysicsSystem()
   pairs_.reserve(kReservedPairs);
   events_.reserve(kReservedPairs);
   lateExits_.reserve(kReservedPairs);
-  awake_.reserve(kReservedPairs);
   columnStack_.resize(kReservedPairs);
 }
 
@@ -658,20 +687,8 @@ void PhysicsSystem::WriteBack() {
       t.SetPositionAndRotation(pb.position, pb.rotation);
     pb.poseVersion = t.version();
   }
-  // Ray casts between steps must see bodies where they are now. Bullet's own pass would visit every object to
-  // re-measure the awake ones; only bodies and the triggers they carry can be awake (static shapes are put to
-  // sleep, and Bullet never wakes a static object), so those are re-measured alone, in the world's order.
-  awake_.clear();
-  for (auto& pb : bodies_) {
-    if (!pb->inWorld) continue;
-    awake_.push_back(pb->body.get());
-    for (PhysicsCollider* trigger : pb->triggers) awake_.push_back(trigger->object.get());
-  }
-  std::sort(awake_.begin(), awake_.end(), [](const btCollisionObject* x, const btCollisionObject* y) {
-    return x->getWorldArrayIndex() < y->getWorldArrayIndex();
-  });
-  for (btCollisionObject* obj : awake_)
-    if (obj->isActive()) world_->updateSingleAabb(obj);
+  // Ray casts between steps must see bodies where they are now.
+  world_->updateAabbs();
 }
 
 // ---- notifications ----

@@ -126,7 +126,6 @@ class PhysicsSystem final : public WorldSystem, public PhysicsRoster {
   std::vector<Event> events_;
   std::vector<Event> lateExits_;  // exits of colliders that left while notifications were going out
   bool delivering_ = false;
-  std::vector<btCollisionObject*> awake_;  // what can be awake after a step, in the world's order
   std::vector<const btDbvtNode*> columnStack_;  // the broadphase walk of a ray straight up or down
 };
 
