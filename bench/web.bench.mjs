@@ -2,15 +2,24 @@
 // cache, the frame rate and slowest frame during autoplay in SwiftShader at a phone's viewport (390 x 844,
 // pixel ratio 2), and the peak JavaScript heap plus wasm memory. Prints one line per figure.
 // Usage: node bench/web.bench.mjs SITE_DIR [SECONDS]   (scripts/web --bench)
+// With ROLLWAY_WEB_TRACE=FILE it also records a Chrome trace of the run into FILE and says what each thread of
+// the browser was doing during every slow frame.
 import { readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { serve } from '../web/tools/serve.mjs';
 import { close, launch } from '../web/test/browser.mjs';
+import { explainSlowFrames } from './webtrace.mjs';
 
 const [site, seconds = '20'] = process.argv.slice(2);
 const port = 8190 + (process.pid % 100);
 const sleep = ms => new Promise(r => setTimeout(r, ms));
+const tracePath = process.env.ROLLWAY_WEB_TRACE;
+// The main thread's tasks and frames, garbage collection, the GPU process's and compositor's work, Web Audio.
+const traceCategories = ['-*', 'toplevel', 'devtools.timeline', 'disabled-by-default-devtools.timeline',
+  'disabled-by-default-devtools.timeline.frame', 'v8', 'v8.execute', 'v8.gc', 'disabled-by-default-v8.gc', 'blink',
+  'blink.user_timing', 'gpu', 'disabled-by-default-gpu.service', 'cc', 'viz', 'renderer.scheduler', 'audio',
+  'webaudio', 'ServiceWorker', 'IndexedDB', 'loading', 'netlog'];
 
 let compressed = 0;
 for (const f of readdirSync(site)) compressed += gzipSync(readFileSync(join(site, f)), { level: 9 }).length;
@@ -23,8 +32,17 @@ function recordFrames() {
   const raf = window.requestAnimationFrame.bind(window);
   window.requestAnimationFrame = callback => raf(t => {
     callback(t);
-    if (window.Module && window.Module.calledRun) window.frameTimes.push(performance.now());
+    if (!window.Module || !window.Module.calledRun) return;
+    // Marked in a trace too, so its slow frames are counted from the same moment.
+    if (!window.frameTimes.length) performance.mark('first frame');
+    window.frameTimes.push(performance.now());
   });
+}
+
+// Each line of the game's log also marks the trace, so a slow frame can be set against what the game did.
+function markLogLines() {
+  const log = console.log.bind(console);
+  console.log = text => { console.timeStamp(String(text)); log(text); };
 }
 
 const server = serve(site, port);
@@ -34,9 +52,11 @@ try {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.evaluateOnNewDocument(recordFrames);
+  if (tracePath) await page.evaluateOnNewDocument(markLogLines);
   const lines = [];
   page.on('console', m => lines.push(m.text()));
   page.lines = lines;
+  if (tracePath) await page.tracing.start({ path: tracePath, categories: traceCategories });
   await page.goto(`http://127.0.0.1:${port}/?autoplay=1&seed=7&today=2026-12-23`, { waitUntil: 'load' });
   await page.waitForFunction(() => window.frameTimes.length > 0, { timeout: 30000 });
   const first = await page.evaluate(() => window.frameTimes[0]);
@@ -51,6 +71,7 @@ try {
     await sleep(1000);
   }
   const times = await page.evaluate(() => window.frameTimes);
+  if (tracePath) await page.tracing.stop();
   const gaps = times.slice(1).map((t, i) => t - times[i]);
   const afterFirstSecond = gaps.filter((_, i) => times[i + 1] - times[0] > 1000);
   const span = (times.at(-1) - times[0]) / 1000;
@@ -62,6 +83,7 @@ try {
   console.log(`peak JavaScript heap + wasm memory: ${(peak / 1048576).toFixed(1)} MB`);
   if (lines.some(l => l.startsWith('[error]'))) console.log('errors in the console:\n' + lines.filter(l => l.startsWith('[error]')).join('\n'));
   await context.close();
+  if (tracePath) explainSlowFrames(tracePath);
 } finally {
   await close(browser);
   server.close();

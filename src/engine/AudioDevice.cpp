@@ -28,7 +28,7 @@ ALCcontext* MakeContext(ALCdevice* device, const ALCint* attributes) {
 
 }  // namespace
 
-std::unique_ptr<AudioDevice> AudioDevice::Open(Kind kind, int loopbackRate) {
+std::unique_ptr<AudioDevice> AudioDevice::Open(Kind kind, [[maybe_unused]] int loopbackRate) {
   if (kind == Kind::Speakers) {
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device) {

@@ -20,7 +20,9 @@ namespace {
 // Lighting is worked out per vertex: the pieces are flat or finely curved, so it looks the same as per pixel
 // and leaves the software rasteriser only a texture read and two mixes a pixel. Half-Lambert sun for soft
 // arcade shading, hemisphere ambient from the sky's two colours, a small highlight; the fog distance is
-// carried to the pixel so long pieces still melt into the sky evenly.
+// carried to the pixel so long pieces still melt into the sky evenly. A mesh's colours reach the pixel stage
+// as flat outputs rather than its own uniforms: llvmpipe stores the whole pixel-stage state again (some 33 KB)
+// with each draw that changes one of its uniforms, so per-mesh uniforms there cost a frame megabytes.
 constexpr const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -33,11 +35,21 @@ uniform vec3 uSkyTop;
 uniform vec3 uSkyBottom;
 uniform vec3 uCamPos;
 uniform vec3 uEmission;
+uniform vec4 uColor;
 out vec3 vLight;
 out vec3 vAdd;
 out float vDistance;
 out vec2 vUv;
+flat out vec4 vColor;
+#ifdef TEXTURED
+uniform vec3 uSecondary;
+flat out vec3 vSecondary;
+#endif
 void main() {
+  vColor = uColor;
+#ifdef TEXTURED
+  vSecondary = uSecondary;
+#endif
   vec4 world = uModel * vec4(aPos, 1.0);
   vec3 n = normalize(mat3(uNormalMat) * aNormal);
   float wrap = dot(n, uLightDir) * 0.5 + 0.5;
@@ -61,20 +73,22 @@ in vec3 vLight;
 in vec3 vAdd;
 in float vDistance;
 in vec2 vUv;
-uniform vec4 uColor;
-uniform vec3 uSecondary;
+flat in vec4 vColor;
+#ifdef TEXTURED
+flat in vec3 vSecondary;
+#endif
 uniform sampler2D uTex;
 uniform vec3 uSkyBottom;
 uniform vec2 uFog;
 out vec4 fragColor;
 void main() {
 #ifdef TEXTURED
-  vec3 albedo = mix(uColor.rgb, uSecondary, texture(uTex, vUv).r);
+  vec3 albedo = mix(vColor.rgb, vSecondary, texture(uTex, vUv).r);
 #else
-  vec3 albedo = uColor.rgb;
+  vec3 albedo = vColor.rgb;
 #endif
   float fog = smoothstep(uFog.x, uFog.y, vDistance);
-  fragColor = vec4(mix(albedo * vLight + vAdd, uSkyBottom, fog), uColor.a);
+  fragColor = vec4(mix(albedo * vLight + vAdd, uSkyBottom, fog), vColor.a);
 }
 )";
 
@@ -116,14 +130,18 @@ out vec4 fragColor;
 void main() { fragColor = vec4(vColor, 1.0); }
 )";
 
+// The blob's strength comes through the vertex stage for the same reason as the lit meshes' colours.
 constexpr const char* kShadowVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 2) in vec2 aUv;
 uniform mat4 uViewProj;
 uniform mat4 uModel;
+uniform float uAlpha;
 out vec2 vUv;
+flat out float vAlpha;
 void main() {
   vUv = aUv;
+  vAlpha = uAlpha;
   gl_Position = uViewProj * uModel * vec4(aPos, 1.0);
 }
 )";
@@ -131,11 +149,11 @@ void main() {
 constexpr const char* kShadowFragment = R"(
 precision mediump float;
 in vec2 vUv;
-uniform float uAlpha;
+flat in float vAlpha;
 out vec4 fragColor;
 void main() {
   float r = length(vUv * 2.0 - 1.0);
-  fragColor = vec4(0.05, 0.05, 0.12, uAlpha * (1.0 - smoothstep(0.35, 1.0, r)));
+  fragColor = vec4(0.05, 0.05, 0.12, vAlpha * (1.0 - smoothstep(0.35, 1.0, r)));
 }
 )";
 

@@ -265,7 +265,9 @@ bool UiRenderer::Init() {
   gl::BindVertexArray(0);
   // The busiest screens take under a thousand vertices; a bigger one grows the buffers once.
   vertices_.reserve(6144);
-  runs_.reserve(4096);
+  drawn_.reserve(6144);
+  quads_.reserve(1024);
+  runs_.reserve(1024);
   canvases_.reserve(32);
   return true;
 }
@@ -276,10 +278,46 @@ void UiRenderer::Quad(const Vec2 (&corners)[4], const Vec2 (&local)[4], Vec2 hal
     return Vertex{corners[i].x, corners[i].y, local[i].x, local[i].y, half.x, half.y, c.r, c.g, c.b, c.a,
                   shape, fill, fillMode, radius};
   };
+  Box box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+  for (const Vec2& p : corners) box.Add({p.x, p.y, p.x, p.y});
   const int program = split_ ? ProgramOf(shape, fillMode) : kAnyFamily;
-  if (runs_.empty() || runs_.back().program != program) runs_.push_back({program, vertices_.size(), 0});
+  quads_.push_back({{box.x0 - 1, box.y0 - 1, box.x1 + 1, box.y1 + 1}, program, -1});
   for (int i : {0, 1, 2, 0, 2, 3}) vertices_.push_back(v(i));
-  runs_.back().count += 6;
+  PlaceLast();
+}
+
+void UiRenderer::Box::Add(const Box& o) {
+  x0 = std::min(x0, o.x0);
+  y0 = std::min(y0, o.y0);
+  x1 = std::max(x1, o.x1);
+  y1 = std::max(y1, o.y1);
+}
+
+void UiRenderer::PlaceLast() {
+  const int index = static_cast<int>(quads_.size()) - 1;
+  QueuedQuad& quad = quads_.back();
+  size_t after = runs_.size();
+  while (after > 0) {
+    const Run& run = runs_[after - 1];
+    bool overlaps = false;
+    if (run.box.Overlaps(quad.box))
+      for (int q = run.firstQuad; q >= 0 && !overlaps; q = quads_[static_cast<size_t>(q)].next)
+        overlaps = quads_[static_cast<size_t>(q)].box.Overlaps(quad.box);
+    if (overlaps) break;
+    --after;
+  }
+  // `after` is the last run holding an overlapped quad, plus one (0 for none); it may take this quad too.
+  size_t target = after > 0 ? after - 1 : 0;
+  while (target < runs_.size() && runs_[target].program != quad.program) ++target;
+  if (target == runs_.size()) {
+    runs_.push_back({quad.program, quad.box, index, index, 0, 6});
+    return;
+  }
+  Run& run = runs_[target];
+  run.box.Add(quad.box);
+  quads_[static_cast<size_t>(run.lastQuad)].next = index;
+  run.lastQuad = index;
+  run.count += 6;
 }
 
 int UiRenderer::ProgramOf(float shape, float fillMode) {
@@ -405,6 +443,7 @@ void UiRenderer::DrawCover(float cover, int width, int height) {
 
 void UiRenderer::Draw(int width, int height, const FrameStats* overlay, float cover) {
   vertices_.clear();
+  quads_.clear();
   runs_.clear();
   canvases_.assign(Canvas::Active().begin(), Canvas::Active().end());
   // An insertion sort keeps equal sort orders in activation order like std::stable_sort, without the
@@ -430,6 +469,7 @@ void UiRenderer::WarmUp(int width, int height) {
   if (!split_) return;
   anyFamily_.reset();
   vertices_.clear();
+  quads_.clear();
   runs_.clear();
   constexpr float kFamilyShapes[] = {kText, kRect, kGlow, 10};
   const Vec2 corners[4] = {{0, 0}, {0, 8}, {8, 8}, {8, 0}};
@@ -456,13 +496,21 @@ void UiRenderer::Submit(int width, int height) {
   gl::BindTexture(GL_TEXTURE_2D, font_.texture());
   gl::BindVertexArray(vao_);
   gl::BindBuffer(GL_ARRAY_BUFFER, vbo_);
-  const size_t bytes = vertices_.size() * sizeof(Vertex);
+  drawn_.clear();
+  for (Run& r : runs_) {
+    r.first = drawn_.size();
+    for (int q = r.firstQuad; q >= 0; q = quads_[static_cast<size_t>(q)].next) {
+      const auto from = vertices_.begin() + static_cast<std::ptrdiff_t>(q) * 6;
+      drawn_.insert(drawn_.end(), from, from + 6);
+    }
+  }
+  const size_t bytes = drawn_.size() * sizeof(Vertex);
   // The buffer only grows, so a steady frame re-uses it without reallocating.
   if (bytes > vboCapacity_) {
-    vboCapacity_ = std::max(bytes, vertices_.capacity() * sizeof(Vertex));
+    vboCapacity_ = std::max(bytes, drawn_.capacity() * sizeof(Vertex));
     gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vboCapacity_), nullptr, GL_STREAM_DRAW);
   }
-  gl::BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
+  gl::BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), drawn_.data());
   int current = -1;
   for (const Run& r : runs_) {
     if (r.program != current) ProgramAt(r.program).shader.Use();

@@ -3,7 +3,10 @@
 // top), canvases by sort order. Widgets are made of images and labels, so buttons, toggles, sliders,
 // drop-downs, scroll bars and the joystick are drawn through them; an operated widget's look (pressed,
 // disabled...) tints its target graphic. Shapes and icons are drawn by code, text comes from the font atlas;
-// everything goes out in one buffer a frame, drawn in runs of quads that share a shader.
+// everything goes out in one buffer a frame, drawn in runs of quads that share a shader. A quad may join an
+// earlier run of its shader when it overlaps nothing drawn after that run, so every pixel still blends its
+// quads in the order given while a screen takes a handful of runs instead of one per change of shape family
+// (llvmpipe keeps a 33 KB copy of the pixel state for each run until the frame is drawn).
 //
 // Image sprite names:
 //   ""                    a plain rectangle          "panel"   a rounded panel or button
@@ -69,8 +72,10 @@ class UiRenderer {
             float unitsPerPixel, int alignment, bool bold, const Color& c);
   void DrawOverlay(const FrameStats& stats, int width, int height);
   void DrawCover(float cover, int width, int height);
-  // Draws the frame's queued quads.
+  // Puts the frame's quads in runs, then draws them.
   void Submit(int width, int height);
+  // The earliest run the last quad may join: one of its program after every run holding a quad it overlaps.
+  void PlaceLast();
 
   // One program per family of shapes, each with its uniforms; quads of one family in a row make one run.
   static constexpr int kPrograms = 7;
@@ -80,8 +85,22 @@ class UiRenderer {
     // Builds the source for one family (FAMILY 4: every family) and finds its uniforms; false when it fails.
     bool Build(int family, int radial);
   };
+  // Bounds in screen pixels, widened by a pixel so quads that only touch count as overlapping.
+  struct Box {
+    float x0, y0, x1, y1;
+    bool Overlaps(const Box& o) const { return x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1; }
+    void Add(const Box& o);
+  };
+  struct QueuedQuad {
+    Box box;
+    int program;
+    // The next quad of its run, in the order given; -1 for the run's last.
+    int next;
+  };
   struct Run {
     int program;
+    Box box;
+    int firstQuad, lastQuad;
     size_t first, count;
   };
   static int ProgramOf(float shape, float fillMode);
@@ -97,7 +116,9 @@ class UiRenderer {
   FontAtlas font_;
   unsigned vao_ = 0, vbo_ = 0;
   size_t vboCapacity_ = 0;
-  std::vector<Vertex> vertices_;
+  // Vertices in the order given, and in the order drawn.
+  std::vector<Vertex> vertices_, drawn_;
+  std::vector<QueuedQuad> quads_;
   std::vector<Canvas*> canvases_;
   std::string lastUnknownSprite_;
 };

@@ -171,6 +171,16 @@ bool Window::Open(const WindowOptions& o) {
   s_->gamepad.Open();
   s_->fullscreen = o.fullscreen;
   s_->Resized();
+#ifdef __EMSCRIPTEN__
+  // SwiftShader builds a draw state's code only when the browser's GPU process runs its first draw, and draws
+  // nothing else meanwhile: built just after the first picture, that held the menu's next frames up by a fifth
+  // to a third of a second, late enough on a busy machine to stall the start of play. Here the page still
+  // shows its loading bar, and reading a pixel back waits until every state is built.
+  s_->scene->WarmUp(s_->width, s_->height);
+  s_->ui->WarmUp(s_->width, s_->height);
+  unsigned char pixel[4];
+  gl::ReadPixels(s_->width / 2, s_->height / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+#endif
   Log::Info("Window {0}x{1}, OpenGL {2} on {3}", s_->width, s_->height,
             std::string(reinterpret_cast<const char*>(gl::GetString(GL_VERSION))),
             std::string(reinterpret_cast<const char*>(gl::GetString(GL_RENDERER))));
@@ -251,10 +261,12 @@ void Window::Draw(const engine::WorldView& world) {
   }
   // Once the first picture is up, every other draw state is built while the menu stands still, so neither the
   // first picture nor the first burst of play waits on the driver.
+#ifndef __EMSCRIPTEN__
   if (s_->pictures++ == 1) {
     s_->scene->WarmUp(s_->width, s_->height);
     s_->ui->WarmUp(s_->width, s_->height);
   }
+#endif
   s_->scene->Draw(world, s_->width, s_->height);
   s_->stats.meshes = s_->scene->drawnMeshes();
   s_->ui->Draw(s_->width, s_->height, s_->overlay ? &s_->stats : nullptr, s_->cover);

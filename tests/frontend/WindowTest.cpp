@@ -415,6 +415,45 @@ TEST_F(WindowTest, TheFirstPictureShowsWhatThePicturesAfterItShow) {
   EXPECT_GT(frontend::Mean(pictures[2], 0.1f, 0.05f, 0.8f, 0.5f).b, 0.3f) << "the images are drawn";
 }
 
+// Quads join earlier runs of their shader where nothing drawn since covers them; one that covers a label
+// drawn after its run's last quad must still go over that label, not under it.
+TEST_F(WindowTest, AShapeDrawnAfterALabelCoversItWhereverItsShapeWasDrawnBefore) {
+  world_.Build([&] {
+    GameObject& root = GameObject::Create("Canvas");
+    root.AddComponent<Canvas>();
+    root.AddComponent<RectTransform>();
+    auto add = [&](const char* name, Vec2 anchor, Vec2 size) -> GameObject& {
+      GameObject& o = GameObject::Create(name, &root.transform());
+      o.AddComponent<RectTransform>().Place(anchor, size);
+      return o;
+    };
+    auto rect = [&](const char* name, Vec2 anchor, Vec2 size, Color c) {
+      add(name, anchor, size).AddComponent<Image>().color = c;
+    };
+    auto text = [&](const char* name, Vec2 anchor, const char* words) {
+      auto& label = add(name, anchor, {800, 300}).AddComponent<Label>();
+      label.text = words;
+      label.fontSize = 160;
+      label.color = Color::Black();
+    };
+    // A button apart from the rest: a run of rectangles, then one of text, that later quads may join.
+    rect("Button", {0.5f, 0.85f}, {600, 250}, {0.1f, 0.8f, 0.2f, 1});
+    text("ButtonText", {0.5f, 0.85f}, "OK");
+    rect("Under", {0.5f, 0.5f}, {800, 300}, {0.95f, 0.9f, 0.1f, 1});
+    text("Label", {0.5f, 0.5f}, "MMMM");
+    rect("Over", {0.25f, 0.5f}, {500, 300}, {0.1f, 0.2f, 0.9f, 1});
+  });
+  Picture p = Capture();
+  MeanColor covered = frontend::Mean(p, 0.3f, 0.47f, 0.15f, 0.05f);
+  MeanColor shown = frontend::Mean(p, 0.55f, 0.47f, 0.15f, 0.05f);
+  MeanColor plainBlue = frontend::Mean(p, 0.05f, 0.47f, 0.15f, 0.05f);
+  MeanColor plainYellow = frontend::Mean(p, 0.78f, 0.44f, 0.05f, 0.02f);
+  EXPECT_GT(covered.b, 0.8f);
+  EXPECT_NEAR(Brightness(covered), Brightness(plainBlue), 0.02f) << "no glyph strokes over the covering shape";
+  EXPECT_LT(Brightness(shown), Brightness(plainYellow) - 0.1f) << "the label shows where nothing covers it";
+  EXPECT_GT(frontend::Mean(p, 0.3f, 0.14f, 0.1f, 0.02f).g, 0.6f) << "the button apart is drawn";
+}
+
 // The eye's measure of how far two colours on screen stand apart: 1 for equal brightness, 21 for black on
 // white (sRGB relative luminance).
 float Contrast(MeanColor a, MeanColor b) {
