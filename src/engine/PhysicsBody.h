@@ -73,6 +73,13 @@ struct PhysicsCollider {
   const Transform* placedIn = nullptr;
   uint64_t placedInVersion = 0;
   Vec3 placedAt, placedScale;
+  // The world basis of the shape, kept while the parent has not moved and the object's own turn is the same,
+  // bit for bit.
+  bool turnKnown = false;
+  const Transform* turnIn = nullptr;
+  uint64_t turnInVersion = 0;
+  Quat turnLocal;
+  btMatrix3x3 turnBasis;
 };
 
 // The collider a contact point or ray hit refers to; `index` is the compound child index, or -1.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/PhysicsBody.h"
 #include "platform/Collider.h"
@@ -470,6 +471,7 @@ void PhysicsSystem::Attach(PhysicsCollider& pc) {
   obj.setWorldTransform(ShapePose(c));
   pc.poseVersion = c.transform().version();
   pc.placed = false;
+  pc.turnKnown = false;
   int group = kStaticSolid;
   if (!pc.body) {
     group = c.isTrigger() ? kStaticTrigger : kStaticSolid;
@@ -661,7 +663,17 @@ void PhysicsSystem::SyncColliders() {
     if (sphere && !rescaled && pc.collider->center() == Vec3{} &&
         ToBt(t.position()) == pc.object->getWorldTransform().getOrigin())
       continue;
-    const btTransform pose = ShapePose(*pc.collider);
+    const Quat turn = t.localRotation();
+    if (!pc.turnKnown || pc.turnIn != parent || pc.turnInVersion != parentVersion ||
+        std::memcmp(&pc.turnLocal, &turn, sizeof turn) != 0) {
+      pc.turnKnown = true;
+      pc.turnIn = parent;
+      pc.turnInVersion = parentVersion;
+      pc.turnLocal = turn;
+      pc.turnBasis.setRotation(ToBt(t.rotation()));
+    }
+    // ShapePose, with the basis it would make again.
+    const btTransform pose(pc.turnBasis, ToBt(t.TransformPoint(pc.collider->center())));
     const bool sameSolid =
         sphere && !rescaled && pose.getOrigin() == pc.object->getWorldTransform().getOrigin();
     pc.object->setWorldTransform(pose);
