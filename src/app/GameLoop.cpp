@@ -5,6 +5,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +20,8 @@
 #include "app/SceneList.h"
 #include "app/ScreenKeys.h"
 #include "app/UiDump.h"
+#include "content/LevelLibrary.h"
+#include "content/Scenes.h"
 #include "content/sounds/SoundSynth.h"
 #include "engine/Allocator.h"
 #include "engine/AnalyticsStore.h"
@@ -159,6 +162,12 @@ bool GameLoop::Start() {
   // Making the sounds takes about a tenth of a second; made while the window and its renderer come up, they
   // are ready when the first level asks for them instead of holding back the first picture.
   if (!o.headless) s.sounds = std::jthread([] { SoundSynth::Clip(SoundSynth::kMusic); });
+  // Reading and checking the thirty level files takes about 30 ms, done beside SDL and the driver bringing the
+  // window up; what they refuse is logged where it always was, once the world takes the levels.
+  std::future<content::LevelRead> levels;
+  if (!o.headless)
+    levels = std::async(std::launch::async,
+                        [] { return content::ReadLevelScenes(content::LevelLibrary::Directories()); });
 #endif
   if (!o.headless && !HasDisplay()) {
     Log::Warning("No display: running the game headless in real time (Ctrl+C stops)");
@@ -188,7 +197,12 @@ bool GameLoop::Start() {
   world.AddSystem<engine::AudioMixer>(
       engine::AudioSettings{o.headless ? Output::Loopback : Output::Speakers, o.audioOut});
   engine::InputSystem& input = engine::InputOf(world);
+#ifndef __EMSCRIPTEN__
+  if (levels.valid()) app::RegisterScenes(world, levels.get());
+  else app::RegisterScenes(world);
+#else
   app::RegisterScenes(world);
+#endif
   if (s.replay) {
     std::string error;
     if (!s.replay->Begin(world, error)) {

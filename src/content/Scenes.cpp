@@ -6,21 +6,31 @@
 
 namespace content {
 
-std::vector<SceneSlot> LevelScenes(const std::vector<std::filesystem::path>& directories) {
+LevelRead ReadLevelScenes(const std::vector<std::filesystem::path>& directories) {
   // Levels are checked here, once, so a broken file leaves a gap in the list rather than a level that fails
   // half built; loading a gap is refused by the world with a log line and the current scene keeps running.
-  std::vector<SceneSlot> slots;
+  LevelRead read;
   for (int n = LevelLibrary::kFirstLevel; n <= LevelLibrary::kLastLevel; ++n) {
     if (LevelLibrary::FileOf(n, directories).empty()) continue;
     LevelParseResult parsed = LevelLibrary::Load(n, directories);
     if (!parsed.level) {
-      Log::Warning("Level {0} left out: {1}", n, parsed.error);
+      read.refused.emplace_back(n, std::move(parsed.error));
       continue;
     }
-    slots.push_back({n, "Level" + std::to_string(n), [level = std::move(*parsed.level)] { BuildLevelScene(level); }});
+    read.slots.push_back(
+        {n, "Level" + std::to_string(n), [level = std::move(*parsed.level)] { BuildLevelScene(level); }});
   }
-  if (slots.empty()) Log::Warning("No level files found: only the start-up scene can be loaded");
-  return slots;
+  return read;
+}
+
+std::vector<SceneSlot> LevelScenes(LevelRead read) {
+  for (const auto& [n, error] : read.refused) Log::Warning("Level {0} left out: {1}", n, error);
+  if (read.slots.empty()) Log::Warning("No level files found: only the start-up scene can be loaded");
+  return std::move(read.slots);
+}
+
+std::vector<SceneSlot> LevelScenes(const std::vector<std::filesystem::path>& directories) {
+  return LevelScenes(ReadLevelScenes(directories));
 }
 
 }  // namespace content

@@ -244,17 +244,31 @@ bool SceneRenderer::Init() {
            sky_.Uniform("uBottom"), sky_.Uniform("uDepths"), sky_.Uniform("uTopY"),   sky_.Uniform("uGrid")};
   shadowU_ = {shadow_.Uniform("uViewProj"), shadow_.Uniform("uModel"), shadow_.Uniform("uAlpha")};
 
-  gl::GenVertexArrays(1, &vao_);
-  gl::BindVertexArray(vao_);
-  gl::GenBuffers(1, &vbo_);
-  gl::BindBuffer(GL_ARRAY_BUFFER, vbo_);
-  gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(meshes_.vertices().size() * sizeof(MeshVertex)),
-                 meshes_.vertices().data(), GL_STATIC_DRAW);
-  gl::GenBuffers(1, &ibo_);
-  gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-  gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(meshes_.indices().size() * sizeof(uint32_t)),
-                 meshes_.indices().data(), GL_STATIC_DRAW);
+  vao_ = MakeVertexArray(meshes_.vertices().data(), meshes_.vertices().size(), meshes_.indices().data(),
+                         meshes_.indices().size(), vbo_, ibo_);
   meshes_.ReleaseGeometry();
+  gl::GenVertexArrays(1, &emptyVao_);
+
+  textures_.Init();
+  shadows_.reserve(kMaxShadows);
+  opaque_.reserve(kQueuedAtStart);
+  transparent_.reserve(kQueuedAtStart);
+  return true;
+}
+
+unsigned SceneRenderer::MakeVertexArray(const MeshVertex* vertices, size_t vertexCount, const uint32_t* indices,
+                                        size_t indexCount, unsigned& vbo, unsigned& ibo) {
+  GLuint vao = 0;
+  gl::GenVertexArrays(1, &vao);
+  gl::BindVertexArray(vao);
+  gl::GenBuffers(1, &vbo);
+  gl::BindBuffer(GL_ARRAY_BUFFER, vbo);
+  gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCount * sizeof(MeshVertex)), vertices,
+                 GL_STATIC_DRAW);
+  gl::GenBuffers(1, &ibo);
+  gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+  gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount * sizeof(uint32_t)), indices,
+                 GL_STATIC_DRAW);
   const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
   gl::EnableVertexAttribArray(0);
   gl::VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, px)));
@@ -263,13 +277,36 @@ bool SceneRenderer::Init() {
   gl::EnableVertexAttribArray(2);
   gl::VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, u)));
   gl::BindVertexArray(0);
-  gl::GenVertexArrays(1, &emptyVao_);
+  return vao;
+}
 
-  textures_.Init();
-  shadows_.reserve(kMaxShadows);
-  opaque_.reserve(kQueuedAtStart);
-  transparent_.reserve(kQueuedAtStart);
-  return true;
+// As UiRenderer::Rehearse, for the contact shadows: the last state the first picture's scene draws, so its
+// code is ready by the time the scene gets there. The program is one of the thread's own, from the same
+// source (so the same code in the cache): this renderer's may be in use on the window's context meanwhile.
+void SceneRenderer::Rehearse() {
+  Shader shadow;
+  if (!shadow.Build("shadow", kShadowVertex, kShadowFragment)) return;
+  // A triangle wholly right of the picture.
+  const MeshVertex corners[3] = {{2, 0, 0, 0, 1, 0, 0, 0}, {3, 0, 0, 0, 1, 0, 1, 0}, {2, 1, 0, 0, 1, 0, 0, 1}};
+  const uint32_t indices[3] = {0, 1, 2};
+  unsigned vbo = 0, ibo = 0;
+  const GLuint vao = MakeVertexArray(corners, 3, indices, 3, vbo, ibo);
+  gl::Enable(GL_DEPTH_TEST);
+  gl::Enable(GL_BLEND);
+  gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  gl::DepthMask(GL_FALSE);
+  shadow.Use();
+  const Mat4 identity;
+  gl::UniformMatrix4fv(shadow.Uniform("uViewProj"), 1, GL_FALSE, identity.m);
+  gl::UniformMatrix4fv(shadow.Uniform("uModel"), 1, GL_FALSE, identity.m);
+  gl::Uniform1f(shadow.Uniform("uAlpha"), 0);
+  gl::BindVertexArray(vao);
+  gl::DrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+  gl::Finish();
+  gl::BindVertexArray(0);
+  gl::DeleteVertexArrays(1, &vao);
+  const GLuint buffers[2] = {vbo, ibo};
+  gl::DeleteBuffers(2, buffers);
 }
 
 Mat4 SceneRenderer::WorldMatrix(const GameObject& obj, const engine::WorldView& world, float fraction) const {

@@ -39,6 +39,9 @@ class SceneRenderer {
   // One small draw in every state Draw uses, so the driver builds its code for them now rather than at their
   // first use in play. Leaves marks that the next Draw clears away.
   void WarmUp(int width, int height);
+  // From another context sharing this one's objects, on another thread, before the first Draw: draws once,
+  // outside any picture, in the state of the first picture's shadows (see the source for why).
+  static void Rehearse();
   // Meshes drawn in the last frame (for the overlay).
   int drawnMeshes() const { return drawnMeshes_; }
   int drawnParticles() const { return particles_.drawnParticles(); }
@@ -65,6 +68,9 @@ class SceneRenderer {
         lightDir = -1, skyTop = -1, skyBottom = -1, camPos = -1, fog = -1;
     bool Build(const char* name, const char* defines);
   };
+  // Uploads the meshes into new buffers and returns a vertex array reading them, in the current context.
+  static unsigned MakeVertexArray(const MeshVertex* vertices, size_t vertexCount, const uint32_t* indices,
+                                  size_t indexCount, unsigned& vbo, unsigned& ibo);
   // The object's world matrix; objects under a moving body follow the body's interpolated pose.
   Mat4 WorldMatrix(const GameObject& obj, const engine::WorldView& world, float fraction) const;
   void DrawSky(const Material& sky, const Vec3& right, const Vec3& up, const Vec3& forward);

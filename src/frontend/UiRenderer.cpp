@@ -250,9 +250,21 @@ bool UiRenderer::Init() {
   // The split programs wait for the warm-up: the first picture needs only this one.
   if (!anyFamily_.emplace().Build(kAnyFamilies, 0)) return false;
   if (!font_.Init()) return false;
-  gl::GenVertexArrays(1, &vao_);
-  gl::BindVertexArray(vao_);
   gl::GenBuffers(1, &vbo_);
+  vao_ = MakeVertexArray();
+  // The busiest screens take under a thousand vertices; a bigger one grows the buffers once.
+  vertices_.reserve(6144);
+  drawn_.reserve(6144);
+  quads_.reserve(1024);
+  runs_.reserve(1024);
+  canvases_.reserve(32);
+  return true;
+}
+
+unsigned UiRenderer::MakeVertexArray() const {
+  GLuint vao = 0;
+  gl::GenVertexArrays(1, &vao);
+  gl::BindVertexArray(vao);
   gl::BindBuffer(GL_ARRAY_BUFFER, vbo_);
   const auto stride = static_cast<GLsizei>(sizeof(Vertex));
   const int sizes[] = {2, 2, 2, 4, 4};
@@ -263,13 +275,7 @@ bool UiRenderer::Init() {
     offset += static_cast<size_t>(sizes[i]) * sizeof(float);
   }
   gl::BindVertexArray(0);
-  // The busiest screens take under a thousand vertices; a bigger one grows the buffers once.
-  vertices_.reserve(6144);
-  drawn_.reserve(6144);
-  quads_.reserve(1024);
-  runs_.reserve(1024);
-  canvases_.reserve(32);
-  return true;
+  return vao;
 }
 
 void UiRenderer::Quad(const Vec2 (&corners)[4], const Vec2 (&local)[4], Vec2 half, const Color& c, float shape,
@@ -477,6 +483,35 @@ void UiRenderer::WarmUp(int width, int height) {
   for (float shape : kFamilyShapes)
     for (float fillMode : {0.0f, 3.0f}) Quad(corners, local, {4, 4}, {0, 0, 0, 0}, shape, 1, fillMode, 0);
   Submit(width, height);
+}
+
+// A software driver builds a program's machine code for a draw state at the state's first draw, in the context
+// that draws, and keeps it in its shader cache. One draw in the first picture's state from a second context
+// sharing this one's objects, wholly outside the picture so no pixel is touched, builds that code on another
+// thread while this one draws the scene; the first picture's own draw then finds it in the cache.
+void UiRenderer::Rehearse() const {
+  if (!anyFamily_) return;
+  const GLuint vao = MakeVertexArray();
+  // A clear square left of and below the picture.
+  constexpr float kCorners[6][2] = {{-16, -16}, {-16, -8}, {-8, -8}, {-16, -16}, {-8, -8}, {-8, -16}};
+  Vertex quad[6];
+  for (int i = 0; i < 6; ++i) quad[i] = {kCorners[i][0], kCorners[i][1], 0, 0, 4, 4, 0, 0, 0, 0, kRect, 1, 0, 0};
+  gl::BindBuffer(GL_ARRAY_BUFFER, vbo_);
+  gl::BufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STREAM_DRAW);
+  gl::Disable(GL_DEPTH_TEST);
+  gl::Enable(GL_BLEND);
+  gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  anyFamily_->shader.Use();
+  const Mat4 projection = Mat4::Ortho(0, 64, 0, 64);
+  gl::UniformMatrix4fv(anyFamily_->projection, 1, GL_FALSE, projection.m);
+  gl::Uniform1i(anyFamily_->atlas, 0);
+  gl::ActiveTexture(GL_TEXTURE0);
+  gl::BindTexture(GL_TEXTURE_2D, font_.texture());
+  gl::BindVertexArray(vao);
+  gl::DrawArrays(GL_TRIANGLES, 0, 6);
+  gl::Finish();
+  gl::BindVertexArray(0);
+  gl::DeleteVertexArrays(1, &vao);
 }
 
 void UiRenderer::Submit(int width, int height) {

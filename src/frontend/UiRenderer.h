@@ -50,6 +50,9 @@ class UiRenderer {
   void Draw(int width, int height, const FrameStats* overlay, float cover = 0);
   // One clear quad in each of its programs (see SceneRenderer::WarmUp), just after the first picture.
   void WarmUp(int width, int height);
+  // Draws once, outside any picture, in the state of the first picture's interface, from another context that
+  // shares this one's objects (on another thread), before the first Draw: see the source for why.
+  void Rehearse() const;
 
   // The shape number the shader draws for a sprite name (exposed for tests); unknown names give the panel's.
   static int ShapeOf(const std::string& sprite);
@@ -72,6 +75,8 @@ class UiRenderer {
             float unitsPerPixel, int alignment, bool bold, const Color& c);
   void DrawOverlay(const FrameStats& stats, int width, int height);
   void DrawCover(float cover, int width, int height);
+  // A vertex array over the quad buffer in the current context.
+  unsigned MakeVertexArray() const;
   // Puts the frame's quads in runs, then draws them.
   void Submit(int width, int height);
   // The earliest run the last quad may join: one of its program after every run holding a quad it overlaps.

@@ -1,6 +1,9 @@
 #include "frontend/Window.h"
 
 #include <SDL2/SDL.h>
+#ifndef __EMSCRIPTEN__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -72,6 +75,12 @@ struct Window::State {
   long pictures = 0;
   float lastSimulationMs = 0;
   float cover = 0;
+#ifndef __EMSCRIPTEN__
+  // A second context sharing the first one's objects, for the renderers' Rehearse on a thread of its own; the
+  // thread lets it go when done, and the first picture's interface waits for that.
+  SDL_GLContext rehearsalContext = nullptr;
+  std::jthread rehearsal;
+#endif
 
   void Resized() {
     SDL_GL_GetDrawableSize(window, &width, &height);
@@ -85,7 +94,37 @@ struct Window::State {
     x = wx * static_cast<float>(width) / static_cast<float>(ww);
     y = static_cast<float>(height) - wy * static_cast<float>(height) / static_cast<float>(wh);
   }
+  void EndRehearsal() {
+#ifndef __EMSCRIPTEN__
+    if (rehearsal.joinable()) rehearsal.join();
+#endif
+  }
+  // Lets a thread draw the first picture's interface and shadow states in a context of its own while this one
+  // goes on.
+  void StartRehearsal() {
+#ifndef __EMSCRIPTEN__
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+    rehearsalContext = SDL_GL_CreateContext(window);
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    // Creating a context makes it current here; the first one is put back either way.
+    SDL_GL_MakeCurrent(window, context);
+    // Without one the first picture only waits for the driver as before.
+    if (!rehearsalContext) return;
+    rehearsal = std::jthread([this] {
+      if (SDL_GL_MakeCurrent(window, rehearsalContext) == 0) {
+        ui->Rehearse();
+        SceneRenderer::Rehearse();
+        SDL_GL_MakeCurrent(window, nullptr);
+      }
+      SDL_GL_DeleteContext(std::exchange(rehearsalContext, nullptr));
+      // The driver's compiler leaves this thread's heap full of freed blocks; handed back now, they do not add
+      // to the game's peak when the warm-up builds the rest.
+      malloc_trim(0);
+    });
+#endif
+  }
   void Close() {
+    EndRehearsal();
     gamepad.Close();
     ui.reset();
     scene.reset();
@@ -168,6 +207,7 @@ bool Window::Open(const WindowOptions& o) {
     s_->Close();
     return false;
   }
+  s_->StartRehearsal();
   s_->gamepad.Open();
   s_->fullscreen = o.fullscreen;
   s_->Resized();
@@ -269,6 +309,7 @@ void Window::Draw(const engine::WorldView& world) {
 #endif
   s_->scene->Draw(world, s_->width, s_->height);
   s_->stats.meshes = s_->scene->drawnMeshes();
+  if (s_->pictures == 1) s_->EndRehearsal();
   s_->ui->Draw(s_->width, s_->height, s_->overlay ? &s_->stats : nullptr, s_->cover);
 }
 
