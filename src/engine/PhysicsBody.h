@@ -11,6 +11,7 @@
 
 class Collider;
 class Rigidbody;
+class Transform;
 
 namespace engine {
 
@@ -66,6 +67,19 @@ struct PhysicsCollider {
   bool settled = false;
   bool objectStatic = false;  // the object is flagged static: never checked for movement
   uint64_t poseVersion = ~0ull;
+  // Where the object sat in its parent at the last check. While all of it holds, the object's world position
+  // and scale are the same as then, however it turned, and no parent chain needs walking to tell.
+  bool placed = false;
+  const Transform* placedIn = nullptr;
+  uint64_t placedInVersion = 0;
+  Vec3 placedAt, placedScale;
+  // The world basis of the shape, kept while the parent has not moved and the object's own turn is the same,
+  // bit for bit.
+  bool turnKnown = false;
+  const Transform* turnIn = nullptr;
+  uint64_t turnInVersion = 0;
+  Quat turnLocal;
+  btMatrix3x3 turnBasis;
 };
 
 // The collider a contact point or ray hit refers to; `index` is the compound child index, or -1.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/PhysicsBody.h"
 #include "platform/Collider.h"
@@ -211,6 +212,37 @@ PhysicsRoster& PhysicsRosterOf(World& world) { return PhysicsOf(world); }
 
 namespace {
 
+// Bullet's world, but for which objects it re-measures before each step and after it. Its own pass visits
+// every object for the awake ones; only bodies and the triggers they carry can be awake (static shapes are
+// put to sleep, and Bullet never wakes a static object), so those are re-measured alone, in the world's
+// order as its pass would.
+class StepWorld final : public btDiscreteDynamicsWorld {
+ public:
+  StepWorld(btDefaultCollisionConfiguration& config, btCollisionDispatcher& dispatcher, btDbvtBroadphase& broadphase,
+            btSequentialImpulseConstraintSolver& solver, const std::vector<std::unique_ptr<PhysicsBody>>& bodies)
+      : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &solver, &config), bodies_(bodies) {
+    awake_.reserve(kReservedPairs);
+  }
+
+  void updateAabbs() override {
+    awake_.clear();
+    for (const auto& pb : bodies_) {
+      if (!pb->inWorld) continue;
+      awake_.push_back(pb->body.get());
+      for (PhysicsCollider* trigger : pb->triggers) awake_.push_back(trigger->object.get());
+    }
+    std::sort(awake_.begin(), awake_.end(), [](const btCollisionObject* x, const btCollisionObject* y) {
+      return x->getWorldArrayIndex() < y->getWorldArrayIndex();
+    });
+    for (btCollisionObject* obj : awake_)
+      if (obj->isActive()) updateSingleAabb(obj);
+  }
+
+ private:
+  const std::vector<std::unique_ptr<PhysicsBody>>& bodies_;  // the system's, filled after this is made
+  std::vector<btCollisionObject*> awake_;
+};
+
 // Bullet's default pools hold 4096 contact manifolds and pair algorithms (over 4 MB, most of the physics
 // memory, all of it touched up front). Only pairs whose bounds overlap right now take one, which in a level is
 // a few dozen at most; past the pools Bullet falls back on the heap, so a busier scene still works.
@@ -229,8 +261,7 @@ PhysicsSystem::PhysicsSystem()
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       filter_(std::make_unique<PairFilter>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       config_.get())),
+      world_(std::make_unique<StepWorld>(*config_, *dispatcher_, *broadphase_, *solver_, bodies_)),
       gravity_(Physics::gravity) {
   gContactAddedCallback = &CombineMaterials;
   world_->getPairCache()->setOverlapFilterCallback(filter_.get());
@@ -245,6 +276,7 @@ PhysicsSystem::PhysicsSystem()
   pairs_.reserve(kReservedPairs);
   events_.reserve(kReservedPairs);
   lateExits_.reserve(kReservedPairs);
+  columnStack_.resize(kReservedPairs);
 }
 
 PhysicsSystem::~PhysicsSystem() {
@@ -438,6 +470,8 @@ void PhysicsSystem::Attach(PhysicsCollider& pc) {
   obj.setCollisionFlags(flags);
   obj.setWorldTransform(ShapePose(c));
   pc.poseVersion = c.transform().version();
+  pc.placed = false;
+  pc.turnKnown = false;
   int group = kStaticSolid;
   if (!pc.body) {
     group = c.isTrigger() ? kStaticTrigger : kStaticSolid;
@@ -602,6 +636,19 @@ void PhysicsSystem::SyncColliders() {
     const Transform& t = pc.collider->transform();
     if (t.gameObject().isStatic() || t.version() == pc.poseVersion) continue;
     pc.poseVersion = t.version();
+    const Transform* parent = t.parent();
+    const uint64_t parentVersion = parent ? parent->version() : 0;
+    const bool stayed = pc.placed && parent == pc.placedIn && parentVersion == pc.placedInVersion &&
+                        t.localPosition() == pc.placedAt && t.localScale() == pc.placedScale;
+    pc.placed = true;
+    pc.placedIn = parent;
+    pc.placedInVersion = parentVersion;
+    pc.placedAt = t.localPosition();
+    pc.placedScale = t.localScale();
+    const bool sphere = pc.shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE;
+    // A sphere about its object's origin that only turned since the last check: the case below, found
+    // without working out the world position and scale.
+    if (stayed && sphere && pc.collider->center() == Vec3{}) continue;
     Vec3 scale = t.lossyScale();
     bool rescaled = false;
     if (!(scale == pc.scale)) {
@@ -613,11 +660,20 @@ void PhysicsSystem::SyncColliders() {
     // place. In every pair a spinning pick-up meets (the ball, the magnet, boards and walls: spheres, boxes and
     // compounds of them) Bullet reads only a sphere's centre, so a sphere about its object's origin that did
     // not move is left as it is, turn and all.
-    const bool sphere = pc.shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE;
     if (sphere && !rescaled && pc.collider->center() == Vec3{} &&
         ToBt(t.position()) == pc.object->getWorldTransform().getOrigin())
       continue;
-    const btTransform pose = ShapePose(*pc.collider);
+    const Quat turn = t.localRotation();
+    if (!pc.turnKnown || pc.turnIn != parent || pc.turnInVersion != parentVersion ||
+        std::memcmp(&pc.turnLocal, &turn, sizeof turn) != 0) {
+      pc.turnKnown = true;
+      pc.turnIn = parent;
+      pc.turnInVersion = parentVersion;
+      pc.turnLocal = turn;
+      pc.turnBasis.setRotation(ToBt(t.rotation()));
+    }
+    // ShapePose, with the basis it would make again.
+    const btTransform pose(pc.turnBasis, ToBt(t.TransformPoint(pc.collider->center())));
     const bool sameSolid =
         sphere && !rescaled && pose.getOrigin() == pc.object->getWorldTransform().getOrigin();
     pc.object->setWorldTransform(pose);
@@ -851,6 +907,75 @@ class SolidRay final : public btCollisionWorld::ClosestRayResultCallback {
     return ClosestRayResultCallback::addSingleResult(r, normalInWorldSpace);
   }
 };
+
+// Bullet's broadphase walk (btDbvtBroadphase::rayTest) for a ray straight up or down, as every ground probe
+// is: the same leaves, tested by Bullet's own ray-box test and handed on in the same order, so the same hit
+// and the same tie-breaks. A plain column test, which lets through every box Bullet's test would, comes
+// first; inner nodes take it alone, as every box a leaf passes contains that leaf.
+class ColumnRay {
+ public:
+  // `stack` is scratch of at least two entries, kept between casts.
+  ColumnRay(const btVector3& from, const btVector3& to, SolidRay& result, std::vector<const btDbvtNode*>& stack)
+      : from_(from), result_(result), stack_(stack) {
+    fromPose_.setIdentity();
+    fromPose_.setOrigin(from);
+    toPose_.setIdentity();
+    toPose_.setOrigin(to);
+    btVector3 dir = to - from;
+    dir.normalize();
+    for (int k = 0; k < 3; ++k) {
+      inverse_[k] = dir[k] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[k];
+      signs_[k] = inverse_[k] < btScalar(0);
+    }
+    lambdaMax_ = dir.dot(to - from);
+  }
+
+  // False once a hit at the ray's very start has ended the search.
+  bool Walk(const btDbvtNode* root) {
+    if (!root) return true;
+    size_t depth = 0;
+    stack_[depth++] = root;
+    while (depth > 0) {
+      const btDbvtNode* node = stack_[--depth];
+      if (!MayHold(node->volume)) continue;
+      if (node->isinternal()) {
+        // Grows only for a tree deeper than any before.
+        if (depth + 2 > stack_.size()) stack_.resize(stack_.size() * 2);
+        stack_[depth++] = node->childs[0];
+        stack_[depth++] = node->childs[1];
+        continue;
+      }
+      const btVector3 bounds[2] = {node->volume.Mins(), node->volume.Maxs()};
+      btScalar enter = 1;
+      if (!btRayAabb2(from_, inverse_, signs_, bounds, enter, 0, lambdaMax_)) continue;
+      if (result_.m_closestHitFraction == btScalar(0)) return false;
+      auto* obj = static_cast<btCollisionObject*>(static_cast<const btBroadphaseProxy*>(node->data)->m_clientObject);
+      if (result_.needsCollision(obj->getBroadphaseHandle()))
+        btCollisionWorld::rayTestSingle(fromPose_, toPose_, obj, obj->getCollisionShape(), obj->getWorldTransform(),
+                                        result_);
+    }
+    return true;
+  }
+
+ private:
+  // Bullet's test passes a box only if the ray's column meets it to within a hair (a zero direction component
+  // is turned into a huge inverse, not an infinite one) and its span along the ray meets the ray's.
+  bool MayHold(const btDbvtVolume& v) const {
+    constexpr btScalar kHair = 1e-12f;
+    if (v.Mins().x() - from_.x() >= kHair || from_.x() - v.Maxs().x() >= kHair) return false;
+    if (v.Mins().z() - from_.z() >= kHair || from_.z() - v.Maxs().z() >= kHair) return false;
+    const btScalar a = (v.Mins().y() - from_.y()) * inverse_.y(), b = (v.Maxs().y() - from_.y()) * inverse_.y();
+    return std::min(a, b) < lambdaMax_ && std::max(a, b) > 0;
+  }
+
+  btVector3 from_;
+  btTransform fromPose_, toPose_;
+  btVector3 inverse_;
+  unsigned int signs_[3];
+  btScalar lambdaMax_;
+  SolidRay& result_;
+  std::vector<const btDbvtNode*>& stack_;
+};
 }  // namespace
 
 bool PhysicsSystem::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance) {
@@ -860,7 +985,12 @@ bool PhysicsSystem::Raycast(const Vec3& origin, const Vec3& direction, RaycastHi
   float length = std::min(maxDistance, kLongestRay);
   btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
   SolidRay ray(from, to);
-  world_->rayTest(from, to, ray);
+  if (dir.x == 0 && dir.z == 0) {
+    ColumnRay column(from, to, ray, columnStack_);
+    if (column.Walk(broadphase_->m_sets[0].m_root)) column.Walk(broadphase_->m_sets[1].m_root);
+  } else {
+    world_->rayTest(from, to, ray);
+  }
   if (!ray.hasHit()) return false;
   PhysicsCollider* pc = ColliderOf(ray.m_collisionObject, ray.childIndex);
   if (!pc) return false;

@@ -16,7 +16,8 @@
 #include "platform/Math.h"
 #include "platform/Ref.h"
 
-class btBroadphaseInterface;
+struct btDbvtBroadphase;
+struct btDbvtNode;
 class btCollisionDispatcher;
 class btCollisionObject;
 class btDefaultCollisionConfiguration;
@@ -105,7 +106,7 @@ class PhysicsSystem final : public WorldSystem, public PhysicsRoster {
 
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
-  std::unique_ptr<btBroadphaseInterface> broadphase_;
+  std::unique_ptr<btDbvtBroadphase> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<btOverlapFilterCallback> filter_;
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
@@ -125,6 +126,7 @@ class PhysicsSystem final : public WorldSystem, public PhysicsRoster {
   std::vector<Event> events_;
   std::vector<Event> lateExits_;  // exits of colliders that left while notifications were going out
   bool delivering_ = false;
+  std::vector<const btDbvtNode*> columnStack_;  // the broadphase walk of a ray straight up or down
 };
 
 // The World's physics system, created on first use.

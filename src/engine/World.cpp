@@ -99,9 +99,7 @@ void World::EndBuilding() {
 
 void World::OnAttached(Component& c) {
   components_.push_back(&c);
-  const uint8_t idle = IdleStepsOf(c);
-  for (int k = 0; k < kStepKinds; ++k)
-    if (!(idle & kIdleOf[k])) stepping_[k].push_back(&c);
+  c.attachOrder_ = ++attached_;
   if (buildDepth_ > 0) pendingWake_.push_back(&c);
   else Wake(c);
 }
@@ -116,10 +114,30 @@ void World::Wake(Component& c) {
 
 void World::Activate(Component& c) {
   c.active_ = true;
+  JoinSteps(c);
   c.OnEnable();
   if (!c.started_ && !c.startQueued_ && c.active_) {
     c.startQueued_ = true;
     pendingStart_.push_back(&c);
+  }
+}
+
+// Until it first wakes active a component has nothing to step, so the lists skip it until then, and it
+// takes the place its creation gives it, as if it had been there all along.
+void World::JoinSteps(Component& c) {
+  if (c.stepListed_) return;
+  c.stepListed_ = true;
+  const uint8_t idle = IdleStepsOf(c);
+  for (int k = 0; k < kStepKinds; ++k) {
+    if (idle & kIdleOf[k]) continue;
+    std::vector<Component*>& list = stepping_[k];
+    const auto at = std::upper_bound(list.begin(), list.end(), c.attachOrder_,
+                                     [](uint64_t order, const Component* x) { return order < x->attachOrder_; });
+    const auto place = static_cast<size_t>(at - list.begin());
+    list.insert(at, &c);
+    if (k != steppingKind_) continue;
+    ++steppingEnd_;
+    if (place <= steppingAt_) ++steppingAt_;
   }
 }
 
@@ -264,9 +282,10 @@ void World::StepComponents(StepKind kind, Step step) {
   std::vector<Component*>& list = stepping_[kind];
   const uint8_t idle = kIdleOf[kind];
   bool anyIdle = false;
-  size_t n = list.size();
-  for (size_t i = 0; i < n && i < list.size(); ++i) {
-    Component* c = list[i];
+  steppingKind_ = kind;
+  steppingEnd_ = list.size();
+  for (steppingAt_ = 0; steppingAt_ < steppingEnd_ && steppingAt_ < list.size(); ++steppingAt_) {
+    Component* c = list[steppingAt_];
     if (c->active_ && c->started_ && !c->destroying_ && !c->owner_->destroying_) {
       step(*c);
       if (c->idleSteps_ & idle) {
@@ -275,6 +294,7 @@ void World::StepComponents(StepKind kind, Step step) {
       }
     }
   }
+  steppingKind_ = kStepKinds;
   if (anyIdle)
     std::erase_if(list, [this, idle](Component* c) { return ((c->idleSteps_ | IdleStepsOf(*c)) & idle) != 0; });
 }

@@ -200,9 +200,15 @@ class World {
   // Every object, and every component, in creation order; entries are erased only when removals take effect.
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;
-  // Per step, the components in creation order that may still do something in it: one that turns out to
-  // keep the default step leaves that step's list.
+  // Per step, the components in creation order that may still do something in it: one joins at its first
+  // activation (most of an inactive screen's never do), and one that turns out to keep the default step
+  // leaves that step's list.
   std::vector<Component*> stepping_[kStepKinds];
+  uint64_t attached_ = 0;  // components attached so far, for their creation order
+  // The list being stepped, where in it and where the step ends: a component joining mid-step shifts them.
+  int steppingKind_ = kStepKinds;
+  size_t steppingAt_ = 0, steppingEnd_ = 0;
+  void JoinSteps(Component& c);
   // The steps each class has been seen to keep as the default: a new component of such a class, or one of
   // an inactive object, never joins or soon leaves those steps' lists without being stepped itself.
   std::vector<std::pair<const std::type_info*, uint8_t>> idleClasses_;

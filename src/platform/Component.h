@@ -87,4 +87,6 @@ class Component : public Object {
   bool destroying_ = false;
   static constexpr uint8_t kIdleFixed = 1, kIdleUpdate = 2, kIdleLate = 4;
   uint8_t idleSteps_ = 0;
+  bool stepListed_ = false;  // has joined the world's step lists, at its first activation
+  uint64_t attachOrder_ = 0;
 };

@@ -482,6 +482,49 @@ TEST(PhysicsQueries, RaycastDownHitsBoxTopThroughTrigger) {
   EXPECT_NEAR(hit.distance, 4.0f, 1e-3f);
 }
 
+// Rays straight up and down take their own walk of the broadphase: over a field big enough for a deep tree,
+// with triggers over the boxes and a box moved since the scene was built, every column finds its own box.
+TEST(PhysicsQueries, VerticalRaysFindTheNearestOfManyBoxes) {
+  constexpr int kSide = 18;
+  auto top = [](int i, int j) { return 0.25f * static_cast<float>((i * 7 + j * 3) % 9); };
+  engine::World world;
+  std::vector<BoxCollider*> boxes;
+  GameObject* moved = nullptr;
+  world.Build([&] {
+    Box("Floor", {0, -5, 0}, {200, 1, 200});
+    for (int i = 0; i < kSide; ++i)
+      for (int j = 0; j < kSide; ++j) {
+        const Vec3 at{i * 2.0f, top(i, j) - 0.5f, j * 2.0f};
+        boxes.push_back(Box("Cell", at, {1.5f, 1, 1.5f}).GetComponent<BoxCollider>());
+        if ((i + j) % 4 == 0) Trigger("Coin", at + Vec3{0, 2, 0}, {1, 1, 1});
+      }
+    moved = &Box("Lift", {-10, 0, -10}, {1.5f, 1, 1.5f}, Quat::AngleAxis(30, Vec3::Up()));
+  });
+  world.AdvanceFrame(kFrame);
+  moved->transform().SetPosition({-6, 3, -6});
+  world.AdvanceFrame(kFrame);
+  RaycastHit hit;
+  for (int i = 0; i < kSide; ++i)
+    for (int j = 0; j < kSide; ++j) {
+      const Vec3 column{i * 2.0f + 0.3f, 0, j * 2.0f - 0.4f};
+      ASSERT_TRUE(Physics::Raycast(column + Vec3{0, 10, 0}, Vec3::Down(), hit, 20)) << i << "," << j;
+      EXPECT_EQ(hit.collider, boxes[static_cast<size_t>(i * kSide + j)]) << i << "," << j;
+      EXPECT_NEAR(hit.distance, 10 - top(i, j), 1e-3f) << i << "," << j;
+      ASSERT_TRUE(Physics::Raycast(column + Vec3{0, -3, 0}, Vec3::Up(), hit, 20)) << i << "," << j;
+      EXPECT_NEAR(hit.distance, top(i, j) - 1 + 3, 1e-3f) << "the underside, " << i << "," << j;
+    }
+  // Between the cells the floor; a ray too short to reach it, nothing.
+  ASSERT_TRUE(Physics::Raycast({1, 10, 1}, Vec3::Down(), hit, 20));
+  EXPECT_EQ(hit.collider->gameObject().name(), "Floor");
+  EXPECT_FALSE(Physics::Raycast({1, 10, 1}, Vec3::Down(), hit, 14));
+  // The box moved after the build is found where it went, turned, and not where it was.
+  ASSERT_TRUE(Physics::Raycast({-6.6f, 10, -6}, Vec3::Down(), hit, 20));
+  EXPECT_EQ(hit.collider, moved->GetComponent<BoxCollider>());
+  EXPECT_NEAR(hit.distance, 6.5f, 1e-3f);
+  ASSERT_TRUE(Physics::Raycast({-10, 10, -10}, Vec3::Down(), hit, 20));
+  EXPECT_EQ(hit.collider->gameObject().name(), "Floor");
+}
+
 // Drives the ball with the same pushes every run.
 class Driver : public Component {
  public:

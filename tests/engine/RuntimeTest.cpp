@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Scheduler.h"
@@ -180,6 +181,44 @@ TEST_F(Runtime, DeactivationReachesChildrenAndKeepsTheirOwnFlags) {
   Journal().clear();
   hidden->SetActive(true);
   EXPECT_THAT(Journal(), ElementsAre("h.Awake", "h.OnEnable"));
+}
+
+namespace {
+// Wakes another object from inside its own Update, once.
+struct Waker : Component {
+  GameObject* target = nullptr;
+  void Update() override {
+    if (target) std::exchange(target, nullptr)->SetActive(true);
+  }
+};
+}  // namespace
+
+TEST_F(Runtime, StepsKeepCreationOrderHoweverLateObjectsWake) {
+  GameObject* a = nullptr;
+  GameObject* c = nullptr;
+  world.Build([&] {
+    a = &GameObject::Create("a");
+    AddRecorder(*a, "a");
+    a->SetActive(false);
+    GameObject& b = GameObject::Create("b");
+    AddRecorder(b, "b");
+    b.AddComponent<Waker>().target = a;
+    c = &GameObject::Create("c");
+    AddRecorder(*c, "c");
+    c->SetActive(false);
+    AddRecorder(GameObject::Create("d"), "d");
+  });
+  Journal().clear();
+  // Woken inside b's Update, a starts before the late step and takes its place first in it; d still runs once.
+  world.AdvanceFrame(kFrame);
+  EXPECT_THAT(Journal(), ElementsAre("b.Start", "d.Start", "b.Update", "a.Awake", "a.OnEnable", "d.Update", "a.Start",
+                                     "a.LateUpdate", "b.LateUpdate", "d.LateUpdate"));
+  c->SetActive(true);
+  Journal().clear();
+  world.AdvanceFrame(kFrame);
+  EXPECT_THAT(Journal(), ElementsAre("c.Start", "a.FixedUpdate", "b.FixedUpdate", "c.FixedUpdate", "d.FixedUpdate",
+                                     "a.Update", "b.Update", "c.Update", "d.Update", "a.LateUpdate", "b.LateUpdate",
+                                     "c.LateUpdate", "d.LateUpdate"));
 }
 
 namespace {

@@ -70,6 +70,14 @@ void TopmostIn(GameObject& obj, Vec2 canvasPoint, const LayoutFrame* parent, Gam
   for (Transform* child : obj.transform().children()) TopmostIn(child->gameObject(), canvasPoint, &layout, best);
 }
 
+// GetComponentInParent<Canvas>, told by each component's part instead of a cast: a drag asks every move.
+const Canvas* CanvasAbove(const GameObject& obj) {
+  for (const Transform* t = &obj.transform(); t; t = t->parent())
+    for (const auto& c : t->gameObject().components())
+      if (c->uiPart() == Component::UiPart::Canvas) return static_cast<const Canvas*>(c.get());
+  return nullptr;
+}
+
 Vec2 ToCanvas(const Canvas* canvas, Vec2 screen) { return canvas ? canvas->ScreenToCanvas(screen) : screen; }
 }  // namespace
 
@@ -104,7 +112,7 @@ GameObject* PointerRouter::HandlerAt(Vec2 screen) {
 void PointerRouter::Send(GameObject* target, Hook hook, Vec2 screen) {
   if (!target) return;
   // Every point of the event is on the target's canvas, looked up once: a drag sends one per move.
-  const Canvas* canvas = target->GetComponentInParent<Canvas>();
+  const Canvas* canvas = CanvasAbove(*target);
   PointerEventData e;
   e.position = ToCanvas(canvas, screen);
   e.delta = e.position - ToCanvas(canvas, last_);
