@@ -153,8 +153,7 @@ TEST_F(ChestUITest, GetButtonComesWithTheDrawnRewardAndPaysTheAmountShownOnce) {
     EXPECT_TRUE(screen->getButton->activeSelf());
     EXPECT_FALSE(glow->activeSelf());
     const int amount = ChestItem::AmountFor(kind, LastRoll("Item"));
-    // Not "x" + std::to_string(...): g++ 12 warns falsely (-Wrestrict) on a literal plus a temporary string.
-    EXPECT_EQ(drawn->amountText->text, std::string("x").append(std::to_string(amount)));
+    EXPECT_EQ(drawn->amountText->text, "x" + std::to_string(amount));
 
     AnalyticsService::ClearRecorded();
     uitest::Click(*world, kGetAt);
