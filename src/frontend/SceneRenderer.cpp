@@ -348,7 +348,7 @@ void SceneRenderer::DrawQueued(const Queued& q, const Lit*& current) {
   const unsigned found = textures_.Find(m.texture);
   // Until the warm-up has built the plain program's code, plain pieces go through the textured one with the
   // blank mask: the first picture then waits for one lit variant instead of two, and looks the same.
-  const unsigned tex = found || warmed_ ? found : textures_.Blank();
+  const unsigned tex = found || plain_.shader.id() ? found : textures_.Blank();
   const Lit& lit = tex ? textured_ : plain_;
   if (current != &lit) {
     lit.shader.Use();
@@ -386,9 +386,9 @@ void SceneRenderer::SetView(const Lit& lit, const Mat4& viewProj, const Material
 // frame up by 50 ms or more in play. A small box at the picture's centre in each of those states, in the
 // order Draw goes through them, moves that work before the first frame.
 void SceneRenderer::WarmUp(int width, int height) {
-  if (warmed_) return;
+  if (plain_.shader.id()) return;
   // A driver that refuses the plain program (the reason is logged) keeps drawing plain pieces textured.
-  const bool plain = plain_.Build("lit", "");
+  plain_.Build("lit", "");
   gl::Viewport(0, 0, width, height);
   gl::Enable(GL_DEPTH_TEST);
   gl::BindVertexArray(vao_);
@@ -433,7 +433,6 @@ void SceneRenderer::WarmUp(int width, int height) {
   const engine::Particle spark;
   particles_.Draw({&spark, 1}, viewProj, Vec3::Right(), Vec3::Up());
   gl::BindVertexArray(0);
-  warmed_ = plain;
 }
 
 void SceneRenderer::QueueShadow(const GameObject& caster, const Mat4& model, const Vec3& extent,

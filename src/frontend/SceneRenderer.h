@@ -81,6 +81,7 @@ class SceneRenderer {
   void FitQueues(size_t objects);
   void QueueShadow(const GameObject& caster, const Mat4& model, const Vec3& extent, const engine::WorldView& world);
 
+  // The plain program is built by WarmUp; until it is, plain pieces borrow the textured one with a blank mask.
   Lit plain_, textured_;
   Shader sky_, shadow_;
   struct {
@@ -98,8 +99,6 @@ class SceneRenderer {
   // see-through ones wait until every solid one is drawn and go farthest first.
   std::vector<Queued> opaque_, transparent_;
   int drawnMeshes_ = 0;
-  // Set by WarmUp once it has built the plain program and its code: plain pieces no longer borrow the textured one.
-  bool warmed_ = false;
 };
 
 }  // namespace frontend

@@ -251,7 +251,7 @@ bool UiRenderer::Init() {
   if (!anyFamily_.emplace().Build(kAnyFamilies, 0)) return false;
   if (!font_.Init()) return false;
   gl::GenBuffers(1, &vbo_);
-  vao_ = MakeVertexArray();
+  vao_ = MakeVertexArray(vbo_);
   // The busiest screens take under a thousand vertices; a bigger one grows the buffers once.
   vertices_.reserve(6144);
   drawn_.reserve(6144);
@@ -261,11 +261,11 @@ bool UiRenderer::Init() {
   return true;
 }
 
-unsigned UiRenderer::MakeVertexArray() const {
+unsigned UiRenderer::MakeVertexArray(unsigned buffer) {
   GLuint vao = 0;
   gl::GenVertexArrays(1, &vao);
   gl::BindVertexArray(vao);
-  gl::BindBuffer(GL_ARRAY_BUFFER, vbo_);
+  gl::BindBuffer(GL_ARRAY_BUFFER, buffer);
   const auto stride = static_cast<GLsizei>(sizeof(Vertex));
   const int sizes[] = {2, 2, 2, 4, 4};
   size_t offset = 0;
@@ -286,7 +286,7 @@ void UiRenderer::Quad(const Vec2 (&corners)[4], const Vec2 (&local)[4], Vec2 hal
   };
   Box box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
   for (const Vec2& p : corners) box.Add({p.x, p.y, p.x, p.y});
-  const int program = split_ ? ProgramOf(shape, fillMode) : kAnyFamily;
+  const int program = anyFamily_ ? kAnyFamily : ProgramOf(shape, fillMode);
   quads_.push_back({{box.x0 - 1, box.y0 - 1, box.x1 + 1, box.y1 + 1}, program, -1});
   for (int i : {0, 1, 2, 0, 2, 3}) vertices_.push_back(v(i));
   PlaceLast();
@@ -467,12 +467,12 @@ void UiRenderer::Draw(int width, int height, const FrameStats* overlay, float co
 // builds their code before the first frame instead of at a program's first use in play.
 void UiRenderer::WarmUp(int width, int height) {
   if (!anyFamily_) return;
-  split_ = true;
-  for (int family = 0; family < 4 && split_; ++family)
-    for (int radial = 0; radial < (family == kTextFamily ? 1 : 2) && split_; ++radial)
-      split_ = programs_[static_cast<size_t>(ProgramIndex(family, radial != 0))].Build(family, radial);
+  bool built = true;
+  for (int family = 0; family < 4 && built; ++family)
+    for (int radial = 0; radial < (family == kTextFamily ? 1 : 2) && built; ++radial)
+      built = programs_[static_cast<size_t>(ProgramIndex(family, radial != 0))].Build(family, radial);
   // A driver that took the one program and refuses a split one (the reason is logged) is drawn with the one.
-  if (!split_) return;
+  if (!built) return;
   anyFamily_.reset();
   vertices_.clear();
   quads_.clear();
@@ -491,13 +491,15 @@ void UiRenderer::WarmUp(int width, int height) {
 // thread while this one draws the scene; the first picture's own draw then finds it in the cache.
 void UiRenderer::Rehearse() const {
   if (!anyFamily_) return;
-  const GLuint vao = MakeVertexArray();
-  // A clear square left of and below the picture.
+  // A clear square left of and below the picture, in a buffer of its own: the quad buffer is the window's.
   constexpr float kCorners[6][2] = {{-16, -16}, {-16, -8}, {-8, -8}, {-16, -16}, {-8, -8}, {-8, -16}};
   Vertex quad[6];
   for (int i = 0; i < 6; ++i) quad[i] = {kCorners[i][0], kCorners[i][1], 0, 0, 4, 4, 0, 0, 0, 0, kRect, 1, 0, 0};
-  gl::BindBuffer(GL_ARRAY_BUFFER, vbo_);
-  gl::BufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STREAM_DRAW);
+  GLuint buffer = 0;
+  gl::GenBuffers(1, &buffer);
+  gl::BindBuffer(GL_ARRAY_BUFFER, buffer);
+  gl::BufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STATIC_DRAW);
+  const GLuint vao = MakeVertexArray(buffer);
   gl::Disable(GL_DEPTH_TEST);
   gl::Enable(GL_BLEND);
   gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -512,6 +514,7 @@ void UiRenderer::Rehearse() const {
   gl::Finish();
   gl::BindVertexArray(0);
   gl::DeleteVertexArrays(1, &vao);
+  gl::DeleteBuffers(1, &buffer);
 }
 
 void UiRenderer::Submit(int width, int height) {
@@ -525,8 +528,8 @@ void UiRenderer::Submit(int width, int height) {
     gl::UniformMatrix4fv(p.projection, 1, GL_FALSE, projection.m);
     gl::Uniform1i(p.atlas, 0);
   };
-  if (split_) std::for_each(programs_.begin(), programs_.end(), setUniforms);
-  else setUniforms(*anyFamily_);
+  if (anyFamily_) setUniforms(*anyFamily_);
+  else std::for_each(programs_.begin(), programs_.end(), setUniforms);
   gl::ActiveTexture(GL_TEXTURE0);
   gl::BindTexture(GL_TEXTURE_2D, font_.texture());
   gl::BindVertexArray(vao_);

@@ -75,8 +75,8 @@ class UiRenderer {
             float unitsPerPixel, int alignment, bool bold, const Color& c);
   void DrawOverlay(const FrameStats& stats, int width, int height);
   void DrawCover(float cover, int width, int height);
-  // A vertex array over the quad buffer in the current context.
-  unsigned MakeVertexArray() const;
+  // A vertex array reading quads' vertices from `buffer`, in the current context.
+  static unsigned MakeVertexArray(unsigned buffer);
   // Puts the frame's quads in runs, then draws them.
   void Submit(int width, int height);
   // The earliest run the last quad may join: one of its program after every run holding a quad it overlaps.
@@ -116,7 +116,6 @@ class UiRenderer {
   // the split programs and their code, and lets this one go.
   static constexpr int kAnyFamily = kPrograms;
   std::optional<Program> anyFamily_;
-  bool split_ = false;
   std::vector<Run> runs_;
   FontAtlas font_;
   unsigned vao_ = 0, vbo_ = 0;
