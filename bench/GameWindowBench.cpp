@@ -4,9 +4,10 @@
 //     buffer swap, with an empty shader cache and again with the cache that run filled;
 //   - the slowest frame of each of two level changes (the menu over level 1, then level 2, then level 3);
 //   - heap allocations in the frames between the changes, which must be none;
-//   - the peak resident memory of that run against the floor of a bare window drawing one triangle: once with
-//     the cache the first frames left (a first launch: the programs the warm-up builds are compiled from their
-//     source, which holds more) and once more with the cache that run filled (every later launch).
+//   - the peak resident memory of that run against the floor of a bare window drawing one triangle, like with
+//     like: with the cache that run filled against the floor's run that found its program cached (every later
+//     launch), and with the cache only the first frames left (a first launch: the programs the warm-up builds
+//     are compiled from their source, which holds more) against the floor's first run.
 // Frames are timed at the swap: this program puts its own SDL_GL_SwapWindow in front of SDL's. Run it under
 // Xvfb with LP_NUM_THREADS=2, pinned to cores (`taskset -c 4-7`); `--runs N` (default 3) repeats each case and
 // prints the spread.
@@ -249,23 +250,26 @@ int main(int argc, char** argv) {
 
   namespace fs = std::filesystem;
   const fs::path scratch = fs::temp_directory_path() / ("rollway-window-bench-" + std::to_string(getpid()));
-  Spread floorMb, cold, warm, firstSwap, change1, change2, steady, quietAllocs, peakMb, overFloor, firstLaunchOverFloor;
+  Spread floorColdMb, floorMb, cold, warm, firstSwap, change1, change2, steady, quietAllocs, peakMb, overFloor, firstLaunchOverFloor;
   std::vector<int> slowestAt;
   bool failed = false;
   for (int run = 0; run < runs && !failed; ++run) {
     const fs::path cache = scratch / ("cache" + std::to_string(run));
     fs::create_directories(cache);
     const std::vector<std::string> env = {"MESA_SHADER_CACHE_DIR=" + cache.string()};
+    // Each pair of runs of a case: the first fills the empty cache, the second finds it warm. The floor is
+    // measured both ways, each against the game's figure of the same kind.
+    auto floorCold = RunChild(path, {"floor"}, env);
     auto floor = RunChild(path, {"floor"}, env);
-    // The first run fills the empty cache; the second finds it warm.
     auto coldRun = RunChild(path, {"first", (scratch / ("cold" + std::to_string(run))).string()}, env);
     auto warmRun = RunChild(path, {"first", (scratch / ("warm" + std::to_string(run))).string()}, env);
     auto changes = RunChild(path, {"changes", (scratch / ("changes" + std::to_string(run))).string()}, env);
     auto again = RunChild(path, {"changes", (scratch / ("again" + std::to_string(run))).string()}, env);
-    if (floor.empty() || coldRun.empty() || warmRun.empty() || changes.empty() || again.empty()) {
+    if (floorCold.empty() || floor.empty() || coldRun.empty() || warmRun.empty() || changes.empty() || again.empty()) {
       failed = true;
       break;
     }
+    floorColdMb.Add(floorCold["peak_mb"]);
     floorMb.Add(floor["peak_mb"]);
     cold.Add(coldRun["first_complete_s"]);
     warm.Add(warmRun["first_complete_s"]);
@@ -276,7 +280,7 @@ int main(int argc, char** argv) {
     slowestAt.push_back(static_cast<int>(changes["change2_slowest_frame"]));
     steady.Add(changes["steady_slowest_ms"]);
     quietAllocs.Add(changes["quiet_allocations"] / std::max(1.0, changes["quiet_frames"]));
-    firstLaunchOverFloor.Add(changes["peak_mb"] - floor["peak_mb"]);
+    firstLaunchOverFloor.Add(changes["peak_mb"] - floorCold["peak_mb"]);
     peakMb.Add(again["peak_mb"]);
     overFloor.Add(again["peak_mb"] - floor["peak_mb"]);
   }
@@ -298,7 +302,7 @@ int main(int argc, char** argv) {
   std::printf("%-44s %9.3g to %-9.3g MB (floor %.1f to %.1f MB)\n", "  (peak resident memory)", peakMb.Min(),
               peakMb.Max(), floorMb.Min(), floorMb.Max());
   Line("peak memory above the one-triangle floor", overFloor, "MB", kMemoryOverFloorMb);
-  std::printf("%-44s %9.3g to %-9.3g MB\n", "  (the same at a first launch's level changes)", firstLaunchOverFloor.Min(),
-              firstLaunchOverFloor.Max());
+  std::printf("%-44s %9.3g to %-9.3g MB (floor %.1f to %.1f MB)\n", "  (the same at a first launch, both caches empty)",
+              firstLaunchOverFloor.Min(), firstLaunchOverFloor.Max(), floorColdMb.Min(), floorColdMb.Max());
   return 0;
 }

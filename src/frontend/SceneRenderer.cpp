@@ -345,7 +345,7 @@ void SceneRenderer::DrawSky(const Material& sky, const Vec3& right, const Vec3& 
 
 void SceneRenderer::DrawQueued(const Queued& q, const Lit*& current) {
   const Material& m = *q.renderer->material;
-  const unsigned found = textures_.Find(m.texture);
+  const unsigned found = q.texture;
   // Until the warm-up has built the plain program's code, plain pieces go through the textured one with the
   // blank mask: the first picture then waits for one lit variant instead of two, and looks the same.
   const unsigned tex = found || plain_.shader.id() ? found : textures_.Blank();
@@ -533,9 +533,14 @@ void SceneRenderer::Draw(const engine::WorldView& world, int width, int height) 
       scale = scale * grow;
       fade = 1 - phase;
     }
-    queue.push_back({mr, model, scale, depth, far, fade});
+    queue.push_back({mr, model, scale, depth, far, fade, textures_.Find(mr->material->texture)});
   }
-  std::sort(opaque_.begin(), opaque_.end(), [](const Queued& a, const Queued& b) { return a.depth < b.depth; });
+  // Solid pieces go by texture (plain ones first), each group near to far. A software driver stores the whole
+  // pixel-stage state, tens of kilobytes, at every change of program or texture within a frame: pieces sorted
+  // by depth alone switched between the plain and the textured program some twenty times a frame.
+  std::sort(opaque_.begin(), opaque_.end(), [](const Queued& a, const Queued& b) {
+    return a.texture != b.texture ? a.texture < b.texture : a.depth < b.depth;
+  });
   std::sort(transparent_.begin(), transparent_.end(),
             [](const Queued& a, const Queued& b) { return a.depth > b.depth; });
 

@@ -60,6 +60,8 @@ class SceneRenderer {
     bool far;
     // Share of the material's opacity drawn.
     float fade;
+    // The material's texture (0 for none).
+    unsigned texture;
   };
   // The lit program in one variant (plain colour or textured) and its uniforms.
   struct Lit {

@@ -189,8 +189,8 @@ void TextureLibrary::Init() {
   };
   for (Entry& e : entries_) {
     upload(e.id, e.pixels, e.width, e.height);
-    // The driver holds its own copy now.
-    e.pixels = {};
+    // The driver holds its own copy now. Assigning {} would only empty the vector and keep its storage.
+    std::vector<uint8_t>().swap(e.pixels);
   }
   upload(blank_, blank, 2, 2);
 }

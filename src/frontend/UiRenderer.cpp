@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "frontend/Gl.h"
 #include "frontend/Mat4.h"
@@ -196,8 +197,13 @@ struct NamedShape {
 constexpr int kText = 0, kRect = 1, kPanel = 2, kGlow = 5;
 // Shader families (FAMILY in the source): 0 text, 1 rectangles and discs, 2 glows, 3 icons. Text has one
 // program; each shape family has a plain one and one drained round the centre (RADIAL).
-constexpr int kTextFamily = 0, kAnyFamilies = 4;
+constexpr int kTextFamily = 0, kGlowFamily = 2, kIconFamily = 3, kAnyFamilies = 4;
 constexpr int ProgramIndex(int family, bool radial) { return family == kTextFamily ? 0 : family + (radial ? 3 : 0); }
+constexpr int FamilyOf(int shape) { return shape == kText ? kTextFamily : shape < kGlow ? 1 : shape == kGlow ? kGlowFamily : kIconFamily; }
+// The game's screens drain only icons round the centre (a booster's ring). A radial rectangle or glow has its
+// program built at its first quad instead of in the warm-up: each program holds about a megabyte of the
+// driver's memory, its compiled tree kept in several copies.
+constexpr bool WarmedUp(int family, bool radial) { return !radial || family == kIconFamily; }
 constexpr NamedShape kShapes[] = {
     {"", kRect},          {"panel", kPanel},   {"pill", 3},         {"circle", 4},       {"glow", 5},
     {"coin", 10},         {"heart", 11},       {"shield", 12},      {"magnet", 13},      {"chest", 14},
@@ -286,7 +292,8 @@ void UiRenderer::Quad(const Vec2 (&corners)[4], const Vec2 (&local)[4], Vec2 hal
   };
   Box box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
   for (const Vec2& p : corners) box.Add({p.x, p.y, p.x, p.y});
-  const int program = anyFamily_ ? kAnyFamily : ProgramOf(shape, fillMode);
+  const int program = anyFamily_ ? kAnyFamily : SplitProgram(shape, fillMode);
+  if (program < 0) return;
   quads_.push_back({{box.x0 - 1, box.y0 - 1, box.x1 + 1, box.y1 + 1}, program, -1});
   for (int i : {0, 1, 2, 0, 2, 3}) vertices_.push_back(v(i));
   PlaceLast();
@@ -326,10 +333,14 @@ void UiRenderer::PlaceLast() {
   run.count += 6;
 }
 
-int UiRenderer::ProgramOf(float shape, float fillMode) {
-  const int s = static_cast<int>(shape);
-  const int family = s == kText ? kTextFamily : s < kGlow ? 1 : s == kGlow ? 2 : 3;
-  return ProgramIndex(family, fillMode >= 3);
+int UiRenderer::SplitProgram(float shape, float fillMode) {
+  const int family = FamilyOf(static_cast<int>(shape));
+  const bool radial = family != kTextFamily && fillMode >= 3;
+  const int index = ProgramIndex(family, radial);
+  Program& p = programs_[static_cast<size_t>(index)];
+  // One that does not build (the reason is logged) is not tried again, and its quads are left out.
+  if (!p.shader.id() && !std::exchange(p.tried, true)) p.Build(family, radial);
+  return p.shader.id() ? index : -1;
 }
 
 void UiRenderer::DrawImage(const Image& image, const RectTransform::Frame& f, float scale) {
@@ -468,9 +479,9 @@ void UiRenderer::Draw(int width, int height, const FrameStats* overlay, float co
 void UiRenderer::WarmUp(int width, int height) {
   if (!anyFamily_) return;
   bool built = true;
-  for (int family = 0; family < 4 && built; ++family)
+  for (int family = 0; family < kAnyFamilies && built; ++family)
     for (int radial = 0; radial < (family == kTextFamily ? 1 : 2) && built; ++radial)
-      built = programs_[static_cast<size_t>(ProgramIndex(family, radial != 0))].Build(family, radial);
+      if (WarmedUp(family, radial)) built = programs_[static_cast<size_t>(ProgramIndex(family, radial))].Build(family, radial);
   // A driver that took the one program and refuses a split one (the reason is logged) is drawn with the one.
   if (!built) return;
   anyFamily_.reset();
@@ -481,7 +492,9 @@ void UiRenderer::WarmUp(int width, int height) {
   const Vec2 corners[4] = {{0, 0}, {0, 8}, {8, 8}, {8, 0}};
   const Vec2 local[4] = {{-4, -4}, {-4, 4}, {4, 4}, {4, -4}};
   for (float shape : kFamilyShapes)
-    for (float fillMode : {0.0f, 3.0f}) Quad(corners, local, {4, 4}, {0, 0, 0, 0}, shape, 1, fillMode, 0);
+    for (float fillMode : {0.0f, 3.0f})
+      if (WarmedUp(FamilyOf(static_cast<int>(shape)), fillMode >= 3))
+        Quad(corners, local, {4, 4}, {0, 0, 0, 0}, shape, 1, fillMode, 0);
   Submit(width, height);
 }
 
@@ -524,6 +537,7 @@ void UiRenderer::Submit(int width, int height) {
   gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   Mat4 projection = Mat4::Ortho(0, static_cast<float>(width), 0, static_cast<float>(height));
   auto setUniforms = [&projection](const Program& p) {
+    if (!p.shader.id()) return;
     p.shader.Use();
     gl::UniformMatrix4fv(p.projection, 1, GL_FALSE, projection.m);
     gl::Uniform1i(p.atlas, 0);

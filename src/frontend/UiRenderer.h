@@ -87,6 +87,8 @@ class UiRenderer {
   struct Program {
     Shader shader;
     int projection = -1, atlas = -1;
+    // Whether a build was tried, for the programs built at their first quad.
+    bool tried = false;
     // Builds the source for one family (FAMILY 4: every family) and finds its uniforms; false when it fails.
     bool Build(int family, int radial);
   };
@@ -108,7 +110,8 @@ class UiRenderer {
     int firstQuad, lastQuad;
     size_t first, count;
   };
-  static int ProgramOf(float shape, float fillMode);
+  // The split program for a quad, built now if it is not yet; -1 when it does not build.
+  int SplitProgram(float shape, float fillMode);
   Program& ProgramAt(int index) { return index == kAnyFamily ? *anyFamily_ : programs_[static_cast<size_t>(index)]; }
   std::array<Program, kPrograms> programs_;
   // Until WarmUp, one program draws every family (FAMILY 4): slower a pixel, but the first picture then waits
