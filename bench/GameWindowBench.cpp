@@ -34,6 +34,7 @@
 #include "BareTriangle.h"
 #include "CountingNew.h"
 #include "app/GameLoop.h"
+#include "engine/DataDir.h"
 #include "engine/World.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -72,6 +73,8 @@ app::Options GameOptions(const std::string& dataDir) {
   o.vsync = false;
   o.seed = 7;
   o.today = 20261223;
+  // As the game keeps its programs: in the run's cache, beside the driver's.
+  if (const auto cache = engine::ResolveCacheDir(); !cache.empty()) o.programCache = (cache / "programs").string();
   return o;
 }
 
@@ -256,7 +259,7 @@ int main(int argc, char** argv) {
   for (int run = 0; run < runs && !failed; ++run) {
     const fs::path cache = scratch / ("cache" + std::to_string(run));
     fs::create_directories(cache);
-    const std::vector<std::string> env = {"MESA_SHADER_CACHE_DIR=" + cache.string()};
+    const std::vector<std::string> env = {"MESA_SHADER_CACHE_DIR=" + cache.string(), "XDG_CACHE_HOME=" + cache.string()};
     // Each pair of runs of a case: the first fills the empty cache, the second finds it warm. The floor is
     // measured both ways, each against the game's figure of the same kind.
     auto floorCold = RunChild(path, {"floor"}, env);

@@ -173,7 +173,7 @@ bool GameLoop::Start() {
     Log::Warning("No display: running the game headless in real time (Ctrl+C stops)");
   } else if (!o.headless) {
     s.window = std::make_unique<frontend::Window>();
-    if (!s.window->Open({.width = width, .height = height, .vsync = o.vsync})) {
+    if (!s.window->Open({.width = width, .height = height, .vsync = o.vsync, .programCache = o.programCache})) {
       Log::Warning("No window could be opened: running the game headless in real time (Ctrl+C stops)");
       s.window.reset();
     }

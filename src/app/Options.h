@@ -17,6 +17,8 @@ struct Options {
   Command command = Command::Play;
   bool headless = false;
   std::string dataDir;
+  // Where the window keeps its linked programs between launches; empty builds them from source every time.
+  std::string programCache;
   std::optional<double> seconds;
   std::optional<long> frames;
   int scene = 0;

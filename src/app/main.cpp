@@ -41,5 +41,7 @@ int main(int argc, char** argv) {
     case app::Command::Play:
       break;
   }
-  return app::RunGame(o);
+  app::Options play = o;
+  if (const auto cache = engine::ResolveCacheDir(); !cache.empty()) play.programCache = (cache / "programs").string();
+  return app::RunGame(play);
 }

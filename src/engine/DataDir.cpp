@@ -22,6 +22,14 @@ fs::path ResolveDataDir(std::string_view overrideDir) {
   return {};
 }
 
+fs::path ResolveCacheDir() {
+  const char* xdg = std::getenv("XDG_CACHE_HOME");
+  if (xdg != nullptr && fs::path(xdg).is_absolute()) return fs::path(xdg) / "rollway";
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && *home != '\0') return fs::path(home) / ".cache" / "rollway";
+  return {};
+}
+
 bool CreateDataDir(const fs::path& dir) {
   if (dir.empty()) return false;
   // Each missing level is made owner-only: mkdir, not create_directories, so the mode is ours and not

@@ -12,6 +12,10 @@ namespace engine {
 // $XDG_DATA_HOME (absolute) nor $HOME is set.
 std::filesystem::path ResolveDataDir(std::string_view overrideDir);
 
+// Where the game keeps what it can build again (the window's linked programs): $XDG_CACHE_HOME/rollway, else
+// $HOME/.cache/rollway; empty when neither is set.
+std::filesystem::path ResolveCacheDir();
+
 // Creates the directory and its missing parents, owner-only (0700); true when it exists afterwards.
 // A failure is logged.
 bool CreateDataDir(const std::filesystem::path& dir);

@@ -8,6 +8,7 @@ namespace frontend::gl {
 
 #define ROLLWAY_GL_DEFINE(type, name) type name = nullptr;
 ROLLWAY_GL_FUNCTIONS(ROLLWAY_GL_DEFINE)
+ROLLWAY_GL_OPTIONAL_FUNCTIONS(ROLLWAY_GL_DEFINE)
 #undef ROLLWAY_GL_DEFINE
 
 bool Load() {
@@ -20,6 +21,11 @@ bool Load() {
   }
   ROLLWAY_GL_FUNCTIONS(ROLLWAY_GL_LOAD)
 #undef ROLLWAY_GL_LOAD
+#ifndef __EMSCRIPTEN__
+#define ROLLWAY_GL_LOAD_OPTIONAL(type, name) name = reinterpret_cast<type>(SDL_GL_GetProcAddress("gl" #name));
+  ROLLWAY_GL_OPTIONAL_FUNCTIONS(ROLLWAY_GL_LOAD_OPTIONAL)
+#undef ROLLWAY_GL_LOAD_OPTIONAL
+#endif
   return ok;
 }
 

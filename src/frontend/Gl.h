@@ -72,8 +72,16 @@ namespace frontend::gl {
   X(PFNGLTEXPARAMETERIPROC, TexParameteri)                                              \
   X(PFNGLGENERATEMIPMAPPROC, GenerateMipmap)
 
+// Entry points the game does without when the driver lacks them (each stays null): program binaries, which
+// OpenGL 3.3 only has as an extension. WebGL has none, so the browser never loads them.
+#define ROLLWAY_GL_OPTIONAL_FUNCTIONS(X)                                                \
+  X(PFNGLPROGRAMBINARYPROC, ProgramBinary)                                              \
+  X(PFNGLGETPROGRAMBINARYPROC, GetProgramBinary)                                        \
+  X(PFNGLPROGRAMPARAMETERIPROC, ProgramParameteri)
+
 #define ROLLWAY_GL_DECLARE(type, name) extern type name;
 ROLLWAY_GL_FUNCTIONS(ROLLWAY_GL_DECLARE)
+ROLLWAY_GL_OPTIONAL_FUNCTIONS(ROLLWAY_GL_DECLARE)
 #undef ROLLWAY_GL_DECLARE
 
 // Loads every entry point through SDL from the current context; false (with the missing name logged) when one

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frontend/Gl.h"
+#include "frontend/ProgramBinaries.h"
 #include "platform/Log.h"
 
 namespace frontend {
@@ -44,16 +45,21 @@ Shader::~Shader() {
 
 bool Shader::Build(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource,
                    std::string_view defines) {
+  const uint64_t key = ProgramBinaries::Key({kHeader, defines, vertexSource, fragmentSource});
+  program_ = gl::CreateProgram();
+  if (ProgramBinaries::Load(program_, key)) return true;
   GLuint vs = Compile(name, GL_VERTEX_SHADER, vertexSource, defines);
   GLuint fs = Compile(name, GL_FRAGMENT_SHADER, fragmentSource, defines);
   if (!vs || !fs) {
     if (vs) gl::DeleteShader(vs);
     if (fs) gl::DeleteShader(fs);
+    gl::DeleteProgram(program_);
+    program_ = 0;
     return false;
   }
-  program_ = gl::CreateProgram();
   gl::AttachShader(program_, vs);
   gl::AttachShader(program_, fs);
+  if (ProgramBinaries::enabled()) gl::ProgramParameteri(program_, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
   gl::LinkProgram(program_);
   // A shader still attached outlives its deletion, with its source and compiled tree (some hundreds of KB in
   // Mesa for each stage); the linked program needs neither.
@@ -71,6 +77,7 @@ bool Shader::Build(std::string_view name, std::string_view vertexSource, std::st
     program_ = 0;
     return false;
   }
+  ProgramBinaries::Save(program_, key);
   return true;
 }
 

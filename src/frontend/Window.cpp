@@ -13,6 +13,7 @@
 #include "engine/FrontendView.h"
 #include "frontend/Gamepad.h"
 #include "frontend/Gl.h"
+#include "frontend/ProgramBinaries.h"
 #include "frontend/PngWriter.h"
 #include "frontend/SceneRenderer.h"
 #include "frontend/UiRenderer.h"
@@ -197,6 +198,7 @@ bool Window::Open(const WindowOptions& o) {
     s_->Close();
     return false;
   }
+  ProgramBinaries::SetDirectory(o.programCache);
   if (SDL_GL_SetSwapInterval(o.vsync ? 1 : 0) != 0 && o.vsync) Log::Warning("This display cannot wait for vsync");
 #ifndef __EMSCRIPTEN__
   preparing.join();

@@ -35,6 +35,8 @@ struct WindowOptions {
   // Kept off the desktop (tests and benchmarks still draw and read back).
   bool hidden = false;
   std::string title = "Rollway";
+  // Where linked programs are kept between launches (ProgramBinaries); empty compiles every one from source.
+  std::string programCache;
 };
 
 // What the F3 overlay shows; times are smoothed over the last frames.

@@ -13,9 +13,11 @@
 #include <functional>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 
 #include "FrameCapture.h"
+#include "StorageTestSupport.h"
 #include "UiFixtures.h"
 #include "XvfbDisplay.h"
 #include "content/LevelBuilder.h"
@@ -413,6 +415,50 @@ TEST_F(WindowTest, TheFirstPictureShowsWhatThePicturesAfterItShow) {
   for (size_t i = 0; i < pictures[0].rgb.size(); ++i) differing += pictures[0].rgb[i] != pictures[2].rgb[i];
   EXPECT_EQ(differing, 0) << "bytes of the first picture that the third shows otherwise";
   EXPECT_GT(frontend::Mean(pictures[2], 0.1f, 0.05f, 0.8f, 0.5f).b, 0.3f) << "the images are drawn";
+}
+
+// A later launch loads every program from its binary and draws the very same picture; a binary that is not one
+// of ours, or that the driver refuses, costs only a build from source, after which it is written again.
+TEST_F(WindowTest, ProgramsKeptOnDiskDrawTheSamePictureAndBrokenOnesAreBuiltAgain) {
+  BuildTrack(true, "skin/soccer");
+  world_.Build([] {
+    GameObject& canvas = uitest::MakeCanvas();
+    GameObject& text = GameObject::Create("Text", &canvas.transform());
+    text.AddComponent<RectTransform>().Place({0.5f, 0.9f}, {900, 120});
+    text.AddComponent<Label>().text = "Level 1";
+    uitest::MakeWidget("Coin", canvas.transform(), {540, 1400}, {300, 300}).GetComponent<Image>()->sprite = "coin";
+  });
+  storage_test::TempDir cache;
+  const frontend::WindowOptions options{.width = 270, .height = 480, .vsync = false, .programCache = cache.Path()};
+  auto capture = [&] { return frontend::CaptureFrames(world_, options, 3, 1.0f / 60).value_or(Picture{}); };
+  auto written = [&] {
+    std::map<std::string, std::filesystem::file_time_type> times;
+    for (const auto& f : std::filesystem::directory_iterator(cache.Path())) times[f.path().string()] = f.last_write_time();
+    return times;
+  };
+  const Picture compiled = capture();
+  ASSERT_FALSE(compiled.rgb.empty()) << "no window";
+  const auto first = written();
+  ASSERT_GE(first.size(), 5u) << "the scene's and the interface's programs are kept";
+
+  EXPECT_EQ(capture().rgb, compiled.rgb);
+  EXPECT_EQ(written(), first) << "every program came from its binary, none was built and written again";
+
+  // One file cut short, the others the right tag over bytes the driver cannot take.
+  bool cut = false;
+  for (const auto& [path, when] : first)
+    storage_test::WriteAll(path, std::exchange(cut, true) ? std::string("RWPB\x01\x00\x00\x00garbage", 15) : "RW");
+  storage_test::LogCapture log;
+  EXPECT_EQ(capture().rgb, compiled.rgb);
+  EXPECT_TRUE(log.Has("is not one of ours")) << "the cut file is reported";
+  const auto again = written();
+  ASSERT_EQ(again.size(), first.size()) << "no stray partial files";
+  for (const auto& [path, when] : again) {
+    EXPECT_NE(when, first.at(path)) << path << " is written again";
+    EXPECT_GT(std::filesystem::file_size(path), 15u) << path;
+  }
+  EXPECT_EQ(capture().rgb, compiled.rgb);
+  EXPECT_EQ(written(), again) << "the rewritten binaries load";
 }
 
 // Quads join earlier runs of their shader where nothing drawn since covers them; one that covers a label
