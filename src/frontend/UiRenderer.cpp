@@ -258,9 +258,9 @@ bool UiRenderer::Init() {
   if (!font_.Init()) return false;
   gl::GenBuffers(1, &vbo_);
   vao_ = MakeVertexArray(vbo_);
-  // The busiest screens take under a thousand vertices; a bigger one grows the buffers once.
-  vertices_.reserve(6144);
-  drawn_.reserve(6144);
+  // The busiest screens take about a thousand vertices; a bigger one grows the buffers once.
+  vertices_.reserve(2048);
+  drawn_.reserve(2048);
   quads_.reserve(1024);
   runs_.reserve(1024);
   canvases_.reserve(32);
