@@ -5,9 +5,11 @@
 //   - the slowest frame of each of two level changes (the menu over level 1, then level 2, then level 3);
 //   - heap allocations in the frames between the changes, which must be none;
 //   - the peak resident memory of that run against the floor of a bare window drawing one triangle, like with
-//     like: with the cache that run filled against the floor's run that found its program cached (every later
-//     launch), and with the cache only the first frames left (a first launch: the programs the warm-up builds
-//     are compiled from their source, which holds more) against the floor's first run.
+//     like: at the third launch (every later one: each program from its binary, the driver's code for each
+//     draw state from its cache) against the floor's run that found its program cached; at the second (the
+//     driver still compiles code for a couple of states, now that their programs come from binaries, and adds
+//     it to its cache); and at the first (the programs the warm-up builds compiled from source) against the
+//     floor's first run.
 // Frames are timed at the swap: this program puts its own SDL_GL_SwapWindow in front of SDL's. Run it under
 // Xvfb with LP_NUM_THREADS=2, pinned to cores (`taskset -c 4-7`); `--runs N` (default 3) repeats each case and
 // prints the spread.
@@ -253,7 +255,8 @@ int main(int argc, char** argv) {
 
   namespace fs = std::filesystem;
   const fs::path scratch = fs::temp_directory_path() / ("rollway-window-bench-" + std::to_string(getpid()));
-  Spread floorColdMb, floorMb, cold, warm, firstSwap, change1, change2, steady, quietAllocs, peakMb, overFloor, firstLaunchOverFloor;
+  Spread floorColdMb, floorMb, cold, warm, firstSwap, change1, change2, steady, quietAllocs, peakMb, overFloor,
+      secondLaunchOverFloor, firstLaunchOverFloor;
   std::vector<int> slowestAt;
   bool failed = false;
   for (int run = 0; run < runs && !failed; ++run) {
@@ -268,7 +271,9 @@ int main(int argc, char** argv) {
     auto warmRun = RunChild(path, {"first", (scratch / ("warm" + std::to_string(run))).string()}, env);
     auto changes = RunChild(path, {"changes", (scratch / ("changes" + std::to_string(run))).string()}, env);
     auto again = RunChild(path, {"changes", (scratch / ("again" + std::to_string(run))).string()}, env);
-    if (floorCold.empty() || floor.empty() || coldRun.empty() || warmRun.empty() || changes.empty() || again.empty()) {
+    auto later = RunChild(path, {"changes", (scratch / ("later" + std::to_string(run))).string()}, env);
+    if (floorCold.empty() || floor.empty() || coldRun.empty() || warmRun.empty() || changes.empty() || again.empty() ||
+        later.empty()) {
       failed = true;
       break;
     }
@@ -284,8 +289,9 @@ int main(int argc, char** argv) {
     steady.Add(changes["steady_slowest_ms"]);
     quietAllocs.Add(changes["quiet_allocations"] / std::max(1.0, changes["quiet_frames"]));
     firstLaunchOverFloor.Add(changes["peak_mb"] - floorCold["peak_mb"]);
-    peakMb.Add(again["peak_mb"]);
-    overFloor.Add(again["peak_mb"] - floor["peak_mb"]);
+    secondLaunchOverFloor.Add(again["peak_mb"] - floor["peak_mb"]);
+    peakMb.Add(later["peak_mb"]);
+    overFloor.Add(later["peak_mb"] - floor["peak_mb"]);
   }
   fs::remove_all(scratch);
   if (failed) {
@@ -305,6 +311,8 @@ int main(int argc, char** argv) {
   std::printf("%-44s %9.3g to %-9.3g MB (floor %.1f to %.1f MB)\n", "  (peak resident memory)", peakMb.Min(),
               peakMb.Max(), floorMb.Min(), floorMb.Max());
   Line("peak memory above the one-triangle floor", overFloor, "MB", kMemoryOverFloorMb);
+  std::printf("%-44s %9.3g to %-9.3g MB\n", "  (the same at a second launch)", secondLaunchOverFloor.Min(),
+              secondLaunchOverFloor.Max());
   std::printf("%-44s %9.3g to %-9.3g MB (floor %.1f to %.1f MB)\n", "  (the same at a first launch, both caches empty)",
               firstLaunchOverFloor.Min(), firstLaunchOverFloor.Max(), floorColdMb.Min(), floorColdMb.Max());
   return 0;
