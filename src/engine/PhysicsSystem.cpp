@@ -248,8 +248,8 @@ class StepWorld final : public btDiscreteDynamicsWorld {
 // a few dozen at most; past the pools Bullet falls back on the heap, so a busier scene still works.
 btDefaultCollisionConstructionInfo PoolSizes() {
   btDefaultCollisionConstructionInfo info;
-  info.m_defaultMaxPersistentManifoldPoolSize = 512;
-  info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+  info.m_defaultMaxPersistentManifoldPoolSize = kReservedPairs;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = kReservedPairs;
   return info;
 }
 

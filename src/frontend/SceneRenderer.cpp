@@ -92,10 +92,16 @@ void main() {
 }
 )";
 
-// The gradient as a grid of big triangles at the far plane, coloured per corner: drawn after the solid pieces,
-// it only shades the pixels they left uncovered.
+// The sky and the blob shadows are neither lit nor textured, so one program draws both (uSky picks which): a
+// software driver keeps each program's compiled tree in several copies, a megabyte or so a program.
+// The sky's gradient is a grid of big triangles at the far plane, coloured per corner: drawn after the solid
+// pieces, it only shades the pixels they left uncovered. A blob's strength comes through the vertex stage for
+// the same reason as the lit meshes' colours.
 constexpr int kSkyColumns = 4, kSkyRows = 24;
-constexpr const char* kSkyVertex = R"(
+constexpr const char* kUnlitVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 2) in vec2 aUv;
+uniform bool uSky;
 uniform vec3 uRight;
 uniform vec3 uUp;
 uniform vec3 uForward;
@@ -104,8 +110,18 @@ uniform vec3 uBottom;
 uniform vec3 uDepths;
 uniform float uTopY;
 uniform vec2 uGrid;
-out vec3 vColor;
+uniform mat4 uViewProj;
+uniform mat4 uModel;
+uniform float uAlpha;
+out vec2 vUv;
+out vec4 vColor;
 void main() {
+  if (!uSky) {
+    vUv = aUv;
+    vColor = vec4(0.05, 0.05, 0.12, uAlpha);
+    gl_Position = uViewProj * uModel * vec4(aPos, 1.0);
+    return;
+  }
   int cell = gl_VertexID / 6;
   int corner = gl_VertexID - cell * 6;
   int columns = int(uGrid.x);
@@ -118,42 +134,21 @@ void main() {
   // upper one, even when the chase camera looks down and little of the sky is in view. Below the horizon the
   // sky deepens into the void under the track, so the light track stands out over it under every sky.
   vec3 above = mix(uBottom, uTop, smoothstep(-0.02, max(uTopY, 0.12), d.y));
-  vColor = mix(above, uDepths, smoothstep(0.04, 0.4, -d.y));
+  vColor = vec4(mix(above, uDepths, smoothstep(0.04, 0.4, -d.y)), 1.0);
+  // The middle of a blob, which is opaque.
+  vUv = vec2(0.5);
   gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
-constexpr const char* kSkyFragment = R"(
-precision mediump float;
-in vec3 vColor;
-out vec4 fragColor;
-void main() { fragColor = vec4(vColor, 1.0); }
-)";
-
-// The blob's strength comes through the vertex stage for the same reason as the lit meshes' colours.
-constexpr const char* kShadowVertex = R"(
-layout(location = 0) in vec3 aPos;
-layout(location = 2) in vec2 aUv;
-uniform mat4 uViewProj;
-uniform mat4 uModel;
-uniform float uAlpha;
-out vec2 vUv;
-flat out float vAlpha;
-void main() {
-  vUv = aUv;
-  vAlpha = uAlpha;
-  gl_Position = uViewProj * uModel * vec4(aPos, 1.0);
-}
-)";
-
-constexpr const char* kShadowFragment = R"(
+constexpr const char* kUnlitFragment = R"(
 precision mediump float;
 in vec2 vUv;
-flat in float vAlpha;
+in vec4 vColor;
 out vec4 fragColor;
 void main() {
   float r = length(vUv * 2.0 - 1.0);
-  fragColor = vec4(0.05, 0.05, 0.12, vAlpha * (1.0 - smoothstep(0.35, 1.0, r)));
+  fragColor = vec4(vColor.rgb, vColor.a * (1.0 - smoothstep(0.35, 1.0, r)));
 }
 )";
 
@@ -172,7 +167,7 @@ constexpr float kFarShare = 0.05f;
 // Pick-up flashes: one swell a period, to this much over their size.
 constexpr float kFlashPeriod = 0.5f, kFlashGrowth = 0.8f;
 // Meshes the queues hold from the start (a level shows a few hundred at a time); a bigger scene grows them.
-constexpr size_t kQueuedAtStart = 4096;
+constexpr size_t kQueuedAtStart = 1024;
 
 const Material kDefaultSky{"sky/default", {0.35f, 0.62f, 0.95f, 1}, Color::Black(), {0.85f, 0.93f, 1.0f, 1}, ""};
 
@@ -237,12 +232,12 @@ bool SceneRenderer::Lit::Build(const char* name, const char* defines) {
 bool SceneRenderer::Init() {
   // The plain program waits for the warm-up: until then plain pieces borrow the textured one (DrawQueued).
   if (!textured_.Build("lit textured", "#define TEXTURED\n") ||
-      !sky_.Build("sky", kSkyVertex, kSkyFragment) || !shadow_.Build("shadow", kShadowVertex, kShadowFragment) ||
-      !particles_.Init())
+      !unlit_.Build("unlit", kUnlitVertex, kUnlitFragment) || !particles_.Init())
     return false;
-  skyU_ = {sky_.Uniform("uRight"),  sky_.Uniform("uUp"),     sky_.Uniform("uForward"), sky_.Uniform("uTop"),
-           sky_.Uniform("uBottom"), sky_.Uniform("uDepths"), sky_.Uniform("uTopY"),   sky_.Uniform("uGrid")};
-  shadowU_ = {shadow_.Uniform("uViewProj"), shadow_.Uniform("uModel"), shadow_.Uniform("uAlpha")};
+  skyU_ = {unlit_.Uniform("uSky"),    unlit_.Uniform("uRight"),  unlit_.Uniform("uUp"),
+           unlit_.Uniform("uForward"), unlit_.Uniform("uTop"),    unlit_.Uniform("uBottom"),
+           unlit_.Uniform("uDepths"),  unlit_.Uniform("uTopY"),   unlit_.Uniform("uGrid")};
+  shadowU_ = {unlit_.Uniform("uViewProj"), unlit_.Uniform("uModel"), unlit_.Uniform("uAlpha")};
 
   vao_ = MakeVertexArray(meshes_.vertices().data(), meshes_.vertices().size(), meshes_.indices().data(),
                          meshes_.indices().size(), vbo_, ibo_);
@@ -285,7 +280,7 @@ unsigned SceneRenderer::MakeVertexArray(const MeshVertex* vertices, size_t verte
 // source (so the same code in the cache): this renderer's may be in use on the window's context meanwhile.
 void SceneRenderer::Rehearse() {
   Shader shadow;
-  if (!shadow.Build("shadow", kShadowVertex, kShadowFragment)) return;
+  if (!shadow.Build("unlit", kUnlitVertex, kUnlitFragment)) return;
   // A triangle wholly right of the picture.
   const MeshVertex corners[3] = {{2, 0, 0, 0, 1, 0, 0, 0}, {3, 0, 0, 0, 1, 0, 1, 0}, {2, 1, 0, 0, 1, 0, 0, 1}};
   const uint32_t indices[3] = {0, 1, 2};
@@ -326,7 +321,8 @@ Mat4 SceneRenderer::WorldMatrix(const GameObject& obj, const engine::WorldView& 
 void SceneRenderer::DrawSky(const Material& sky, const Vec3& right, const Vec3& up, const Vec3& forward) {
   gl::DepthMask(GL_FALSE);
   gl::DepthFunc(GL_LEQUAL);
-  sky_.Use();
+  unlit_.Use();
+  gl::Uniform1i(skyU_.sky, 1);
   SetColor(skyU_.top, sky.color);
   SetColor(skyU_.bottom, sky.secondary);
   const Color depths = Color::Lerp(sky.secondary, sky.color, kDepthsTopShare);
@@ -338,6 +334,7 @@ void SceneRenderer::DrawSky(const Material& sky, const Vec3& right, const Vec3& 
   gl::Uniform2f(skyU_.grid, kSkyColumns, kSkyRows);
   gl::BindVertexArray(emptyVao_);
   gl::DrawArrays(GL_TRIANGLES, 0, kSkyColumns * kSkyRows * 6);
+  gl::Uniform1i(skyU_.sky, 0);
   gl::BindVertexArray(vao_);
   gl::DepthFunc(GL_LESS);
   gl::DepthMask(GL_TRUE);
@@ -422,7 +419,7 @@ void SceneRenderer::WarmUp(int width, int height) {
   gl::Enable(GL_BLEND);
   gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   gl::DepthMask(GL_FALSE);
-  shadow_.Use();
+  unlit_.Use();
   gl::UniformMatrix4fv(shadowU_.viewProj, 1, GL_FALSE, viewProj.m);
   gl::UniformMatrix4fv(shadowU_.model, 1, GL_FALSE, model.m);
   gl::Uniform1f(shadowU_.alpha, 0.5f);
@@ -461,12 +458,14 @@ void SceneRenderer::QueueShadow(const GameObject& caster, const Mat4& model, con
 }
 
 // An object draws one mesh at most, so queues as long as the scene has objects never fill up. The count only
-// passes its high mark when objects are made (a level load, a burst of spawns), so frames in play never grow them.
+// passes its high mark when objects are made (a level load, a burst of spawns), so frames in play never grow
+// them; growing by half again keeps the objects a level makes as it plays from growing them one by one.
 void SceneRenderer::FitQueues(size_t objects) {
   if (objects <= opaque_.capacity()) return;
-  Log::Info("The draw queues grow from {0} to {1} meshes for a scene this big", opaque_.capacity(), objects);
-  opaque_.reserve(objects);
-  transparent_.reserve(objects);
+  const size_t room = objects + objects / 2;
+  Log::Info("The draw queues grow from {0} to {1} meshes for a scene this big", opaque_.capacity(), room);
+  opaque_.reserve(room);
+  transparent_.reserve(room);
 }
 
 void SceneRenderer::Draw(const engine::WorldView& world, int width, int height) {
@@ -573,7 +572,7 @@ void SceneRenderer::Draw(const engine::WorldView& world, int width, int height) 
   gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   gl::DepthMask(GL_FALSE);
   if (!shadows_.empty()) {
-    shadow_.Use();
+    unlit_.Use();
     gl::UniformMatrix4fv(shadowU_.viewProj, 1, GL_FALSE, viewProj.m);
     MeshRange plane = meshes_.range(MeshKind::Plane);
     for (const Shadow& s : shadows_) {

@@ -85,9 +85,10 @@ class SceneRenderer {
 
   // The plain program is built by WarmUp; until it is, plain pieces borrow the textured one with a blank mask.
   Lit plain_, textured_;
-  Shader sky_, shadow_;
+  // The sky and the blob shadows.
+  Shader unlit_;
   struct {
-    int right, up, forward, top, bottom, depths, topY, grid;
+    int sky, right, up, forward, top, bottom, depths, topY, grid;
   } skyU_{};
   struct {
     int viewProj, model, alpha;
