@@ -262,7 +262,9 @@ int main(int argc, char** argv) {
   for (int run = 0; run < runs && !failed; ++run) {
     const fs::path cache = scratch / ("cache" + std::to_string(run));
     fs::create_directories(cache);
-    const std::vector<std::string> env = {"MESA_SHADER_CACHE_DIR=" + cache.string(), "XDG_CACHE_HOME=" + cache.string()};
+    // The driver's cache and the game's (its programs' binaries) both start empty in each run.
+    const std::vector<std::string> env = {"MESA_SHADER_CACHE_DIR=" + cache.string(),
+                                          "XDG_CACHE_HOME=" + cache.string()};
     // Each pair of runs of a case: the first fills the empty cache, the second finds it warm. The floor is
     // measured both ways, each against the game's figure of the same kind.
     auto floorCold = RunChild(path, {"floor"}, env);

@@ -44,7 +44,7 @@ void main() {
 // Every shape is a signed distance (negative inside) turned into coverage over one pixel, so edges stay smooth
 // at any size. Icons are laid out on a square from -1 to 1; `shade` darkens or lightens their details.
 // The software rasteriser runs every branch a pixel might take, so the source is built once per family of
-// shapes (FAMILY: 0 text, 1 rectangles and discs, 2 glows, 3 icons; RADIAL: drained round the centre) and
+// shapes (FAMILY: 0 text, 1 rectangles, discs and rings, 2 glows, 3 icons; RADIAL: drained round the centre) and
 // each pixel only pays for its own family. FAMILY 4 picks the family per quad instead: one program for the
 // first picture, whose code the driver builds once rather than once per family.
 constexpr const char* kFragment = R"(
@@ -126,7 +126,6 @@ float icon(int s, vec2 q, out float shade) {
     return max(-0.6 - p.x, dot(p - vec2(0.75, 0.0), vec2(0.5, 0.866))) - 0.08;
   }
   if (s == 25) return min(seg(q, vec2(-0.6, -0.6), vec2(0.6, 0.6)), seg(q, vec2(-0.6, 0.6), vec2(0.6, -0.6))) - 0.16;
-  if (s == 26) return abs(length(q) - 0.88) - 0.1;
   if (s == 27) {
     // A head over rounded shoulders.
     float shoulders = max(length(q - vec2(0.0, -0.95)) - 0.78, -0.8 - q.y);
@@ -147,7 +146,7 @@ void main() {
   float fill = vShape.y;
   int mode = int(vShape.z + 0.5);
 #if FAMILY == 4
-  int family = s == 0 ? 0 : s < 5 ? 1 : s == 5 ? 2 : 3;
+  int family = s == 0 ? 0 : s < 5 || s == 26 ? 1 : s == 5 ? 2 : 3;
   bool radial = mode >= 3;
 #else
   // Constants, so each split program keeps only its own family's code.
@@ -174,6 +173,7 @@ void main() {
     if (s == 1) d = box(vLocal, vHalf);
     else if (s == 2) { float r = min(vShape.w, k); d = box(vLocal, vHalf - vec2(r)) - r; }
     else if (s == 3) d = box(vLocal, vHalf - vec2(k)) - k;
+    else if (s == 26) d = abs(length(vLocal) - 0.88 * k) - 0.1 * k;
     else d = (length(vLocal / vHalf) - 1.0) * k;
   } else if (family == 2) {
     // Soft rays, so a glow that turns is seen turning.
@@ -194,16 +194,22 @@ struct NamedShape {
   const char* name;
   int shape;
 };
-constexpr int kText = 0, kRect = 1, kPanel = 2, kGlow = 5;
-// Shader families (FAMILY in the source): 0 text, 1 rectangles and discs, 2 glows, 3 icons. Text has one
+constexpr int kText = 0, kRect = 1, kPanel = 2, kGlow = 5, kRing = 26;
+// Shader families (FAMILY in the source): 0 text, 1 rectangles, discs and rings, 2 glows, 3 icons. Text has one
 // program; each shape family has a plain one and one drained round the centre (RADIAL).
-constexpr int kTextFamily = 0, kGlowFamily = 2, kIconFamily = 3, kAnyFamilies = 4;
+constexpr int kTextFamily = 0, kShapeFamily = 1, kGlowFamily = 2, kIconFamily = 3, kAnyFamilies = 4;
 constexpr int ProgramIndex(int family, bool radial) { return family == kTextFamily ? 0 : family + (radial ? 3 : 0); }
-constexpr int FamilyOf(int shape) { return shape == kText ? kTextFamily : shape < kGlow ? 1 : shape == kGlow ? kGlowFamily : kIconFamily; }
-// The game's screens drain only icons round the centre (a booster's ring). A radial rectangle or glow has its
-// program built at its first quad instead of in the warm-up: each program holds about a megabyte of the
-// driver's memory, its compiled tree kept in several copies.
-constexpr bool WarmedUp(int family, bool radial) { return !radial || family == kIconFamily; }
+// The ring is drawn with the rectangles and discs: the one shape the game's screens drain round the centre (a
+// booster's charge), it then needs no radial copy of the icons' long program.
+constexpr int FamilyOf(int shape) {
+  if (shape == kText) return kTextFamily;
+  if (shape < kGlow || shape == kRing) return kShapeFamily;
+  return shape == kGlow ? kGlowFamily : kIconFamily;
+}
+// A radial program other than the shapes' has its program built at its first quad instead of in the warm-up:
+// no screen drains one, and each program holds about a megabyte of the driver's memory, its compiled tree
+// kept in several copies.
+constexpr bool WarmedUp(int family, bool radial) { return !radial || family == kShapeFamily; }
 constexpr NamedShape kShapes[] = {
     {"", kRect},          {"panel", kPanel},   {"pill", 3},         {"circle", 4},       {"glow", 5},
     {"coin", 10},         {"heart", 11},       {"shield", 12},      {"magnet", 13},      {"chest", 14},
@@ -481,7 +487,8 @@ void UiRenderer::WarmUp(int width, int height) {
   bool built = true;
   for (int family = 0; family < kAnyFamilies && built; ++family)
     for (int radial = 0; radial < (family == kTextFamily ? 1 : 2) && built; ++radial)
-      if (WarmedUp(family, radial)) built = programs_[static_cast<size_t>(ProgramIndex(family, radial))].Build(family, radial);
+      if (WarmedUp(family, radial))
+        built = programs_[static_cast<size_t>(ProgramIndex(family, radial))].Build(family, radial);
   // A driver that took the one program and refuses a split one (the reason is logged) is drawn with the one.
   if (!built) return;
   anyFamily_.reset();

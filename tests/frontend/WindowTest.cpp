@@ -433,7 +433,8 @@ TEST_F(WindowTest, ProgramsKeptOnDiskDrawTheSamePictureAndBrokenOnesAreBuiltAgai
   auto capture = [&] { return frontend::CaptureFrames(world_, options, 3, 1.0f / 60).value_or(Picture{}); };
   auto written = [&] {
     std::map<std::string, std::filesystem::file_time_type> times;
-    for (const auto& f : std::filesystem::directory_iterator(cache.Path())) times[f.path().string()] = f.last_write_time();
+    for (const auto& f : std::filesystem::directory_iterator(cache.Path()))
+      times[f.path().string()] = f.last_write_time();
     return times;
   };
   const Picture compiled = capture();
