@@ -43,20 +43,31 @@ Shader::~Shader() {
   if (program_) gl::DeleteProgram(program_);
 }
 
+bool Shader::Load(std::string_view vertexSource, std::string_view fragmentSource, std::string_view defines) {
+  if (!ProgramBinaries::enabled()) return false;
+  const GLuint program = gl::CreateProgram();
+  if (!ProgramBinaries::Load(program, ProgramBinaries::Key({kHeader, defines, vertexSource, fragmentSource}))) {
+    gl::DeleteProgram(program);
+    return false;
+  }
+  if (program_) gl::DeleteProgram(program_);
+  program_ = program;
+  return true;
+}
+
 bool Shader::Build(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource,
                    std::string_view defines) {
+  if (Load(vertexSource, fragmentSource, defines)) return true;
   const uint64_t key = ProgramBinaries::Key({kHeader, defines, vertexSource, fragmentSource});
-  program_ = gl::CreateProgram();
-  if (ProgramBinaries::Load(program_, key)) return true;
   GLuint vs = Compile(name, GL_VERTEX_SHADER, vertexSource, defines);
   GLuint fs = Compile(name, GL_FRAGMENT_SHADER, fragmentSource, defines);
   if (!vs || !fs) {
     if (vs) gl::DeleteShader(vs);
     if (fs) gl::DeleteShader(fs);
-    gl::DeleteProgram(program_);
-    program_ = 0;
     return false;
   }
+  if (program_) gl::DeleteProgram(program_);
+  program_ = gl::CreateProgram();
   gl::AttachShader(program_, vs);
   gl::AttachShader(program_, fs);
   if (ProgramBinaries::enabled()) gl::ProgramParameteri(program_, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);

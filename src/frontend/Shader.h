@@ -17,6 +17,8 @@ class Shader {
   // such as "#define TEXTURED\n") go in front of both sources, so one source serves several variants.
   bool Build(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource,
              std::string_view defines = {});
+  // As Build, from the program's kept binary alone (ProgramBinaries); false, compiling nothing, without one.
+  bool Load(std::string_view vertexSource, std::string_view fragmentSource, std::string_view defines = {});
   void Use() const;
   // -1 for a uniform the program does not have (the driver removed it as unused).
   int Uniform(const char* name) const;

@@ -248,19 +248,32 @@ UiRenderer::~UiRenderer() {
   if (vao_) gl::DeleteVertexArrays(1, &vao_);
 }
 
-bool UiRenderer::Program::Build(int family, int radial) {
+bool UiRenderer::Program::Build(int family, int radial, bool compile) {
   char defines[48];
   std::snprintf(defines, sizeof defines, "#define FAMILY %d\n#define RADIAL %d\n", family, radial);
-  if (!shader.Build("ui", kVertex, kFragment, defines)) return false;
+  if (compile ? !shader.Build("ui", kVertex, kFragment, defines) : !shader.Load(kVertex, kFragment, defines))
+    return false;
   projection = shader.Uniform("uProjection");
   atlas = shader.Uniform("uAtlas");
   return true;
 }
 
+bool UiRenderer::BuildSplitPrograms(bool compile) {
+  bool built = true;
+  for (int family = 0; family < kAnyFamilies && built; ++family)
+    for (int radial = 0; radial < (family == kTextFamily ? 1 : 2) && built; ++radial) {
+      Program& p = programs_[static_cast<size_t>(ProgramIndex(family, radial))];
+      if (WarmedUp(family, radial) && !p.shader.id()) built = p.Build(family, radial, compile);
+    }
+  return built;
+}
+
 bool UiRenderer::Init() {
   static_assert(ProgramIndex(3, true) + 1 == kPrograms);
-  // The split programs wait for the warm-up: the first picture needs only this one.
-  if (!anyFamily_.emplace().Build(kAnyFamilies, 0)) return false;
+  // Kept binaries of the split programs load in moments, and the first picture uses them. Without them (a first
+  // launch) compiling them all would hold the first picture up: one program draws every family until the
+  // warm-up builds the split ones.
+  if (!BuildSplitPrograms(false) && !anyFamily_.emplace().Build(kAnyFamilies, 0)) return false;
   if (!font_.Init()) return false;
   gl::GenBuffers(1, &vbo_);
   vao_ = MakeVertexArray(vbo_);
@@ -483,14 +496,9 @@ void UiRenderer::Draw(int width, int height, const FrameStats* overlay, float co
 // As the scene's warm-up does (SceneRenderer::WarmUp): a clear quad in each program, so a software driver
 // builds their code before the first frame instead of at a program's first use in play.
 void UiRenderer::WarmUp(int width, int height) {
-  if (!anyFamily_) return;
-  bool built = true;
-  for (int family = 0; family < kAnyFamilies && built; ++family)
-    for (int radial = 0; radial < (family == kTextFamily ? 1 : 2) && built; ++radial)
-      if (WarmedUp(family, radial))
-        built = programs_[static_cast<size_t>(ProgramIndex(family, radial))].Build(family, radial);
+  if (std::exchange(warmedUp_, true)) return;
   // A driver that took the one program and refuses a split one (the reason is logged) is drawn with the one.
-  if (!built) return;
+  if (anyFamily_ && !BuildSplitPrograms(true)) return;
   anyFamily_.reset();
   vertices_.clear();
   quads_.clear();

@@ -90,8 +90,11 @@ class UiRenderer {
     // Whether a build was tried, for the programs built at their first quad.
     bool tried = false;
     // Builds the source for one family (FAMILY 4: every family) and finds its uniforms; false when it fails.
-    bool Build(int family, int radial);
+    // Without `compile`, only from the program's kept binary.
+    bool Build(int family, int radial, bool compile = true);
   };
+  // Builds the split programs the warm-up covers that are not built yet; false when one is not.
+  bool BuildSplitPrograms(bool compile);
   // Bounds in screen pixels, widened by a pixel so quads that only touch count as overlapping.
   struct Box {
     float x0, y0, x1, y1;
@@ -114,11 +117,12 @@ class UiRenderer {
   int SplitProgram(float shape, float fillMode);
   Program& ProgramAt(int index) { return index == kAnyFamily ? *anyFamily_ : programs_[static_cast<size_t>(index)]; }
   std::array<Program, kPrograms> programs_;
-  // Until WarmUp, one program draws every family (FAMILY 4): slower a pixel, but the first picture then waits
-  // for the driver to compile and build one interface program instead of one per family shown. WarmUp builds
-  // the split programs and their code, and lets this one go.
+  // At a launch without the split programs' binaries, one program draws every family until WarmUp (FAMILY 4):
+  // slower a pixel, but the first picture then waits for the driver to compile and build one interface program
+  // instead of one per family shown. WarmUp builds the split programs and their code, and lets this one go.
   static constexpr int kAnyFamily = kPrograms;
   std::optional<Program> anyFamily_;
+  bool warmedUp_ = false;
   std::vector<Run> runs_;
   FontAtlas font_;
   unsigned vao_ = 0, vbo_ = 0;
