@@ -4,6 +4,7 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "frontend/Gl.h"
@@ -41,9 +42,8 @@ bool FontAtlas::Init() {
   }
   gl::GenTextures(1, &texture_);
   gl::BindTexture(GL_TEXTURE_2D, texture_);
-  std::vector<uint8_t> blank(static_cast<size_t>(kSize) * kSize, 0);
   gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  gl::TexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSize, kSize, 0, GL_RED, GL_UNSIGNED_BYTE, blank.data());
+  gl::TexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSize, kSize, 0, GL_RED, GL_UNSIGNED_BYTE, Empty().data());
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -52,13 +52,37 @@ bool FontAtlas::Init() {
   return true;
 }
 
+std::vector<uint8_t> FontAtlas::Empty() {
+  std::vector<uint8_t> image(static_cast<size_t>(kSize) * kSize, 0);
+  for (int row = 0; row < kGlowSide; ++row)
+    for (int col = 0; col < kGlowSide; ++col) {
+      // From -1 to 1 across the glow: it fades out from the middle, brighter along eight soft rays.
+      const float x = (static_cast<float>(col) + 0.5f) / kGlowSide * 2 - 1;
+      const float y = (static_cast<float>(row) + 0.5f) / kGlowSide * 2 - 1;
+      const float t = std::clamp(1 - std::sqrt(x * x + y * y), 0.0f, 1.0f);
+      const float rays = 0.72f + 0.28f * std::cos(std::atan2(y, x) * 8);
+      image[static_cast<size_t>(row) * kSize + static_cast<size_t>(col)] =
+          static_cast<uint8_t>(std::lround(t * t * rays * 255));
+    }
+  return image;
+}
+
+Glyph FontAtlas::Glow() {
+  // Texel centres at the edges, so a sample never reaches past the glow.
+  constexpr float kFrom = 0.5f / kSize, kTo = (kGlowSide - 0.5f) / kSize;
+  Glyph g;
+  g.u0 = g.v0 = kFrom;
+  g.u1 = g.v1 = kTo;
+  return g;
+}
+
 void FontAtlas::Clear() {
   glyphs_.clear();
-  penX_ = penY_ = 1;
+  penX_ = 1;
+  penY_ = kFirstRow;
   rowHeight_ = 0;
-  std::vector<uint8_t> blank(static_cast<size_t>(kSize) * kSize, 0);
   gl::BindTexture(GL_TEXTURE_2D, texture_);
-  gl::TexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kSize, kSize, GL_RED, GL_UNSIGNED_BYTE, blank.data());
+  gl::TexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kSize, kSize, GL_RED, GL_UNSIGNED_BYTE, Empty().data());
 }
 
 const Glyph& FontAtlas::Get(uint32_t codepoint, int pixelSize, bool bold) {

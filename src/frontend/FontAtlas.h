@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace frontend {
 
@@ -38,14 +39,23 @@ class FontAtlas {
   static float LineHeight(int pixelSize) { return static_cast<float>(pixelSize) * 1.17f; }
   static float Ascent(int pixelSize) { return static_cast<float>(pixelSize) * 0.76f; }
   unsigned texture() const { return texture_; }
+  // A glow's soft rays, kept in the atlas's corner so the interface draws a glow as it draws text: one program
+  // fewer (a megabyte of the driver's memory) and a texture read a pixel rather than the rays' sums. Only the
+  // place in the atlas (u0 to u1, v0 to v1) is set.
+  static constexpr int kGlowSide = 96;
+  static Glyph Glow();
 
  private:
   void Clear();
+  // The texture's whole image with no glyph in it: clear but for the glow.
+  static std::vector<uint8_t> Empty();
 
   void* library_ = nullptr;
   void* faces_[2] = {nullptr, nullptr};
   unsigned texture_ = 0;
-  int penX_ = 1, penY_ = 1, rowHeight_ = 0;
+  // Glyphs go in rows below the glow.
+  static constexpr int kFirstRow = kGlowSide + 1;
+  int penX_ = 1, penY_ = kFirstRow, rowHeight_ = 0;
   std::unordered_map<uint64_t, Glyph> glyphs_;
 };
 

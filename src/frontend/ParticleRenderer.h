@@ -2,8 +2,9 @@
 // Draws the world's particles (engine::ParticleSystem) as quads facing the camera, every particle of the frame
 // in one instanced draw: the per-particle data goes into a buffer sized for the whole pool at Init, so a frame
 // allocates nothing. Frames take turns over three such buffers, so writing this frame's never waits for the
-// driver to finish drawing the last one. Soft round sparks, spinning confetti squares and thin rings share one program;
-// they blend over the scene, are hidden behind solid pieces and never hide each other.
+// driver to finish drawing the last one. Soft round sparks, spinning confetti squares and thin rings are drawn
+// with the scene's unlit program; they blend over the scene, are hidden behind solid pieces and never hide each
+// other.
 
 #include <span>
 #include <vector>
@@ -23,8 +24,9 @@ class ParticleRenderer {
   ParticleRenderer& operator=(const ParticleRenderer&) = delete;
   ~ParticleRenderer();
 
-  // Needs the window's context current. False (logged) when the shader fails.
-  bool Init();
+  // Needs the window's context current; draws with the scene's unlit program (in its particle mode, 2), which
+  // must outlive this.
+  void Init(const Shader& unlit);
   // Draws into the current framebuffer with depth testing on; leaves blending and the depth mask as it found
   // them off and on.
   void Draw(std::span<const engine::Particle> particles, const Mat4& viewProj, const Vec3& camRight, const Vec3& camUp);
@@ -36,8 +38,9 @@ class ParticleRenderer {
     float r, g, b, a;
     float shape, angle;
   };
-  Shader shader_;
-  int viewProj_ = -1, right_ = -1, up_ = -1;
+  static constexpr int kParticleMode = 2;
+  const Shader* shader_ = nullptr;
+  int mode_ = -1, viewProj_ = -1, right_ = -1, up_ = -1;
   static constexpr int kBuffers = 3;
   unsigned vao_[kBuffers] = {}, vbo_[kBuffers] = {};
   int turn_ = 0;

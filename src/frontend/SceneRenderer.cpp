@@ -92,16 +92,21 @@ void main() {
 }
 )";
 
-// The sky and the blob shadows are neither lit nor textured, so one program draws both (uSky picks which): a
-// software driver keeps each program's compiled tree in several copies, a megabyte or so a program.
-// The sky's gradient is a grid of big triangles at the far plane, coloured per corner: drawn after the solid
-// pieces, it only shades the pixels they left uncovered. A blob's strength comes through the vertex stage for
-// the same reason as the lit meshes' colours.
+// The sky, the blob shadows and the particles are neither lit nor textured, so one program draws them all
+// (uMode picks which): a software driver keeps each program's compiled tree in several copies, a megabyte or
+// so a program. The sky's gradient is a grid of big triangles at the far plane, coloured per corner: drawn
+// after the solid pieces, it only shades the pixels they left uncovered. A blob's strength comes through the
+// vertex stage for the same reason as the lit meshes' colours. Particles are quads facing the camera, their
+// corner from the vertex number (a strip of four), so the only buffer is the instances' (ParticleRenderer).
 constexpr int kSkyColumns = 4, kSkyRows = 24;
+constexpr int kBlobMode = 0, kSkyMode = 1;
 constexpr const char* kUnlitVertex = R"(
-layout(location = 0) in vec3 aPos;
+// A blob: the plane's vertex (w 1), normal (unused) and texture place. A particle: its centre and size,
+// colour, and shape and turn.
+layout(location = 0) in vec4 aPos;
+layout(location = 1) in vec4 aColor;
 layout(location = 2) in vec2 aUv;
-uniform bool uSky;
+uniform int uMode;
 uniform vec3 uRight;
 uniform vec3 uUp;
 uniform vec3 uForward;
@@ -113,13 +118,26 @@ uniform vec2 uGrid;
 uniform mat4 uViewProj;
 uniform mat4 uModel;
 uniform float uAlpha;
-out vec2 vUv;
+out vec2 vLocal;
 out vec4 vColor;
+flat out int vShape;
 void main() {
-  if (!uSky) {
-    vUv = aUv;
+  if (uMode == 0) {
+    vLocal = aUv * 2.0 - 1.0;
     vColor = vec4(0.05, 0.05, 0.12, uAlpha);
-    gl_Position = uViewProj * uModel * vec4(aPos, 1.0);
+    vShape = 3;
+    gl_Position = uViewProj * uModel * vec4(aPos.xyz, 1.0);
+    return;
+  }
+  if (uMode == 2) {
+    vec2 corner = vec2(gl_VertexID == 1 || gl_VertexID == 3 ? 1.0 : -1.0, gl_VertexID >= 2 ? 1.0 : -1.0);
+    float c = cos(aUv.y), s = sin(aUv.y);
+    vec2 turned = vec2(corner.x * c - corner.y * s, corner.x * s + corner.y * c);
+    vec3 world = aPos.xyz + (uRight * turned.x + uUp * turned.y) * (aPos.w * 0.5);
+    vLocal = corner;
+    vColor = aColor;
+    vShape = int(aUv.x + 0.5);
+    gl_Position = uViewProj * vec4(world, 1.0);
     return;
   }
   int cell = gl_VertexID / 6;
@@ -135,20 +153,34 @@ void main() {
   // sky deepens into the void under the track, so the light track stands out over it under every sky.
   vec3 above = mix(uBottom, uTop, smoothstep(-0.02, max(uTopY, 0.12), d.y));
   vColor = vec4(mix(above, uDepths, smoothstep(0.04, 0.4, -d.y)), 1.0);
-  // The middle of a blob, which is opaque.
-  vUv = vec2(0.5);
+  vLocal = vec2(0.0);
+  vShape = 1;
   gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
+// Shapes: 0 a soft round spark (a bright core in a soft halo), 1 solid (a confetti square, the sky), 2 a thin
+// ring, 3 a blob shadow.
 constexpr const char* kUnlitFragment = R"(
 precision mediump float;
-in vec2 vUv;
+in vec2 vLocal;
 in vec4 vColor;
+flat in int vShape;
 out vec4 fragColor;
 void main() {
-  float r = length(vUv * 2.0 - 1.0);
-  fragColor = vec4(vColor.rgb, vColor.a * (1.0 - smoothstep(0.35, 1.0, r)));
+  float r = length(vLocal);
+  float alpha;
+  if (vShape == 1) {
+    alpha = 1.0;
+  } else if (vShape == 2) {
+    alpha = 1.0 - smoothstep(0.0, 0.12, abs(r - 0.85));
+  } else if (vShape == 3) {
+    alpha = 1.0 - smoothstep(0.35, 1.0, r);
+  } else {
+    alpha = (1.0 - smoothstep(0.25, 1.0, r)) * 0.75 + (1.0 - step(0.3, r)) * 0.25;
+  }
+  vec3 core = vShape == 0 ? mix(vColor.rgb, vec3(1.0), (1.0 - smoothstep(0.0, 0.35, r)) * 0.6) : vColor.rgb;
+  fragColor = vec4(core, vColor.a * alpha);
 }
 )";
 
@@ -232,9 +264,10 @@ bool SceneRenderer::Lit::Build(const char* name, const char* defines) {
 bool SceneRenderer::Init() {
   // The plain program waits for the warm-up: until then plain pieces borrow the textured one (DrawQueued).
   if (!textured_.Build("lit textured", "#define TEXTURED\n") ||
-      !unlit_.Build("unlit", kUnlitVertex, kUnlitFragment) || !particles_.Init())
+      !unlit_.Build("unlit", kUnlitVertex, kUnlitFragment))
     return false;
-  skyU_ = {unlit_.Uniform("uSky"),    unlit_.Uniform("uRight"),  unlit_.Uniform("uUp"),
+  particles_.Init(unlit_);
+  skyU_ = {unlit_.Uniform("uMode"),    unlit_.Uniform("uRight"),  unlit_.Uniform("uUp"),
            unlit_.Uniform("uForward"), unlit_.Uniform("uTop"),    unlit_.Uniform("uBottom"),
            unlit_.Uniform("uDepths"),  unlit_.Uniform("uTopY"),   unlit_.Uniform("uGrid")};
   shadowU_ = {unlit_.Uniform("uViewProj"), unlit_.Uniform("uModel"), unlit_.Uniform("uAlpha")};
@@ -275,9 +308,10 @@ unsigned SceneRenderer::MakeVertexArray(const MeshVertex* vertices, size_t verte
   return vao;
 }
 
-// As UiRenderer::Rehearse, for the contact shadows: the last state the first picture's scene draws, so its
-// code is ready by the time the scene gets there. The program is one of the thread's own, from the same
-// source (so the same code in the cache): this renderer's may be in use on the window's context meanwhile.
+// As UiRenderer::Rehearse, for the sky and the contact shadows: the last states the first picture's scene
+// draws, so their code is ready by the time the scene gets there. The program is one of the thread's own, from
+// the same source (so the same code in the cache): this renderer's may be in use on the window's context
+// meanwhile.
 void SceneRenderer::Rehearse() {
   Shader shadow;
   if (!shadow.Build("unlit", kUnlitVertex, kUnlitFragment)) return;
@@ -286,16 +320,20 @@ void SceneRenderer::Rehearse() {
   const uint32_t indices[3] = {0, 1, 2};
   unsigned vbo = 0, ibo = 0;
   const GLuint vao = MakeVertexArray(corners, 3, indices, 3, vbo, ibo);
-  gl::Enable(GL_DEPTH_TEST);
-  gl::Enable(GL_BLEND);
-  gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  gl::DepthMask(GL_FALSE);
   shadow.Use();
   const Mat4 identity;
   gl::UniformMatrix4fv(shadow.Uniform("uViewProj"), 1, GL_FALSE, identity.m);
   gl::UniformMatrix4fv(shadow.Uniform("uModel"), 1, GL_FALSE, identity.m);
   gl::Uniform1f(shadow.Uniform("uAlpha"), 0);
   gl::BindVertexArray(vao);
+  // The sky's state (DrawSky), then the blobs'.
+  gl::Enable(GL_DEPTH_TEST);
+  gl::DepthMask(GL_FALSE);
+  gl::DepthFunc(GL_LEQUAL);
+  gl::DrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+  gl::DepthFunc(GL_LESS);
+  gl::Enable(GL_BLEND);
+  gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   gl::DrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
   gl::Finish();
   gl::BindVertexArray(0);
@@ -322,7 +360,7 @@ void SceneRenderer::DrawSky(const Material& sky, const Vec3& right, const Vec3& 
   gl::DepthMask(GL_FALSE);
   gl::DepthFunc(GL_LEQUAL);
   unlit_.Use();
-  gl::Uniform1i(skyU_.sky, 1);
+  gl::Uniform1i(skyU_.mode, kSkyMode);
   SetColor(skyU_.top, sky.color);
   SetColor(skyU_.bottom, sky.secondary);
   const Color depths = Color::Lerp(sky.secondary, sky.color, kDepthsTopShare);
@@ -334,7 +372,6 @@ void SceneRenderer::DrawSky(const Material& sky, const Vec3& right, const Vec3& 
   gl::Uniform2f(skyU_.grid, kSkyColumns, kSkyRows);
   gl::BindVertexArray(emptyVao_);
   gl::DrawArrays(GL_TRIANGLES, 0, kSkyColumns * kSkyRows * 6);
-  gl::Uniform1i(skyU_.sky, 0);
   gl::BindVertexArray(vao_);
   gl::DepthFunc(GL_LESS);
   gl::DepthMask(GL_TRUE);
@@ -420,6 +457,7 @@ void SceneRenderer::WarmUp(int width, int height) {
   gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   gl::DepthMask(GL_FALSE);
   unlit_.Use();
+  gl::Uniform1i(skyU_.mode, kBlobMode);
   gl::UniformMatrix4fv(shadowU_.viewProj, 1, GL_FALSE, viewProj.m);
   gl::UniformMatrix4fv(shadowU_.model, 1, GL_FALSE, model.m);
   gl::Uniform1f(shadowU_.alpha, 0.5f);
@@ -573,6 +611,7 @@ void SceneRenderer::Draw(const engine::WorldView& world, int width, int height) 
   gl::DepthMask(GL_FALSE);
   if (!shadows_.empty()) {
     unlit_.Use();
+    gl::Uniform1i(skyU_.mode, kBlobMode);
     gl::UniformMatrix4fv(shadowU_.viewProj, 1, GL_FALSE, viewProj.m);
     MeshRange plane = meshes_.range(MeshKind::Plane);
     for (const Shadow& s : shadows_) {

@@ -85,10 +85,10 @@ class SceneRenderer {
 
   // The plain program is built by WarmUp; until it is, plain pieces borrow the textured one with a blank mask.
   Lit plain_, textured_;
-  // The sky and the blob shadows.
+  // The sky, the blob shadows and the particles.
   Shader unlit_;
   struct {
-    int sky, right, up, forward, top, bottom, depths, topY, grid;
+    int mode, right, up, forward, top, bottom, depths, topY, grid;
   } skyU_{};
   struct {
     int viewProj, model, alpha;

@@ -44,9 +44,9 @@ void main() {
 // Every shape is a signed distance (negative inside) turned into coverage over one pixel, so edges stay smooth
 // at any size. Icons are laid out on a square from -1 to 1; `shade` darkens or lightens their details.
 // The software rasteriser runs every branch a pixel might take, so the source is built once per family of
-// shapes (FAMILY: 0 text, 1 rectangles, discs and rings, 2 glows, 3 icons; RADIAL: drained round the centre) and
-// each pixel only pays for its own family. FAMILY 4 picks the family per quad instead: one program for the
-// first picture, whose code the driver builds once rather than once per family.
+// shapes (FAMILY: 0 text and glows, which are pictures in the font atlas; 1 rectangles, discs and rings; 2 icons;
+// RADIAL: drained round the centre) and each pixel only pays for its own family. FAMILY 3 picks the family per
+// quad instead: one program for the first picture, whose code the driver builds once rather than once per family.
 constexpr const char* kFragment = R"(
 precision mediump float;
 in vec2 vLocal;
@@ -145,8 +145,8 @@ void main() {
   int s = int(vShape.x + 0.5);
   float fill = vShape.y;
   int mode = int(vShape.z + 0.5);
-#if FAMILY == 4
-  int family = s == 0 ? 0 : s < 5 || s == 26 ? 1 : s == 5 ? 2 : 3;
+#if FAMILY == 3
+  int family = s == 0 ? 0 : s < 5 || s == 26 ? 1 : 2;
   bool radial = mode >= 3;
 #else
   // Constants, so each split program keeps only its own family's code.
@@ -175,13 +175,6 @@ void main() {
     else if (s == 3) d = box(vLocal, vHalf - vec2(k)) - k;
     else if (s == 26) d = abs(length(vLocal) - 0.88 * k) - 0.1 * k;
     else d = (length(vLocal / vHalf) - 1.0) * k;
-  } else if (family == 2) {
-    // Soft rays, so a glow that turns is seen turning.
-    vec2 u = vLocal / vHalf;
-    float t = clamp(1.0 - length(u), 0.0, 1.0);
-    float rays = 0.72 + 0.28 * cos(atan(u.y, u.x) * 8.0);
-    fragColor = vec4(vColor.rgb, vColor.a * t * t * rays);
-    return;
   } else {
     d = icon(s, vLocal / k, shade) * k;
   }
@@ -195,16 +188,15 @@ struct NamedShape {
   int shape;
 };
 constexpr int kText = 0, kRect = 1, kPanel = 2, kGlow = 5, kRing = 26;
-// Shader families (FAMILY in the source): 0 text, 1 rectangles, discs and rings, 2 glows, 3 icons. Text has one
+// Shader families (FAMILY in the source): 0 text and glows, 1 rectangles, discs and rings, 2 icons. Text has one
 // program; each shape family has a plain one and one drained round the centre (RADIAL).
-constexpr int kTextFamily = 0, kShapeFamily = 1, kGlowFamily = 2, kIconFamily = 3, kAnyFamilies = 4;
-constexpr int ProgramIndex(int family, bool radial) { return family == kTextFamily ? 0 : family + (radial ? 3 : 0); }
+constexpr int kTextFamily = 0, kShapeFamily = 1, kIconFamily = 2, kAnyFamilies = 3;
+constexpr int ProgramIndex(int family, bool radial) { return family == kTextFamily ? 0 : family + (radial ? 2 : 0); }
 // The ring is drawn with the rectangles and discs: the one shape the game's screens drain round the centre (a
 // booster's charge), it then needs no radial copy of the icons' long program.
 constexpr int FamilyOf(int shape) {
   if (shape == kText) return kTextFamily;
-  if (shape < kGlow || shape == kRing) return kShapeFamily;
-  return shape == kGlow ? kGlowFamily : kIconFamily;
+  return shape < kGlow || shape == kRing ? kShapeFamily : kIconFamily;
 }
 // A radial program other than the shapes' has its program built at its first quad instead of in the warm-up:
 // no screen drains one, and each program holds about a megabyte of the driver's memory, its compiled tree
@@ -269,11 +261,12 @@ bool UiRenderer::BuildSplitPrograms(bool compile) {
 }
 
 bool UiRenderer::Init() {
-  static_assert(ProgramIndex(3, true) + 1 == kPrograms);
+  static_assert(ProgramIndex(kIconFamily, true) + 1 == kPrograms);
   // Kept binaries of the split programs load in moments, and the first picture uses them. Without them (a first
   // launch) compiling them all would hold the first picture up: one program draws every family until the
   // warm-up builds the split ones.
-  if (!BuildSplitPrograms(false) && !anyFamily_.emplace().Build(kAnyFamilies, 0)) return false;
+  loadedKept_ = BuildSplitPrograms(false);
+  if (!loadedKept_ && !anyFamily_.emplace().Build(kAnyFamilies, 0)) return false;
   if (!font_.Init()) return false;
   gl::GenBuffers(1, &vbo_);
   vao_ = MakeVertexArray(vbo_);
@@ -380,6 +373,13 @@ void UiRenderer::DrawImage(const Image& image, const RectTransform::Frame& f, fl
                                                              : 4.0f;
   }
   int shape = ShapeOf(image.sprite);
+  if (shape == kGlow) {
+    // Drawn as text is, from the atlas's picture of a glow: a fill shows all of it.
+    const Glyph g = FontAtlas::Glow();
+    const Vec2 uv[4] = {{g.u0, g.v0}, {g.u0, g.v1}, {g.u1, g.v1}, {g.u1, g.v0}};
+    Quad(corners, uv, half, c, kText, 1, 0, 0);
+    return;
+  }
   if (shape == kPanel && !image.sprite.empty() && image.sprite != "panel" && lastUnknownSprite_ != image.sprite) {
     lastUnknownSprite_ = image.sprite;
     Log::Warning("No sprite named {0}: drawn as a panel", image.sprite);
@@ -503,7 +503,7 @@ void UiRenderer::WarmUp(int width, int height) {
   vertices_.clear();
   quads_.clear();
   runs_.clear();
-  constexpr float kFamilyShapes[] = {kText, kRect, kGlow, 10};
+  constexpr float kFamilyShapes[] = {kText, kRect, 10};
   const Vec2 corners[4] = {{0, 0}, {0, 8}, {8, 8}, {8, 0}};
   const Vec2 local[4] = {{-4, -4}, {-4, 4}, {4, 4}, {4, -4}};
   for (float shape : kFamilyShapes)

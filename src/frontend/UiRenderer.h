@@ -53,6 +53,8 @@ class UiRenderer {
   // Draws once, outside any picture, in the state of the first picture's interface, from another context that
   // shares this one's objects (on another thread), before the first Draw: see the source for why.
   void Rehearse() const;
+  // Whether Init found every split program kept as a binary (a launch after the first).
+  bool loadedKeptPrograms() const { return loadedKept_; }
 
   // The shape number the shader draws for a sprite name (exposed for tests); unknown names give the panel's.
   static int ShapeOf(const std::string& sprite);
@@ -83,13 +85,13 @@ class UiRenderer {
   void PlaceLast();
 
   // One program per family of shapes, each with its uniforms; quads of one family in a row make one run.
-  static constexpr int kPrograms = 7;
+  static constexpr int kPrograms = 5;
   struct Program {
     Shader shader;
     int projection = -1, atlas = -1;
     // Whether a build was tried, for the programs built at their first quad.
     bool tried = false;
-    // Builds the source for one family (FAMILY 4: every family) and finds its uniforms; false when it fails.
+    // Builds the source for one family (FAMILY 3: every family) and finds its uniforms; false when it fails.
     // Without `compile`, only from the program's kept binary.
     bool Build(int family, int radial, bool compile = true);
   };
@@ -117,12 +119,12 @@ class UiRenderer {
   int SplitProgram(float shape, float fillMode);
   Program& ProgramAt(int index) { return index == kAnyFamily ? *anyFamily_ : programs_[static_cast<size_t>(index)]; }
   std::array<Program, kPrograms> programs_;
-  // At a launch without the split programs' binaries, one program draws every family until WarmUp (FAMILY 4):
+  // At a launch without the split programs' binaries, one program draws every family until WarmUp (FAMILY 3):
   // slower a pixel, but the first picture then waits for the driver to compile and build one interface program
   // instead of one per family shown. WarmUp builds the split programs and their code, and lets this one go.
   static constexpr int kAnyFamily = kPrograms;
   std::optional<Program> anyFamily_;
-  bool warmedUp_ = false;
+  bool warmedUp_ = false, loadedKept_ = false;
   std::vector<Run> runs_;
   FontAtlas font_;
   unsigned vao_ = 0, vbo_ = 0;

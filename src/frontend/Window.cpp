@@ -209,7 +209,9 @@ bool Window::Open(const WindowOptions& o) {
     s_->Close();
     return false;
   }
-  s_->StartRehearsal();
+  // A launch that found the interface's programs kept as binaries finds the driver's code for their draw
+  // states in its cache too: a rehearsal would only cost a second context.
+  if (!s_->ui->loadedKeptPrograms()) s_->StartRehearsal();
   s_->gamepad.Open();
   s_->fullscreen = o.fullscreen;
   s_->Resized();
