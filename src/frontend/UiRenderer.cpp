@@ -198,7 +198,7 @@ constexpr int FamilyOf(int shape) {
   if (shape == kText) return kTextFamily;
   return shape < kGlow || shape == kRing ? kShapeFamily : kIconFamily;
 }
-// A radial program other than the shapes' has its program built at its first quad instead of in the warm-up:
+// The radial icons have their program built at their first quad instead of in the warm-up:
 // no screen drains one, and each program holds about a megabyte of the driver's memory, its compiled tree
 // kept in several copies.
 constexpr bool WarmedUp(int family, bool radial) { return !radial || family == kShapeFamily; }
