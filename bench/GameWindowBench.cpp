@@ -36,7 +36,7 @@
 #include "BareTriangle.h"
 #include "CountingNew.h"
 #include "app/GameLoop.h"
-#include "engine/DataDir.h"
+#include "app/Options.h"
 #include "engine/World.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -76,7 +76,7 @@ app::Options GameOptions(const std::string& dataDir) {
   o.seed = 7;
   o.today = 20261223;
   // As the game keeps its programs: in the run's cache, beside the driver's.
-  if (const auto cache = engine::ResolveCacheDir(); !cache.empty()) o.programCache = (cache / "programs").string();
+  o.programCache = app::DefaultProgramCache();
   return o;
 }
 

@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include "engine/DataDir.h"
 #include "frontend/WindowArgs.h"
 
 #include <cctype>
@@ -189,6 +190,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   if (r.error.empty() && !o.replayFile.empty() && (o.autoplay || !o.script.empty()))
     r.error = "--replay plays the recorded input: it takes no --autoplay or --script";
   return r;
+}
+
+std::string DefaultProgramCache() {
+  const auto cache = engine::ResolveCacheDir();
+  return cache.empty() ? std::string() : (cache / "programs").string();
 }
 
 }  // namespace app

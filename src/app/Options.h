@@ -53,6 +53,9 @@ struct ParseResult {
 };
 
 ParseResult ParseOptions(const std::vector<std::string>& args);
+// Where a played game keeps its window's programs: the cache directory's programs/ (engine::ResolveCacheDir);
+// empty when there is none.
+std::string DefaultProgramCache();
 std::string HelpText();
 
 }  // namespace app

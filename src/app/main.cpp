@@ -42,6 +42,6 @@ int main(int argc, char** argv) {
       break;
   }
   app::Options play = o;
-  if (const auto cache = engine::ResolveCacheDir(); !cache.empty()) play.programCache = (cache / "programs").string();
+  play.programCache = app::DefaultProgramCache();
   return app::RunGame(play);
 }

@@ -12,9 +12,10 @@ ParticleRenderer::~ParticleRenderer() {
   if (vao_[0]) gl::DeleteVertexArrays(kBuffers, vao_);
 }
 
-void ParticleRenderer::Init(const Shader& unlit) {
+void ParticleRenderer::Init(const Shader& unlit, int mode) {
   shader_ = &unlit;
-  mode_ = unlit.Uniform("uMode");
+  mode_ = mode;
+  modeUniform_ = unlit.Uniform("uMode");
   viewProj_ = unlit.Uniform("uViewProj");
   right_ = unlit.Uniform("uRight");
   up_ = unlit.Uniform("uUp");
@@ -54,7 +55,7 @@ void ParticleRenderer::Draw(std::span<const engine::Particle> particles, const M
   gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   gl::DepthMask(GL_FALSE);
   shader_->Use();
-  gl::Uniform1i(mode_, kParticleMode);
+  gl::Uniform1i(modeUniform_, mode_);
   gl::UniformMatrix4fv(viewProj_, 1, GL_FALSE, viewProj.m);
   gl::Uniform3f(right_, camRight.x, camRight.y, camRight.z);
   gl::Uniform3f(up_, camUp.x, camUp.y, camUp.z);

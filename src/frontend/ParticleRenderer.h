@@ -24,9 +24,9 @@ class ParticleRenderer {
   ParticleRenderer& operator=(const ParticleRenderer&) = delete;
   ~ParticleRenderer();
 
-  // Needs the window's context current; draws with the scene's unlit program (in its particle mode, 2), which
-  // must outlive this.
-  void Init(const Shader& unlit);
+  // Needs the window's context current; draws with the scene's unlit program, `mode` its uMode for particles.
+  // The program must outlive this.
+  void Init(const Shader& unlit, int mode);
   // Draws into the current framebuffer with depth testing on; leaves blending and the depth mask as it found
   // them off and on.
   void Draw(std::span<const engine::Particle> particles, const Mat4& viewProj, const Vec3& camRight, const Vec3& camUp);
@@ -38,9 +38,8 @@ class ParticleRenderer {
     float r, g, b, a;
     float shape, angle;
   };
-  static constexpr int kParticleMode = 2;
   const Shader* shader_ = nullptr;
-  int mode_ = -1, viewProj_ = -1, right_ = -1, up_ = -1;
+  int mode_ = 0, modeUniform_ = -1, viewProj_ = -1, right_ = -1, up_ = -1;
   static constexpr int kBuffers = 3;
   unsigned vao_[kBuffers] = {}, vbo_[kBuffers] = {};
   int turn_ = 0;

@@ -18,6 +18,7 @@ namespace {
 
 // A file is this tag, the driver's format number, then the driver's bytes.
 constexpr char kTag[4] = {'R', 'W', 'P', 'B'};
+constexpr size_t kHeaderBytes = sizeof kTag + sizeof(uint32_t);
 // Far above any of the game's programs (a few kilobytes each): a bigger file is not one of ours.
 constexpr std::uintmax_t kMaxFileBytes = 16u << 20;
 
@@ -64,7 +65,7 @@ bool ProgramBinaries::Load(unsigned program, uint64_t key) {
   std::error_code ec;
   const std::uintmax_t size = std::filesystem::file_size(path, ec);
   if (ec) return false;
-  if (size <= sizeof kTag + sizeof(uint32_t) || size > kMaxFileBytes) {
+  if (size <= kHeaderBytes || size > kMaxFileBytes) {
     Log::Warning("Program binary {0} is not one of ours ({1} bytes); building from source", path.string(),
                  std::to_string(size));
     return false;
@@ -77,8 +78,7 @@ bool ProgramBinaries::Load(unsigned program, uint64_t key) {
     return false;
   }
   std::memcpy(&format, bytes.data() + sizeof kTag, sizeof format);
-  const size_t header = sizeof kTag + sizeof format;
-  gl::ProgramBinary(program, format, bytes.data() + header, static_cast<GLsizei>(bytes.size() - header));
+  gl::ProgramBinary(program, format, bytes.data() + kHeaderBytes, static_cast<GLsizei>(bytes.size() - kHeaderBytes));
   GLint linked = 0;
   gl::GetProgramiv(program, GL_LINK_STATUS, &linked);
   if (!linked) Log::Info("Program binary {0} is refused by this driver; building from source", path.string());
@@ -90,12 +90,12 @@ void ProgramBinaries::Save(unsigned program, uint64_t key) {
   GLint length = 0;
   gl::GetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &length);
   if (length <= 0) return;
-  std::vector<char> bytes(sizeof kTag + sizeof(uint32_t) + static_cast<size_t>(length));
+  std::vector<char> bytes(kHeaderBytes + static_cast<size_t>(length));
   GLenum format = 0;
   GLsizei written = 0;
-  gl::GetProgramBinary(program, length, &written, &format, bytes.data() + sizeof kTag + sizeof(uint32_t));
+  gl::GetProgramBinary(program, length, &written, &format, bytes.data() + kHeaderBytes);
   if (written <= 0) return;
-  bytes.resize(sizeof kTag + sizeof(uint32_t) + static_cast<size_t>(written));
+  bytes.resize(kHeaderBytes + static_cast<size_t>(written));
   const uint32_t format32 = format;
   std::memcpy(bytes.data(), kTag, sizeof kTag);
   std::memcpy(bytes.data() + sizeof kTag, &format32, sizeof format32);

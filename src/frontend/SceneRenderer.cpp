@@ -99,7 +99,8 @@ void main() {
 // vertex stage for the same reason as the lit meshes' colours. Particles are quads facing the camera, their
 // corner from the vertex number (a strip of four), so the only buffer is the instances' (ParticleRenderer).
 constexpr int kSkyColumns = 4, kSkyRows = 24;
-constexpr int kBlobMode = 0, kSkyMode = 1;
+// uMode's values, as the vertex stage below tests them.
+constexpr int kBlobMode = 0, kSkyMode = 1, kParticleMode = 2;
 constexpr const char* kUnlitVertex = R"(
 // A blob: the plane's vertex (w 1), normal (unused) and texture place. A particle: its centre and size,
 // colour, and shape and turn.
@@ -266,10 +267,10 @@ bool SceneRenderer::Init() {
   if (!textured_.Build("lit textured", "#define TEXTURED\n") ||
       !unlit_.Build("unlit", kUnlitVertex, kUnlitFragment))
     return false;
-  particles_.Init(unlit_);
-  skyU_ = {unlit_.Uniform("uMode"),    unlit_.Uniform("uRight"),  unlit_.Uniform("uUp"),
-           unlit_.Uniform("uForward"), unlit_.Uniform("uTop"),    unlit_.Uniform("uBottom"),
-           unlit_.Uniform("uDepths"),  unlit_.Uniform("uTopY"),   unlit_.Uniform("uGrid")};
+  particles_.Init(unlit_, kParticleMode);
+  unlitMode_ = unlit_.Uniform("uMode");
+  skyU_ = {unlit_.Uniform("uRight"),  unlit_.Uniform("uUp"),     unlit_.Uniform("uForward"), unlit_.Uniform("uTop"),
+           unlit_.Uniform("uBottom"), unlit_.Uniform("uDepths"), unlit_.Uniform("uTopY"),   unlit_.Uniform("uGrid")};
   shadowU_ = {unlit_.Uniform("uViewProj"), unlit_.Uniform("uModel"), unlit_.Uniform("uAlpha")};
 
   vao_ = MakeVertexArray(meshes_.vertices().data(), meshes_.vertices().size(), meshes_.indices().data(),
@@ -313,18 +314,18 @@ unsigned SceneRenderer::MakeVertexArray(const MeshVertex* vertices, size_t verte
 // the same source (so the same code in the cache): this renderer's may be in use on the window's context
 // meanwhile.
 void SceneRenderer::Rehearse() {
-  Shader shadow;
-  if (!shadow.Build("unlit", kUnlitVertex, kUnlitFragment)) return;
+  Shader unlit;
+  if (!unlit.Build("unlit", kUnlitVertex, kUnlitFragment)) return;
   // A triangle wholly right of the picture.
   const MeshVertex corners[3] = {{2, 0, 0, 0, 1, 0, 0, 0}, {3, 0, 0, 0, 1, 0, 1, 0}, {2, 1, 0, 0, 1, 0, 0, 1}};
   const uint32_t indices[3] = {0, 1, 2};
   unsigned vbo = 0, ibo = 0;
   const GLuint vao = MakeVertexArray(corners, 3, indices, 3, vbo, ibo);
-  shadow.Use();
+  unlit.Use();
   const Mat4 identity;
-  gl::UniformMatrix4fv(shadow.Uniform("uViewProj"), 1, GL_FALSE, identity.m);
-  gl::UniformMatrix4fv(shadow.Uniform("uModel"), 1, GL_FALSE, identity.m);
-  gl::Uniform1f(shadow.Uniform("uAlpha"), 0);
+  gl::UniformMatrix4fv(unlit.Uniform("uViewProj"), 1, GL_FALSE, identity.m);
+  gl::UniformMatrix4fv(unlit.Uniform("uModel"), 1, GL_FALSE, identity.m);
+  gl::Uniform1f(unlit.Uniform("uAlpha"), 0);
   gl::BindVertexArray(vao);
   // The sky's state (DrawSky), then the blobs'.
   gl::Enable(GL_DEPTH_TEST);
@@ -360,7 +361,7 @@ void SceneRenderer::DrawSky(const Material& sky, const Vec3& right, const Vec3& 
   gl::DepthMask(GL_FALSE);
   gl::DepthFunc(GL_LEQUAL);
   unlit_.Use();
-  gl::Uniform1i(skyU_.mode, kSkyMode);
+  gl::Uniform1i(unlitMode_, kSkyMode);
   SetColor(skyU_.top, sky.color);
   SetColor(skyU_.bottom, sky.secondary);
   const Color depths = Color::Lerp(sky.secondary, sky.color, kDepthsTopShare);
@@ -457,7 +458,7 @@ void SceneRenderer::WarmUp(int width, int height) {
   gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   gl::DepthMask(GL_FALSE);
   unlit_.Use();
-  gl::Uniform1i(skyU_.mode, kBlobMode);
+  gl::Uniform1i(unlitMode_, kBlobMode);
   gl::UniformMatrix4fv(shadowU_.viewProj, 1, GL_FALSE, viewProj.m);
   gl::UniformMatrix4fv(shadowU_.model, 1, GL_FALSE, model.m);
   gl::Uniform1f(shadowU_.alpha, 0.5f);
@@ -611,7 +612,7 @@ void SceneRenderer::Draw(const engine::WorldView& world, int width, int height) 
   gl::DepthMask(GL_FALSE);
   if (!shadows_.empty()) {
     unlit_.Use();
-    gl::Uniform1i(skyU_.mode, kBlobMode);
+    gl::Uniform1i(unlitMode_, kBlobMode);
     gl::UniformMatrix4fv(shadowU_.viewProj, 1, GL_FALSE, viewProj.m);
     MeshRange plane = meshes_.range(MeshKind::Plane);
     for (const Shadow& s : shadows_) {

@@ -85,10 +85,11 @@ class SceneRenderer {
 
   // The plain program is built by WarmUp; until it is, plain pieces borrow the textured one with a blank mask.
   Lit plain_, textured_;
-  // The sky, the blob shadows and the particles.
+  // The sky, the blob shadows and the particles, and the uniform that picks which.
   Shader unlit_;
+  int unlitMode_ = -1;
   struct {
-    int mode, right, up, forward, top, bottom, depths, topY, grid;
+    int right, up, forward, top, bottom, depths, topY, grid;
   } skyU_{};
   struct {
     int viewProj, model, alpha;

@@ -43,10 +43,18 @@ Shader::~Shader() {
   if (program_) gl::DeleteProgram(program_);
 }
 
+uint64_t Shader::Key(std::string_view vertexSource, std::string_view fragmentSource, std::string_view defines) {
+  return ProgramBinaries::Key({kHeader, defines, vertexSource, fragmentSource});
+}
+
 bool Shader::Load(std::string_view vertexSource, std::string_view fragmentSource, std::string_view defines) {
+  return LoadKept(Key(vertexSource, fragmentSource, defines));
+}
+
+bool Shader::LoadKept(uint64_t key) {
   if (!ProgramBinaries::enabled()) return false;
   const GLuint program = gl::CreateProgram();
-  if (!ProgramBinaries::Load(program, ProgramBinaries::Key({kHeader, defines, vertexSource, fragmentSource}))) {
+  if (!ProgramBinaries::Load(program, key)) {
     gl::DeleteProgram(program);
     return false;
   }
@@ -57,8 +65,8 @@ bool Shader::Load(std::string_view vertexSource, std::string_view fragmentSource
 
 bool Shader::Build(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource,
                    std::string_view defines) {
-  if (Load(vertexSource, fragmentSource, defines)) return true;
-  const uint64_t key = ProgramBinaries::Key({kHeader, defines, vertexSource, fragmentSource});
+  const uint64_t key = Key(vertexSource, fragmentSource, defines);
+  if (LoadKept(key)) return true;
   GLuint vs = Compile(name, GL_VERTEX_SHADER, vertexSource, defines);
   GLuint fs = Compile(name, GL_FRAGMENT_SHADER, fragmentSource, defines);
   if (!vs || !fs) {

@@ -2,6 +2,7 @@
 // A linked GLSL program built from one vertex and one fragment source written for both GLSL 3.30 and
 // GLSL ES 3.00: the sources carry no version line, the right one is put in front when compiling.
 
+#include <cstdint>
 #include <string_view>
 
 namespace frontend {
@@ -25,6 +26,10 @@ class Shader {
   unsigned id() const { return program_; }
 
  private:
+  // The name ProgramBinaries keeps the program under, from everything that goes into compiling it.
+  static uint64_t Key(std::string_view vertexSource, std::string_view fragmentSource, std::string_view defines);
+  bool LoadKept(uint64_t key);
+
   unsigned program_ = 0;
 };
 
