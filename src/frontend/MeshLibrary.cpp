@@ -176,8 +176,7 @@ void Spikes(Verts& v, Indices& idx) {
 }  // namespace
 
 MeshLibrary::MeshLibrary() {
-  auto add = [this](MeshKind kind, auto&& build, bool far = false) {
-    MeshRange& r = (far ? farRanges_ : ranges_)[static_cast<size_t>(kind)];
+  auto addTo = [this](MeshRange& r, auto&& build) {
     r.firstIndex = static_cast<uint32_t>(indices_.size());
     auto base = static_cast<uint32_t>(vertices_.size());
     Indices local;
@@ -186,6 +185,10 @@ MeshLibrary::MeshLibrary() {
     vertices_.insert(vertices_.end(), verts.begin(), verts.end());
     for (uint32_t i : local) indices_.push_back(i + base);
     r.indexCount = static_cast<uint32_t>(local.size());
+  };
+  auto add = [&](MeshKind kind, auto&& build, bool far = false) {
+    MeshRange& r = (far ? farRanges_ : ranges_)[static_cast<size_t>(kind)];
+    addTo(r, build);
     if (!far) farRanges_[static_cast<size_t>(kind)] = r;
   };
   add(MeshKind::Sphere, [](Verts& v, Indices& i) { Sphere(v, i, {}, 0.5f, 32, 20); });
@@ -213,6 +216,12 @@ MeshLibrary::MeshLibrary() {
         Put(v, {static_cast<float>(c) - 0.5f, 0, 0.5f - static_cast<float>(r)}, Vec3::Up(), static_cast<float>(c),
             static_cast<float>(r));
     Grid(i, base, 1, 1);
+  });
+  addTo(sky_, [](Verts& v, Indices& i) {
+    for (int r = 0; r <= kSkyRows; ++r)
+      for (int c = 0; c <= kSkyColumns; ++c)
+        Put(v, {}, {}, static_cast<float>(c) / kSkyColumns, static_cast<float>(r) / kSkyRows);
+    Grid(i, 0, kSkyColumns, kSkyRows);
   });
 }
 

@@ -35,6 +35,10 @@ class MeshLibrary {
   MeshRange range(MeshKind kind, bool far = false) const {
     return (far ? farRanges_ : ranges_)[static_cast<size_t>(kind)];
   }
+  // The sky: a grid across the whole picture, u and v from 0 to 1, drawn as the sky's colours seen through
+  // each point. Enough rows that the horizon's blend looks smooth where the camera tilts.
+  static constexpr int kSkyColumns = 4, kSkyRows = 24;
+  MeshRange sky() const { return sky_; }
   // Frees the vertex and index lists once the GPU holds its own copy; the ranges stay valid.
   void ReleaseGeometry() {
     std::vector<MeshVertex>().swap(vertices_);
@@ -45,6 +49,7 @@ class MeshLibrary {
   std::vector<MeshVertex> vertices_;
   std::vector<uint32_t> indices_;
   std::array<MeshRange, kKinds> ranges_{}, farRanges_{};
+  MeshRange sky_;
 };
 
 }  // namespace frontend

@@ -94,11 +94,10 @@ void main() {
 
 // The sky, the blob shadows and the particles are neither lit nor textured, so one program draws them all
 // (uMode picks which): a software driver keeps each program's compiled tree in several copies, a megabyte or
-// so a program. The sky's gradient is a grid of big triangles at the far plane, coloured per corner: drawn
-// after the solid pieces, it only shades the pixels they left uncovered. A blob's strength comes through the
-// vertex stage for the same reason as the lit meshes' colours. Particles are quads facing the camera, their
+// so a program. The sky's gradient is the meshes' sky grid just short of the far plane, coloured per corner:
+// drawn after the solid pieces, it only shades the pixels they left uncovered. A blob's strength comes through
+// the vertex stage for the same reason as the lit meshes' colours. Particles are quads facing the camera, their
 // corner from the vertex number (a strip of four), so the only buffer is the instances' (ParticleRenderer).
-constexpr int kSkyColumns = 4, kSkyRows = 24;
 // uMode's values, as the vertex stage below tests them.
 constexpr int kBlobMode = 0, kSkyMode = 1, kParticleMode = 2;
 constexpr const char* kUnlitVertex = R"(
@@ -115,7 +114,6 @@ uniform vec3 uTop;
 uniform vec3 uBottom;
 uniform vec3 uDepths;
 uniform float uTopY;
-uniform vec2 uGrid;
 uniform mat4 uViewProj;
 uniform mat4 uModel;
 uniform float uAlpha;
@@ -141,13 +139,7 @@ void main() {
     gl_Position = uViewProj * vec4(world, 1.0);
     return;
   }
-  int cell = gl_VertexID / 6;
-  int corner = gl_VertexID - cell * 6;
-  int columns = int(uGrid.x);
-  vec2 at = vec2(float(cell - (cell / columns) * columns), float(cell / columns));
-  at += corner == 1 || corner == 2 || corner == 4 ? vec2(1.0, 0.0) : vec2(0.0);
-  at += corner == 2 || corner == 4 || corner == 5 ? vec2(0.0, 1.0) : vec2(0.0);
-  vec2 p = at / uGrid * 2.0 - 1.0;
+  vec2 p = aUv * 2.0 - 1.0;
   vec3 d = normalize(uForward + uRight * p.x + uUp * p.y);
   // The horizon is always the lower colour (the fog melts into it); the top of the picture always reaches the
   // upper one, even when the chase camera looks down and little of the sky is in view. Below the horizon the
@@ -156,7 +148,7 @@ void main() {
   vColor = vec4(mix(above, uDepths, smoothstep(0.04, 0.4, -d.y)), 1.0);
   vLocal = vec2(0.0);
   vShape = 1;
-  gl_Position = vec4(p, 1.0, 1.0);
+  gl_Position = vec4(p, 0.99999, 1.0);
 }
 )";
 
@@ -242,7 +234,6 @@ SceneRenderer::~SceneRenderer() {
   if (vbo_) gl::DeleteBuffers(1, &vbo_);
   if (ibo_) gl::DeleteBuffers(1, &ibo_);
   if (vao_) gl::DeleteVertexArrays(1, &vao_);
-  if (emptyVao_) gl::DeleteVertexArrays(1, &emptyVao_);
 }
 
 bool SceneRenderer::Lit::Build(const char* name, const char* defines) {
@@ -270,13 +261,12 @@ bool SceneRenderer::Init() {
   particles_.Init(unlit_, kParticleMode);
   unlitMode_ = unlit_.Uniform("uMode");
   skyU_ = {unlit_.Uniform("uRight"),  unlit_.Uniform("uUp"),     unlit_.Uniform("uForward"), unlit_.Uniform("uTop"),
-           unlit_.Uniform("uBottom"), unlit_.Uniform("uDepths"), unlit_.Uniform("uTopY"),   unlit_.Uniform("uGrid")};
+           unlit_.Uniform("uBottom"), unlit_.Uniform("uDepths"), unlit_.Uniform("uTopY")};
   shadowU_ = {unlit_.Uniform("uViewProj"), unlit_.Uniform("uModel"), unlit_.Uniform("uAlpha")};
 
   vao_ = MakeVertexArray(meshes_.vertices().data(), meshes_.vertices().size(), meshes_.indices().data(),
                          meshes_.indices().size(), vbo_, ibo_);
   meshes_.ReleaseGeometry();
-  gl::GenVertexArrays(1, &emptyVao_);
 
   textures_.Init();
   shadows_.reserve(kMaxShadows);
@@ -309,30 +299,31 @@ unsigned SceneRenderer::MakeVertexArray(const MeshVertex* vertices, size_t verte
   return vao;
 }
 
-// As UiRenderer::Rehearse, for the sky and the contact shadows: the last states the first picture's scene
-// draws, so their code is ready by the time the scene gets there. The program is one of the thread's own, from
-// the same source (so the same code in the cache): this renderer's may be in use on the window's context
-// meanwhile.
-void SceneRenderer::Rehearse() {
-  Shader unlit;
-  if (!unlit.Build("unlit", kUnlitVertex, kUnlitFragment)) return;
-  // A triangle wholly right of the picture.
+// As UiRenderer::Rehearsal, for the sky and the blob shadows: the first picture's last states, which the sky's
+// grid and the blobs share (the same program, vertex layout and blending), so one draw builds their code while
+// the window's thread builds the lit pieces'.
+std::packaged_task<void()> SceneRenderer::Rehearsal() {
+  if (!unlit_.compiled()) return {};
+  std::packaged_task<void()> task([this] { Rehearse(); });
+  rehearsed_ = task.get_future();
+  return task;
+}
+
+void SceneRenderer::Rehearse() const {
+  // A triangle wholly right of the picture, in a buffer of its own: the window's vertex array is not shared.
   const MeshVertex corners[3] = {{2, 0, 0, 0, 1, 0, 0, 0}, {3, 0, 0, 0, 1, 0, 1, 0}, {2, 1, 0, 0, 1, 0, 0, 1}};
   const uint32_t indices[3] = {0, 1, 2};
   unsigned vbo = 0, ibo = 0;
   const GLuint vao = MakeVertexArray(corners, 3, indices, 3, vbo, ibo);
-  unlit.Use();
+  unlit_.Use();
   const Mat4 identity;
-  gl::UniformMatrix4fv(unlit.Uniform("uViewProj"), 1, GL_FALSE, identity.m);
-  gl::UniformMatrix4fv(unlit.Uniform("uModel"), 1, GL_FALSE, identity.m);
-  gl::Uniform1f(unlit.Uniform("uAlpha"), 0);
+  gl::Uniform1i(unlitMode_, kBlobMode);
+  gl::UniformMatrix4fv(shadowU_.viewProj, 1, GL_FALSE, identity.m);
+  gl::UniformMatrix4fv(shadowU_.model, 1, GL_FALSE, identity.m);
+  gl::Uniform1f(shadowU_.alpha, 0);
   gl::BindVertexArray(vao);
-  // The sky's state (DrawSky), then the blobs'.
   gl::Enable(GL_DEPTH_TEST);
   gl::DepthMask(GL_FALSE);
-  gl::DepthFunc(GL_LEQUAL);
-  gl::DrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
-  gl::DepthFunc(GL_LESS);
   gl::Enable(GL_BLEND);
   gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   gl::DrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
@@ -358,8 +349,14 @@ Mat4 SceneRenderer::WorldMatrix(const GameObject& obj, const engine::WorldView& 
 }
 
 void SceneRenderer::DrawSky(const Material& sky, const Vec3& right, const Vec3& up, const Vec3& forward) {
+  // The sky is every path's first unlit draw: from here on the program is this thread's.
+  if (rehearsed_.valid()) {
+    rehearsed_.wait();
+    rehearsed_ = {};
+  }
   gl::DepthMask(GL_FALSE);
-  gl::DepthFunc(GL_LEQUAL);
+  gl::Enable(GL_BLEND);
+  gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   unlit_.Use();
   gl::Uniform1i(unlitMode_, kSkyMode);
   SetColor(skyU_.top, sky.color);
@@ -370,11 +367,10 @@ void SceneRenderer::DrawSky(const Material& sky, const Vec3& right, const Vec3& 
   SetVec(skyU_.up, up);
   SetVec(skyU_.forward, forward);
   gl::Uniform1f(skyU_.topY, (forward + up).Normalized().y);
-  gl::Uniform2f(skyU_.grid, kSkyColumns, kSkyRows);
-  gl::BindVertexArray(emptyVao_);
-  gl::DrawArrays(GL_TRIANGLES, 0, kSkyColumns * kSkyRows * 6);
-  gl::BindVertexArray(vao_);
-  gl::DepthFunc(GL_LESS);
+  const MeshRange grid = meshes_.sky();
+  gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(grid.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<uintptr_t>(grid.firstIndex) * sizeof(uint32_t)));
+  gl::Disable(GL_BLEND);
   gl::DepthMask(GL_TRUE);
 }
 

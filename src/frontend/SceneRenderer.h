@@ -7,6 +7,7 @@
 // shown. The world's particles go last, in one draw. Everything is made once in Init; drawing a frame
 // allocates nothing.
 
+#include <future>
 #include <vector>
 
 #include "frontend/Mat4.h"
@@ -39,9 +40,10 @@ class SceneRenderer {
   // One small draw in every state Draw uses, so the driver builds its code for them now rather than at their
   // first use in play. Leaves marks that the next Draw clears away.
   void WarmUp(int width, int height);
-  // From another context sharing this one's objects, on another thread, before the first Draw: draws once,
-  // outside any picture, in the state of the first picture's shadows (see the source for why).
-  static void Rehearse();
+  // At a launch that compiled the unlit program: a task to run in another context sharing this one's objects,
+  // on another thread, before the first Draw (see the source for why). Draw waits for it, run or dropped,
+  // before its first unlit draw. None at a launch that found the program kept.
+  std::packaged_task<void()> Rehearsal();
   // Meshes drawn in the last frame (for the overlay).
   int drawnMeshes() const { return drawnMeshes_; }
   int drawnParticles() const { return particles_.drawnParticles(); }
@@ -75,6 +77,7 @@ class SceneRenderer {
                                   size_t indexCount, unsigned& vbo, unsigned& ibo);
   // The object's world matrix; objects under a moving body follow the body's interpolated pose.
   Mat4 WorldMatrix(const GameObject& obj, const engine::WorldView& world, float fraction) const;
+  void Rehearse() const;
   void DrawSky(const Material& sky, const Vec3& right, const Vec3& up, const Vec3& forward);
   void DrawQueued(const Queued& q, const Lit*& current);
   // The lit program's uniforms for a view, the same for every mesh of a frame.
@@ -88,6 +91,7 @@ class SceneRenderer {
   // The sky, the blob shadows and the particles, and the uniform that picks which.
   Shader unlit_;
   int unlitMode_ = -1;
+  std::future<void> rehearsed_;
   struct {
     int right, up, forward, top, bottom, depths, topY, grid;
   } skyU_{};

@@ -66,6 +66,7 @@ bool Shader::LoadKept(uint64_t key) {
 bool Shader::Build(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource,
                    std::string_view defines) {
   const uint64_t key = Key(vertexSource, fragmentSource, defines);
+  compiled_ = false;
   if (LoadKept(key)) return true;
   GLuint vs = Compile(name, GL_VERTEX_SHADER, vertexSource, defines);
   GLuint fs = Compile(name, GL_FRAGMENT_SHADER, fragmentSource, defines);
@@ -97,6 +98,11 @@ bool Shader::Build(std::string_view name, std::string_view vertexSource, std::st
     return false;
   }
   ProgramBinaries::Save(program_, key);
+  compiled_ = true;
+  // Drawn from here on as its binary: the driver names the code it caches for a program after the program's
+  // own form, which a program from a binary does not share with a freshly linked one. Code built now, by this
+  // launch or by a rehearsal's copy of the program (loaded from the same binary), then serves every launch.
+  LoadKept(key);
   return true;
 }
 

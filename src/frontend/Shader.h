@@ -24,6 +24,8 @@ class Shader {
   // -1 for a uniform the program does not have (the driver removed it as unused).
   int Uniform(const char* name) const;
   unsigned id() const { return program_; }
+  // Whether the last Build compiled the program from source, finding no kept binary (a first launch).
+  bool compiled() const { return compiled_; }
 
  private:
   // The name ProgramBinaries keeps the program under, from everything that goes into compiling it.
@@ -31,6 +33,7 @@ class Shader {
   bool LoadKept(uint64_t key);
 
   unsigned program_ = 0;
+  bool compiled_ = false;
 };
 
 }  // namespace frontend

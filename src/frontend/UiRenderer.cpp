@@ -265,8 +265,7 @@ bool UiRenderer::Init() {
   // Kept binaries of the split programs load in moments, and the first picture uses them. Without them (a first
   // launch) compiling them all would hold the first picture up: one program draws every family until the
   // warm-up builds the split ones.
-  loadedKept_ = BuildSplitPrograms(false);
-  if (!loadedKept_ && !anyFamily_.emplace().Build(kAnyFamilies, 0)) return false;
+  if (!BuildSplitPrograms(false) && !anyFamily_.emplace().Build(kAnyFamilies, 0)) return false;
   if (!font_.Init()) return false;
   gl::GenBuffers(1, &vbo_);
   vao_ = MakeVertexArray(vbo_);
@@ -497,6 +496,7 @@ void UiRenderer::Draw(int width, int height, const FrameStats* overlay, float co
 // builds their code before the first frame instead of at a program's first use in play.
 void UiRenderer::WarmUp(int width, int height) {
   if (std::exchange(warmedUp_, true)) return;
+  WaitForRehearsal();
   // A driver that took the one program and refuses a split one (the reason is logged) is drawn with the one.
   if (anyFamily_ && !BuildSplitPrograms(true)) return;
   anyFamily_.reset();
@@ -517,8 +517,15 @@ void UiRenderer::WarmUp(int width, int height) {
 // that draws, and keeps it in its shader cache. One draw in the first picture's state from a second context
 // sharing this one's objects, wholly outside the picture so no pixel is touched, builds that code on another
 // thread while this one draws the scene; the first picture's own draw then finds it in the cache.
+std::packaged_task<void()> UiRenderer::Rehearsal() {
+  // With the split programs kept, the driver's code for their states is in its cache too.
+  if (!anyFamily_) return {};
+  std::packaged_task<void()> task([this] { Rehearse(); });
+  rehearsed_ = task.get_future();
+  return task;
+}
+
 void UiRenderer::Rehearse() const {
-  if (!anyFamily_) return;
   // A clear square left of and below the picture, in a buffer of its own: the quad buffer is the window's.
   constexpr float kCorners[6][2] = {{-16, -16}, {-16, -8}, {-8, -8}, {-16, -16}, {-8, -8}, {-8, -16}};
   Vertex quad[6];
@@ -545,8 +552,15 @@ void UiRenderer::Rehearse() const {
   gl::DeleteBuffers(1, &buffer);
 }
 
+void UiRenderer::WaitForRehearsal() {
+  if (!rehearsed_.valid()) return;
+  rehearsed_.wait();
+  rehearsed_ = {};
+}
+
 void UiRenderer::Submit(int width, int height) {
   if (vertices_.empty()) return;
+  WaitForRehearsal();
   gl::Disable(GL_DEPTH_TEST);
   gl::Enable(GL_BLEND);
   gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

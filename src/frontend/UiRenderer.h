@@ -18,6 +18,7 @@
 // An unknown name is drawn as a panel (and logged once).
 
 #include <array>
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,11 +51,10 @@ class UiRenderer {
   void Draw(int width, int height, const FrameStats* overlay, float cover = 0);
   // One clear quad in each of its programs (see SceneRenderer::WarmUp), just after the first picture.
   void WarmUp(int width, int height);
-  // Draws once, outside any picture, in the state of the first picture's interface, from another context that
-  // shares this one's objects (on another thread), before the first Draw: see the source for why.
-  void Rehearse() const;
-  // Whether Init found every split program kept as a binary (a launch after the first).
-  bool loadedKeptPrograms() const { return loadedKept_; }
+  // At a launch without the split programs' binaries: a task to run in another context sharing this one's
+  // objects, on another thread, before the first Draw (see the source for why). The first Draw waits for it,
+  // run or dropped. None at a launch that found them kept.
+  std::packaged_task<void()> Rehearsal();
 
   // The shape number the shader draws for a sprite name (exposed for tests); unknown names give the panel's.
   static int ShapeOf(const std::string& sprite);
@@ -67,6 +67,9 @@ class UiRenderer {
     float r, g, b, a;
     float shape, fill, fillMode, radius;
   };
+  void Rehearse() const;
+  // Until the rehearsal is done (or dropped) the one program is in use on its thread.
+  void WaitForRehearsal();
   void DrawTree(const GameObject& obj, float scale);
   void DrawImage(const Image& image, const RectTransform::Frame& f, float scale);
   void DrawLabel(const Label& label, const RectTransform::Frame& f, float scale);
@@ -124,7 +127,8 @@ class UiRenderer {
   // instead of one per family shown. WarmUp builds the split programs and their code, and lets this one go.
   static constexpr int kAnyFamily = kPrograms;
   std::optional<Program> anyFamily_;
-  bool warmedUp_ = false, loadedKept_ = false;
+  bool warmedUp_ = false;
+  std::future<void> rehearsed_;
   std::vector<Run> runs_;
   FontAtlas font_;
   unsigned vao_ = 0, vbo_ = 0;

@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <future>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "engine/FrontendView.h"
 #include "frontend/Gamepad.h"
@@ -77,10 +79,9 @@ struct Window::State {
   float lastSimulationMs = 0;
   float cover = 0;
 #ifndef __EMSCRIPTEN__
-  // A second context sharing the first one's objects, for the renderers' Rehearse on a thread of its own; the
-  // thread lets it go when done, and the first picture's interface waits for that.
-  SDL_GLContext rehearsalContext = nullptr;
-  std::jthread rehearsal;
+  // The renderers' rehearsals, each on a thread and in a context of its own sharing the first one's objects
+  // (each renderer waits for its own before it draws with what that one uses); done with at the warm-up.
+  std::vector<std::jthread> rehearsals;
 #endif
 
   void Resized() {
@@ -95,37 +96,37 @@ struct Window::State {
     x = wx * static_cast<float>(width) / static_cast<float>(ww);
     y = static_cast<float>(height) - wy * static_cast<float>(height) / static_cast<float>(wh);
   }
-  void EndRehearsal() {
+  void EndRehearsals() {
 #ifndef __EMSCRIPTEN__
-    if (rehearsal.joinable()) rehearsal.join();
+    rehearsals.clear();
 #endif
   }
-  // Lets a thread draw the first picture's interface and shadow states in a context of its own while this one
-  // goes on.
-  void StartRehearsal() {
 #ifndef __EMSCRIPTEN__
+  // Lets a thread draw in a context of its own while this one goes on. The driver compiles on the thread that
+  // draws, so two rehearsals beside the scene's own draw build the first picture's code three at a time.
+  void StartRehearsal(std::packaged_task<void()> draw) {
+    if (!draw.valid()) return;
     SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
-    rehearsalContext = SDL_GL_CreateContext(window);
+    SDL_GLContext own = SDL_GL_CreateContext(window);
     SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
     // Creating a context makes it current here; the first one is put back either way.
     SDL_GL_MakeCurrent(window, context);
-    // Without one the first picture only waits for the driver as before.
-    if (!rehearsalContext) return;
-    rehearsal = std::jthread([this] {
-      if (SDL_GL_MakeCurrent(window, rehearsalContext) == 0) {
-        ui->Rehearse();
-        SceneRenderer::Rehearse();
+    // Without one the task is dropped, and the first picture builds its own code.
+    if (!own) return;
+    rehearsals.emplace_back([this, own, draw = std::move(draw)]() mutable {
+      if (SDL_GL_MakeCurrent(window, own) == 0) {
+        draw();
         SDL_GL_MakeCurrent(window, nullptr);
       }
-      SDL_GL_DeleteContext(std::exchange(rehearsalContext, nullptr));
+      SDL_GL_DeleteContext(own);
       // The driver's compiler leaves this thread's heap full of freed blocks; handed back now, they do not add
       // to the game's peak when the warm-up builds the rest.
       malloc_trim(0);
     });
-#endif
   }
+#endif
   void Close() {
-    EndRehearsal();
+    EndRehearsals();
     gamepad.Close();
     ui.reset();
     scene.reset();
@@ -205,13 +206,21 @@ bool Window::Open(const WindowOptions& o) {
 #endif
   s_->scene = std::move(scene);
   s_->ui = std::make_unique<UiRenderer>();
-  if (!s_->scene->Init() || !s_->ui->Init()) {
+  // Each renderer's rehearsal starts as soon as its programs are linked.
+  if (!s_->scene->Init()) {
     s_->Close();
     return false;
   }
-  // A launch that found the interface's programs kept as binaries finds the driver's code for their draw
-  // states in its cache too: a rehearsal would only cost a second context.
-  if (!s_->ui->loadedKeptPrograms()) s_->StartRehearsal();
+#ifndef __EMSCRIPTEN__
+  s_->StartRehearsal(s_->scene->Rehearsal());
+#endif
+  if (!s_->ui->Init()) {
+    s_->Close();
+    return false;
+  }
+#ifndef __EMSCRIPTEN__
+  s_->StartRehearsal(s_->ui->Rehearsal());
+#endif
   s_->gamepad.Open();
   s_->fullscreen = o.fullscreen;
   s_->Resized();
@@ -307,13 +316,13 @@ void Window::Draw(const engine::WorldView& world) {
   // first picture nor the first burst of play waits on the driver.
 #ifndef __EMSCRIPTEN__
   if (s_->pictures++ == 1) {
+    s_->EndRehearsals();
     s_->scene->WarmUp(s_->width, s_->height);
     s_->ui->WarmUp(s_->width, s_->height);
   }
 #endif
   s_->scene->Draw(world, s_->width, s_->height);
   s_->stats.meshes = s_->scene->drawnMeshes();
-  if (s_->pictures == 1) s_->EndRehearsal();
   s_->ui->Draw(s_->width, s_->height, s_->overlay ? &s_->stats : nullptr, s_->cover);
 }
 
