@@ -199,6 +199,15 @@ MeshLibrary::MeshLibrary() {
     Disc(v, i, 0.5f, 0.5f, 1, 24);
     Disc(v, i, -0.5f, 0.5f, -1, 24);
   });
+  // Far coins are cylinders a few pixels across, and the menu's view of the track holds some forty of them.
+  add(
+      MeshKind::Cylinder,
+      [](Verts& v, Indices& i) {
+        Side(v, i, {0, -0.5f, 0}, 0.5f, 0.5f, 1.0f, 12);
+        Disc(v, i, 0.5f, 0.5f, 1, 12);
+        Disc(v, i, -0.5f, 0.5f, -1, 12);
+      },
+      true);
   add(MeshKind::Cone, [](Verts& v, Indices& i) {
     Side(v, i, {0, -0.5f, 0}, 0.5f, 0.0f, 1.0f, 24);
     Disc(v, i, -0.5f, 0.5f, -1, 24);

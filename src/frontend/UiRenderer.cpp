@@ -198,10 +198,17 @@ constexpr int FamilyOf(int shape) {
   if (shape == kText) return kTextFamily;
   return shape < kGlow || shape == kRing ? kShapeFamily : kIconFamily;
 }
-// The radial icons have their program built at their first quad instead of in the warm-up:
-// no screen drains one, and each program holds about a megabyte of the driver's memory, its compiled tree
-// kept in several copies.
-constexpr bool WarmedUp(int family, bool radial) { return !radial || family == kShapeFamily; }
+// Fill modes 3 and 4 drain a shape round its centre; text has no radial program.
+constexpr bool RadialIn(int family, float fillMode) { return family != kTextFamily && fillMode >= 3; }
+// Which split programs the start-up builds (`compiling`: from source at a first launch, else from their kept
+// binaries). The radial icons' program is built at their first quad: no screen drains one, and each program
+// holds driver memory, its compiled tree kept in several copies (about a megabyte for the icons'). The radial
+// shapes' (a booster's charge, seen only in play) is compiled and its code built by a first launch's warm-up,
+// so that a launch after it loads both at the program's first quad within a frame's time rather than hold
+// them all through the menu.
+constexpr bool WarmedUp(int family, bool radial, bool compiling) {
+  return !radial || (family == kShapeFamily && compiling);
+}
 constexpr NamedShape kShapes[] = {
     {"", kRect},          {"panel", kPanel},   {"pill", 3},         {"circle", 4},       {"glow", 5},
     {"coin", 10},         {"heart", 11},       {"shield", 12},      {"magnet", 13},      {"chest", 14},
@@ -255,7 +262,7 @@ bool UiRenderer::BuildSplitPrograms(bool compile) {
   for (int family = 0; family < kAnyFamilies && built; ++family)
     for (int radial = 0; radial < (family == kTextFamily ? 1 : 2) && built; ++radial) {
       Program& p = programs_[static_cast<size_t>(ProgramIndex(family, radial))];
-      if (WarmedUp(family, radial) && !p.shader.id()) built = p.Build(family, radial, compile);
+      if (WarmedUp(family, radial, compile) && !p.shader.id()) built = p.Build(family, radial, compile);
     }
   return built;
 }
@@ -346,7 +353,7 @@ void UiRenderer::PlaceLast() {
 
 int UiRenderer::SplitProgram(float shape, float fillMode) {
   const int family = FamilyOf(static_cast<int>(shape));
-  const bool radial = family != kTextFamily && fillMode >= 3;
+  const bool radial = RadialIn(family, fillMode);
   const int index = ProgramIndex(family, radial);
   Program& p = programs_[static_cast<size_t>(index)];
   // One that does not build (the reason is logged) is not tried again, and its quads are left out.
@@ -506,10 +513,13 @@ void UiRenderer::WarmUp(int width, int height) {
   constexpr float kFamilyShapes[] = {kText, kRect, 10};
   const Vec2 corners[4] = {{0, 0}, {0, 8}, {8, 8}, {8, 0}};
   const Vec2 local[4] = {{-4, -4}, {-4, 4}, {4, 4}, {4, -4}};
+  // One in each program built so far: a quad of any other would build its program here.
   for (float shape : kFamilyShapes)
-    for (float fillMode : {0.0f, 3.0f})
-      if (WarmedUp(FamilyOf(static_cast<int>(shape)), fillMode >= 3))
+    for (float fillMode : {0.0f, 3.0f}) {
+      const int family = FamilyOf(static_cast<int>(shape));
+      if (programs_[static_cast<size_t>(ProgramIndex(family, RadialIn(family, fillMode)))].shader.id())
         Quad(corners, local, {4, 4}, {0, 0, 0, 0}, shape, 1, fillMode, 0);
+    }
   Submit(width, height);
 }
 

@@ -417,8 +417,9 @@ TEST_F(WindowTest, TheFirstPictureShowsWhatThePicturesAfterItShow) {
   EXPECT_GT(frontend::Mean(pictures[2], 0.1f, 0.05f, 0.8f, 0.5f).b, 0.3f) << "the images are drawn";
 }
 
-// A later launch loads every program from its binary and draws the very same picture; a binary that is not one
-// of ours, or that the driver refuses, costs only a build from source, after which it is written again.
+// A later launch loads every program from its binary (the draining ring's at its first quad) and draws the very
+// same picture; a binary that is not one of ours, or that the driver refuses, costs only a build from source,
+// after which it is written again.
 TEST_F(WindowTest, ProgramsKeptOnDiskDrawTheSamePictureAndBrokenOnesAreBuiltAgain) {
   BuildTrack(true, "skin/soccer");
   world_.Build([] {
@@ -427,6 +428,12 @@ TEST_F(WindowTest, ProgramsKeptOnDiskDrawTheSamePictureAndBrokenOnesAreBuiltAgai
     text.AddComponent<RectTransform>().Place({0.5f, 0.9f}, {900, 120});
     text.AddComponent<Label>().text = "Level 1";
     uitest::MakeWidget("Coin", canvas.transform(), {540, 1400}, {300, 300}).GetComponent<Image>()->sprite = "coin";
+    // A booster's charge draining: a later launch loads its program at this first quad, not at the start.
+    auto& charge = *uitest::MakeWidget("Charge", canvas.transform(), {540, 700}, {300, 300}).GetComponent<Image>();
+    charge.sprite = "ring";
+    charge.type = Image::Type::Filled;
+    charge.fillMethod = Image::FillMethod::Radial360;
+    charge.SetFillAmount(0.6f);
   });
   storage_test::TempDir cache;
   const frontend::WindowOptions options{.width = 270, .height = 480, .vsync = false, .programCache = cache.Path()};
