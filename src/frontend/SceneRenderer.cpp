@@ -94,7 +94,7 @@ void main() {
 
 // The sky, the blob shadows and the particles are neither lit nor textured, so one program draws them all
 // (uMode picks which): a software driver keeps each program's compiled tree in several copies, a megabyte or
-// so a program. The sky's gradient is the meshes' sky grid just short of the far plane, coloured per corner:
+// so a program. The sky's gradient is the meshes' sky grid at the far plane, coloured per corner:
 // drawn after the solid pieces, it only shades the pixels they left uncovered. A blob's strength comes through
 // the vertex stage for the same reason as the lit meshes' colours. Particles are quads facing the camera, their
 // corner from the vertex number (a strip of four), so the only buffer is the instances' (ParticleRenderer).
@@ -148,7 +148,7 @@ void main() {
   vColor = vec4(mix(above, uDepths, smoothstep(0.04, 0.4, -d.y)), 1.0);
   vLocal = vec2(0.0);
   vShape = 1;
-  gl_Position = vec4(p, 0.99999, 1.0);
+  gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
@@ -299,9 +299,9 @@ unsigned SceneRenderer::MakeVertexArray(const MeshVertex* vertices, size_t verte
   return vao;
 }
 
-// As UiRenderer::Rehearsal, for the sky and the blob shadows: the first picture's last states, which the sky's
-// grid and the blobs share (the same program, vertex layout and blending), so one draw builds their code while
-// the window's thread builds the lit pieces'.
+// As UiRenderer::Rehearsal, for the sky and the blob shadows: the first picture's last states. The sky's grid
+// and the blobs share the program and the vertex layout, so the vertex stage's code (the dearer part) is built
+// once for both, here, while the window's thread builds the lit pieces'.
 std::packaged_task<void()> SceneRenderer::Rehearsal() {
   if (!unlit_.compiled()) return {};
   std::packaged_task<void()> task([this] { Rehearse(); });
@@ -322,8 +322,12 @@ void SceneRenderer::Rehearse() const {
   gl::UniformMatrix4fv(shadowU_.model, 1, GL_FALSE, identity.m);
   gl::Uniform1f(shadowU_.alpha, 0);
   gl::BindVertexArray(vao);
+  // The sky's state (DrawSky), then the blobs'.
   gl::Enable(GL_DEPTH_TEST);
   gl::DepthMask(GL_FALSE);
+  gl::DepthFunc(GL_LEQUAL);
+  gl::DrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+  gl::DepthFunc(GL_LESS);
   gl::Enable(GL_BLEND);
   gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   gl::DrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
@@ -355,8 +359,7 @@ void SceneRenderer::DrawSky(const Material& sky, const Vec3& right, const Vec3& 
     rehearsed_ = {};
   }
   gl::DepthMask(GL_FALSE);
-  gl::Enable(GL_BLEND);
-  gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  gl::DepthFunc(GL_LEQUAL);
   unlit_.Use();
   gl::Uniform1i(unlitMode_, kSkyMode);
   SetColor(skyU_.top, sky.color);
@@ -370,7 +373,7 @@ void SceneRenderer::DrawSky(const Material& sky, const Vec3& right, const Vec3& 
   const MeshRange grid = meshes_.sky();
   gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(grid.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(static_cast<uintptr_t>(grid.firstIndex) * sizeof(uint32_t)));
-  gl::Disable(GL_BLEND);
+  gl::DepthFunc(GL_LESS);
   gl::DepthMask(GL_TRUE);
 }
 
