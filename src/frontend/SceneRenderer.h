@@ -93,7 +93,7 @@ class SceneRenderer {
   int unlitMode_ = -1;
   std::future<void> rehearsed_;
   struct {
-    int right, up, forward, top, bottom, depths, topY, grid;
+    int right, up, forward, top, bottom, depths, topY;
   } skyU_{};
   struct {
     int viewProj, model, alpha;
@@ -101,7 +101,7 @@ class SceneRenderer {
   MeshLibrary meshes_;
   TextureLibrary textures_;
   ParticleRenderer particles_;
-  unsigned vao_ = 0, vbo_ = 0, ibo_ = 0, emptyVao_ = 0;
+  unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
   std::vector<Shadow> shadows_;
   // Solid meshes are drawn nearest first, so hidden pixels fail the depth test before they are shaded;
   // see-through ones wait until every solid one is drawn and go farthest first.

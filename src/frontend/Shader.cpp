@@ -100,8 +100,8 @@ bool Shader::Build(std::string_view name, std::string_view vertexSource, std::st
   ProgramBinaries::Save(program_, key);
   compiled_ = true;
   // Drawn from here on as its binary: the driver names the code it caches for a program after the program's
-  // own form, which a program from a binary does not share with a freshly linked one. Code built now, by this
-  // launch or by a rehearsal's copy of the program (loaded from the same binary), then serves every launch.
+  // own form, which a program from a binary does not share with a freshly linked one, so code built for it now
+  // serves every later launch too.
   LoadKept(key);
   return true;
 }
