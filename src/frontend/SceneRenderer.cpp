@@ -304,9 +304,7 @@ unsigned SceneRenderer::MakeVertexArray(const MeshVertex* vertices, size_t verte
 // once for both, here, while the window's thread builds the lit pieces'.
 std::packaged_task<void()> SceneRenderer::Rehearsal() {
   if (!unlit_.compiled()) return {};
-  std::packaged_task<void()> task([this] { Rehearse(); });
-  rehearsed_ = task.get_future();
-  return task;
+  return rehearsal_.Task([this] { Rehearse(); });
 }
 
 void SceneRenderer::Rehearse() const {
@@ -354,10 +352,7 @@ Mat4 SceneRenderer::WorldMatrix(const GameObject& obj, const engine::WorldView& 
 
 void SceneRenderer::DrawSky(const Material& sky, const Vec3& right, const Vec3& up, const Vec3& forward) {
   // The sky is every path's first unlit draw: from here on the program is this thread's.
-  if (rehearsed_.valid()) {
-    rehearsed_.wait();
-    rehearsed_ = {};
-  }
+  rehearsal_.Wait();
   gl::DepthMask(GL_FALSE);
   gl::DepthFunc(GL_LEQUAL);
   unlit_.Use();

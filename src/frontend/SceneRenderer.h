@@ -7,11 +7,11 @@
 // shown. The world's particles go last, in one draw. Everything is made once in Init; drawing a frame
 // allocates nothing.
 
-#include <future>
 #include <vector>
 
 #include "frontend/Mat4.h"
 #include "frontend/MeshLibrary.h"
+#include "frontend/RehearsalGate.h"
 #include "frontend/ParticleRenderer.h"
 #include "frontend/Shader.h"
 #include "frontend/TextureLibrary.h"
@@ -91,7 +91,7 @@ class SceneRenderer {
   // The sky, the blob shadows and the particles, and the uniform that picks which.
   Shader unlit_;
   int unlitMode_ = -1;
-  std::future<void> rehearsed_;
+  RehearsalGate rehearsal_;
   struct {
     int right, up, forward, top, bottom, depths, topY;
   } skyU_{};

@@ -503,7 +503,7 @@ void UiRenderer::Draw(int width, int height, const FrameStats* overlay, float co
 // builds their code before the first frame instead of at a program's first use in play.
 void UiRenderer::WarmUp(int width, int height) {
   if (std::exchange(warmedUp_, true)) return;
-  WaitForRehearsal();
+  rehearsal_.Wait();
   // A driver that took the one program and refuses a split one (the reason is logged) is drawn with the one.
   if (anyFamily_ && !BuildSplitPrograms(true)) return;
   anyFamily_.reset();
@@ -530,9 +530,7 @@ void UiRenderer::WarmUp(int width, int height) {
 std::packaged_task<void()> UiRenderer::Rehearsal() {
   // With the split programs kept, the driver's code for their states is in its cache too.
   if (!anyFamily_) return {};
-  std::packaged_task<void()> task([this] { Rehearse(); });
-  rehearsed_ = task.get_future();
-  return task;
+  return rehearsal_.Task([this] { Rehearse(); });
 }
 
 void UiRenderer::Rehearse() const {
@@ -562,15 +560,9 @@ void UiRenderer::Rehearse() const {
   gl::DeleteBuffers(1, &buffer);
 }
 
-void UiRenderer::WaitForRehearsal() {
-  if (!rehearsed_.valid()) return;
-  rehearsed_.wait();
-  rehearsed_ = {};
-}
-
 void UiRenderer::Submit(int width, int height) {
   if (vertices_.empty()) return;
-  WaitForRehearsal();
+  rehearsal_.Wait();
   gl::Disable(GL_DEPTH_TEST);
   gl::Enable(GL_BLEND);
   gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

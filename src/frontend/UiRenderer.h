@@ -18,12 +18,12 @@
 // An unknown name is drawn as a panel (and logged once).
 
 #include <array>
-#include <future>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "frontend/FontAtlas.h"
+#include "frontend/RehearsalGate.h"
 #include "frontend/Shader.h"
 #include "platform/Material.h"
 #include "platform/Math.h"
@@ -68,8 +68,6 @@ class UiRenderer {
     float shape, fill, fillMode, radius;
   };
   void Rehearse() const;
-  // Until the rehearsal is done (or dropped) the one program is in use on its thread.
-  void WaitForRehearsal();
   void DrawTree(const GameObject& obj, float scale);
   void DrawImage(const Image& image, const RectTransform::Frame& f, float scale);
   void DrawLabel(const Label& label, const RectTransform::Frame& f, float scale);
@@ -128,7 +126,8 @@ class UiRenderer {
   static constexpr int kAnyFamily = kPrograms;
   std::optional<Program> anyFamily_;
   bool warmedUp_ = false;
-  std::future<void> rehearsed_;
+  // Until the rehearsal is done (or dropped) the one program is in use on its thread.
+  RehearsalGate rehearsal_;
   std::vector<Run> runs_;
   FontAtlas font_;
   unsigned vao_ = 0, vbo_ = 0;

@@ -101,10 +101,11 @@ struct Window::State {
     rehearsals.clear();
 #endif
   }
-#ifndef __EMSCRIPTEN__
   // Lets a thread draw in a context of its own while this one goes on. The driver compiles on the thread that
-  // draws, so two rehearsals beside the scene's own draw build the first picture's code three at a time.
-  void StartRehearsal(std::packaged_task<void()> draw) {
+  // draws, so two rehearsals beside the scene's own draw build the first picture's code three at a time. The
+  // browser has no threads: the task is dropped, and its renderer draws at once.
+  void StartRehearsal([[maybe_unused]] std::packaged_task<void()> draw) {
+#ifndef __EMSCRIPTEN__
     if (!draw.valid()) return;
     SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
     SDL_GLContext own = SDL_GL_CreateContext(window);
@@ -123,8 +124,8 @@ struct Window::State {
       // to the game's peak when the warm-up builds the rest.
       malloc_trim(0);
     });
-  }
 #endif
+  }
   void Close() {
     EndRehearsals();
     gamepad.Close();
@@ -207,20 +208,15 @@ bool Window::Open(const WindowOptions& o) {
   s_->scene = std::move(scene);
   s_->ui = std::make_unique<UiRenderer>();
   // Each renderer's rehearsal starts as soon as its programs are linked.
-  if (!s_->scene->Init()) {
+  auto ready = [this](auto& renderer) {
+    if (!renderer.Init()) return false;
+    s_->StartRehearsal(renderer.Rehearsal());
+    return true;
+  };
+  if (!ready(*s_->scene) || !ready(*s_->ui)) {
     s_->Close();
     return false;
   }
-#ifndef __EMSCRIPTEN__
-  s_->StartRehearsal(s_->scene->Rehearsal());
-#endif
-  if (!s_->ui->Init()) {
-    s_->Close();
-    return false;
-  }
-#ifndef __EMSCRIPTEN__
-  s_->StartRehearsal(s_->ui->Rehearsal());
-#endif
   s_->gamepad.Open();
   s_->fullscreen = o.fullscreen;
   s_->Resized();
