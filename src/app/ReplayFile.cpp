@@ -14,8 +14,12 @@ constexpr To BitCast(const From& from) {
 }
 
 constexpr char kMagic[4] = {'R', 'W', 'R', 'P'};
-// Version 1 is the first format; a later one keeps reading every earlier one.
-constexpr uint8_t kFormat = 1;
+// Version 1 is the first format; 2 adds the fingers held as a run starts. A later one keeps reading every
+// earlier one.
+constexpr uint8_t kFormat = 2;
+constexpr uint8_t kFingersFormat = 2;
+constexpr uint8_t kButtonBits = 0x03, kFingerBit = 0x40;
+constexpr int kPointerShift = 2;
 constexpr uint8_t kEndTag = 0x80;
 constexpr uint8_t kDtBit = 1, kBallBit = 2;
 constexpr unsigned kInlineCount = 31;
@@ -136,7 +140,8 @@ bool ReadFile(const std::string& path, std::vector<uint8_t>& data, std::string& 
 }
 
 bool ReadStart(Cursor& in, RunStart& s) {
-  for (int i = 0; i < 5; ++i) in.Byte();
+  for (int i = 0; i < 4; ++i) in.Byte();
+  const uint8_t format = in.Byte();
   s.version = in.Text();
   s.level = in.Int();
   s.seed = in.Fixed(8);
@@ -163,21 +168,55 @@ bool ReadStart(Cursor& in, RunStart& s) {
     if (key >= s.input.keys.size()) return false;
     s.input.keys[key] = true;
   }
-  uint8_t buttons = in.Byte();
-  for (size_t b = 0; b < s.input.buttons.size(); ++b) s.input.buttons[b] = buttons & (1u << b);
+  const uint8_t buttons = in.Byte();
+  for (size_t b = 0; b < engine::InputSystem::kButtons; ++b) s.input.buttons[0][b] = buttons & (1u << b);
+  s.input.primary = s.input.buttons[0][0] ? 0 : -1;
   for (float& a : s.input.axes) a = in.F32();
   s.input.pointer = {in.F32(), in.F32()};
   for (size_t n = in.Count(); n > 0 && in.ok(); --n) {
     ReplayEvent e;
     if (!ReadEvent(in, e) || static_cast<uint8_t>(e.kind) > static_cast<uint8_t>(ReplayEvent::Kind::PointerUp))
       return false;
-    using Kind = engine::InputSystem::RawEvent::Kind;
-    s.input.queue.push_back({static_cast<Kind>(e.kind), static_cast<KeyCode>(e.code), {e.x, e.y}, e.code});
+    s.input.queue.push_back(ToRawEvent(e));
+  }
+  if (format >= kFingersFormat) {
+    s.input.primary = in.Int();
+    if (s.input.primary < -1 || s.input.primary >= kPointerCount) return false;
+    for (size_t n = in.Count(9); n > 0 && in.ok(); --n) {
+      const uint8_t pointer = in.Byte();
+      if (pointer >= kPointerCount) return false;
+      const uint8_t held = in.Byte();
+      for (size_t b = 0; b < engine::InputSystem::kButtons; ++b) s.input.buttons[pointer][b] = held & (1u << b);
+      s.input.positions[pointer] = {in.F32(), in.F32()};
+    }
   }
   return in.ok();
 }
 
 }  // namespace
+
+ReplayEvent ToReplayEvent(const engine::InputSystem::RawEvent& e) {
+  using Kind = engine::InputSystem::RawEvent::Kind;
+  if (e.kind == Kind::KeyDown || e.kind == Kind::KeyUp)
+    return {static_cast<ReplayEvent::Kind>(e.kind), static_cast<uint8_t>(e.key), 0, 0};
+  const auto code = static_cast<uint8_t>((e.button & kButtonBits) | (e.pointer << kPointerShift) |
+                                         (e.touch ? kFingerBit : 0));
+  return {static_cast<ReplayEvent::Kind>(e.kind), code, e.position.x, e.position.y};
+}
+
+engine::InputSystem::RawEvent ToRawEvent(const ReplayEvent& e) {
+  using Kind = engine::InputSystem::RawEvent::Kind;
+  engine::InputSystem::RawEvent raw{static_cast<Kind>(e.kind)};
+  if (e.kind == ReplayEvent::Kind::KeyDown || e.kind == ReplayEvent::Kind::KeyUp) {
+    raw.key = static_cast<KeyCode>(e.code);
+    return raw;
+  }
+  raw.position = {e.x, e.y};
+  raw.button = e.code & kButtonBits;
+  raw.pointer = (e.code & ~kFingerBit) >> kPointerShift;
+  raw.touch = (e.code & kFingerBit) != 0;
+  return raw;
+}
 
 const char* OutcomeName(RunEnd::Outcome outcome) {
   switch (outcome) {
@@ -322,25 +361,44 @@ bool ReplayWriter::Open(const std::string& path, const RunStart& s) {
   Varint(held);
   for (size_t k = 0; k < s.input.keys.size(); ++k)
     if (s.input.keys[k]) Byte(static_cast<uint8_t>(k));
-  uint8_t buttons = 0;
-  for (size_t b = 0; b < s.input.buttons.size(); ++b) buttons |= static_cast<uint8_t>(s.input.buttons[b] << b);
-  Byte(buttons);
+  auto heldBits = [](const std::array<bool, engine::InputSystem::kButtons>& pointer) {
+    uint8_t bits = 0;
+    for (size_t b = 0; b < pointer.size(); ++b) bits |= static_cast<uint8_t>(pointer[b] << b);
+    return bits;
+  };
+  Byte(heldBits(s.input.buttons[0]));
   for (float a : s.input.axes) f32(a);
   f32(s.input.pointer.x);
   f32(s.input.pointer.y);
   Varint(s.input.queue.size());
-  for (const auto& e : s.input.queue) {
-    Byte(static_cast<uint8_t>(e.kind));
-    using Kind = engine::InputSystem::RawEvent::Kind;
-    if (e.kind == Kind::KeyDown || e.kind == Kind::KeyUp) {
-      Byte(static_cast<uint8_t>(e.key));
-    } else {
-      Byte(static_cast<uint8_t>(e.button));
-      f32(e.position.x);
-      f32(e.position.y);
-    }
+  for (const auto& e : s.input.queue) Event(ToReplayEvent(e));
+  integer(s.input.primary);
+  size_t fingers = 0;
+  for (const auto& pointer : s.input.buttons) fingers += heldBits(pointer) != 0;
+  Varint(fingers);
+  for (size_t p = 0; p < s.input.buttons.size(); ++p) {
+    if (heldBits(s.input.buttons[p]) == 0) continue;
+    Byte(static_cast<uint8_t>(p));
+    Byte(heldBits(s.input.buttons[p]));
+    f32(s.input.positions[p].x);
+    f32(s.input.positions[p].y);
   }
   return true;
+}
+
+void ReplayWriter::Event(const ReplayEvent& e) {
+  auto byte = [this](uint8_t b) { Byte(b); };
+  Byte(static_cast<uint8_t>(e.kind));
+  if (e.kind == ReplayEvent::Kind::KeyDown || e.kind == ReplayEvent::Kind::KeyUp) {
+    Byte(e.code);
+  } else if (e.kind == ReplayEvent::Kind::Resize) {
+    Varint(static_cast<uint64_t>(std::max(0.0f, e.x)));
+    Varint(static_cast<uint64_t>(std::max(0.0f, e.y)));
+  } else if (HasPosition(e.kind)) {
+    Byte(e.code);
+    Fixed(byte, BitCast<uint32_t>(e.x), 4);
+    Fixed(byte, BitCast<uint32_t>(e.y), 4);
+  }
 }
 
 void ReplayWriter::Frame(float dt, const Vec3* ball, const ReplayEvent* events, size_t count) {
@@ -361,20 +419,7 @@ void ReplayWriter::Frame(float dt, const Vec3* ball, const ReplayEvent* events, 
     }
   }
   if (count >= kInlineCount) Varint(count);
-  for (size_t i = 0; i < count; ++i) {
-    const ReplayEvent& e = events[i];
-    Byte(static_cast<uint8_t>(e.kind));
-    if (e.kind == ReplayEvent::Kind::KeyDown || e.kind == ReplayEvent::Kind::KeyUp) {
-      Byte(e.code);
-    } else if (e.kind == ReplayEvent::Kind::Resize) {
-      Varint(static_cast<uint64_t>(std::max(0.0f, e.x)));
-      Varint(static_cast<uint64_t>(std::max(0.0f, e.y)));
-    } else if (HasPosition(e.kind)) {
-      Byte(e.code);
-      Fixed(byte, BitCast<uint32_t>(e.x), 4);
-      Fixed(byte, BitCast<uint32_t>(e.y), 4);
-    }
-  }
+  for (size_t i = 0; i < count; ++i) Event(events[i]);
 }
 
 bool ReplayWriter::Finish(const RunEnd& end) {

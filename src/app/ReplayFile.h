@@ -32,10 +32,15 @@ struct ReplayEvent {
     Background = 7,  // the window lost the focus
   };
   Kind kind = Kind::KeyDown;
-  // The key, or the pointer's button.
+  // The key; for a pointer, its button in bits 0-1, its id in bits 2-5 and, in bit 6, that it is a finger
+  // rather than the mouse (a recording made before pointers had ids holds the mouse's button alone).
   uint8_t code = 0;
   float x = 0, y = 0;
 };
+
+// The devices' input as a recording keeps it, and back (for the kinds below Resize).
+ReplayEvent ToReplayEvent(const engine::InputSystem::RawEvent& e);
+engine::InputSystem::RawEvent ToRawEvent(const ReplayEvent& e);
 
 // Everything outside the scene that a level run starts from.
 struct RunStart {
@@ -110,6 +115,7 @@ class ReplayWriter {
   void Byte(uint8_t b);
   void Bytes(const void* data, size_t size);
   void Varint(uint64_t v);
+  void Event(const ReplayEvent& e);
   void Flush();
 
   std::FILE* file_ = nullptr;

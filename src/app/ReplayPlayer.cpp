@@ -110,13 +110,8 @@ float ReplayPlayer::Feed() {
         break;
       case Kind::Escape: HandleEscape(); break;
       case Kind::Background: PauseForBackground(); break;
-      default: {
-        using RawKind = engine::InputSystem::RawEvent::Kind;
-        const bool key = e.kind == Kind::KeyDown || e.kind == Kind::KeyUp;
-        if (input)
-          input->PushReplayed({static_cast<RawKind>(e.kind), key ? static_cast<KeyCode>(e.code) : KeyCode::None,
-                               {e.x, e.y}, key ? 0 : e.code});
-      }
+      default:
+        if (input) input->PushReplayed(ToRawEvent(e));
     }
   }
   return frame.dt;

@@ -24,13 +24,6 @@ constexpr size_t kPendingRoom = 256;
 std::filesystem::path PartFile(const std::filesystem::path& dir) { return dir / "run.part"; }
 std::filesystem::path LastFile(const std::filesystem::path& dir) { return dir / "last.run"; }
 
-ReplayEvent FromRaw(const engine::InputSystem::RawEvent& e) {
-  using Kind = engine::InputSystem::RawEvent::Kind;
-  const bool key = e.kind == Kind::KeyDown || e.kind == Kind::KeyUp;
-  return {static_cast<ReplayEvent::Kind>(e.kind), static_cast<uint8_t>(key ? static_cast<int>(e.key) : e.button),
-          e.position.x, e.position.y};
-}
-
 RunStart Capture(int level, uint64_t seed, const engine::World& world, size_t freshEvents) {
   RunStart s;
   s.version = kGameVersion;
@@ -69,7 +62,7 @@ std::filesystem::path ReplayRecorder::BestFile(const std::filesystem::path& dir,
 void ReplayRecorder::Note(const ReplayEvent& e) { pending_.push_back(e); }
 
 void ReplayRecorder::Fed(const engine::InputSystem::RawEvent& e) {
-  Note(FromRaw(e));
+  Note(ToReplayEvent(e));
   ++pendingRaw_;
 }
 

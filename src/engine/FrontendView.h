@@ -5,6 +5,7 @@
 // headers are included here, so the frontend never compiles against the World, Bullet or the frame loop.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -13,11 +14,22 @@
 #include "platform/Math.h"
 #include "platform/Particles.h"
 #include "platform/Ref.h"
+#include "platform/ui/PointerEventData.h"
 
 class GameObject;
 class Joystick;
 class Rigidbody;
 struct RaycastHit;
+
+namespace engine::InputFeed {
+// Pointer ids: the mouse is 0; the devices' touch points and a script's numbered pointers are 1 to kLastFinger;
+// the bots keep two of their own, one for taps and one on the joystick, so a tap never lifts the stick.
+inline constexpr int kMouse = 0;
+inline constexpr int kLastFinger = 7;
+inline constexpr int kTapFinger = 8;
+inline constexpr int kStickFinger = 9;
+static_assert(kStickFinger < kPointerCount);
+}  // namespace engine::InputFeed
 
 namespace engine {
 
@@ -69,10 +81,14 @@ class WorldView {
   const ParticleSystem* particles_;
 };
 
-// A finger on the joystick: pressed at the area's centre on the first Hold, then dragged to the value; pressed
-// anew when the scene's joystick is another one than the one held.
+// A finger on the joystick: pressed at the area's centre on the first Hold, then dragged to the value; lifted
+// and pressed anew when the scene's joystick is another one than the one held, or when the joystick let it go
+// (the last ball was lost), as a player lifts a thumb and puts it down again. It never presses where something
+// else covers the joystick's centre (the lose panel): it waits until the joystick is uncovered.
 class JoystickDrag {
  public:
+  // `pointer`: the finger's id (see InputFeed's pointer ids).
+  explicit JoystickDrag(int pointer = InputFeed::kStickFinger);
   // Drags the first active joystick to `value` times its radius (pressing first when not yet held); false
   // when the scene has none.
   bool Hold(Vec2 value);
@@ -80,7 +96,13 @@ class JoystickDrag {
   void Release();
 
  private:
+  // Frames a press may take to reach the joystick before it counts as lost.
+  static constexpr uint64_t kArrivalFrames = 4;
+  int pointer_;
   bool held_ = false;
+  // The joystick has been seen held by this finger since it was put down.
+  bool taken_ = false;
+  uint64_t pressedFrame_ = 0;
   Ref<Joystick> joystickHeld_;
   Vec2 centre_{};
   Vec2 at_{};
@@ -96,10 +118,10 @@ namespace engine::InputFeed {
 // Returns that key: None when the press does nothing in the game.
 KeyCode DeviceKey(KeyCode key, bool down);
 KeyCode PadPress(PadButton button, bool down);
-// `touch`: the pointer is a finger on a touch screen rather than the mouse.
-void PointerDown(float x, float y, int button = 0, bool touch = false);
-void PointerMove(float x, float y, bool touch = false);
-void PointerUp(float x, float y, int button = 0, bool touch = false);
+// `touch`: the pointer is a finger on a touch screen rather than the mouse; `pointer` its id.
+void PointerDown(float x, float y, int button = 0, bool touch = false, int pointer = kMouse);
+void PointerMove(float x, float y, bool touch = false, int pointer = kMouse);
+void PointerUp(float x, float y, int button = 0, bool touch = false, int pointer = kMouse);
 // The picture's size in pixels; the canvases scale to it.
 void SetScreenSize(int width, int height);
 }  // namespace engine::InputFeed

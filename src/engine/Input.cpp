@@ -135,12 +135,14 @@ namespace engine::InputFeed {
 using Kind = InputSystem::RawEvent::Kind;
 void KeyDown(KeyCode key) { Feed({Kind::KeyDown, key, {}, 0}); }
 void KeyUp(KeyCode key) { Feed({Kind::KeyUp, key, {}, 0}); }
-void PointerDown(float x, float y, int button, bool touch) {
-  Feed({Kind::PointerDown, KeyCode::None, {x, y}, button, touch});
+void PointerDown(float x, float y, int button, bool touch, int pointer) {
+  Feed({Kind::PointerDown, KeyCode::None, {x, y}, button, touch, KeyCode::None, PadButton::None, pointer});
 }
-void PointerMove(float x, float y, bool touch) { Feed({Kind::PointerMove, KeyCode::None, {x, y}, 0, touch}); }
-void PointerUp(float x, float y, int button, bool touch) {
-  Feed({Kind::PointerUp, KeyCode::None, {x, y}, button, touch});
+void PointerMove(float x, float y, bool touch, int pointer) {
+  Feed({Kind::PointerMove, KeyCode::None, {x, y}, 0, touch, KeyCode::None, PadButton::None, pointer});
+}
+void PointerUp(float x, float y, int button, bool touch, int pointer) {
+  Feed({Kind::PointerUp, KeyCode::None, {x, y}, button, touch, KeyCode::None, PadButton::None, pointer});
 }
 KeyCode DeviceKey(KeyCode key, bool down) {
   if (!engine::World::Exists()) return KeyCode::None;

@@ -41,7 +41,11 @@ KeyCode InputSystem::RoutePad(PadButton button, bool down) {
 InputSystem::Snapshot InputSystem::TakeSnapshot() const {
   Snapshot s;
   for (size_t i = 0; i < keys_.size(); ++i) s.keys[i] = keys_[i].held;
-  for (size_t i = 0; i < buttons_.size(); ++i) s.buttons[i] = buttons_[i].held;
+  for (size_t p = 0; p < pointers_.size(); ++p) {
+    for (size_t b = 0; b < kButtons; ++b) s.buttons[p][b] = pointers_[p].buttons[b].held;
+    s.positions[p] = pointers_[p].position;
+  }
+  s.primary = primaryId_;
   for (size_t i = 0; i < axes_.size(); ++i) s.axes[i] = axes_[i].value;
   s.pointer = pointer_;
   s.queue = queue_;
@@ -50,7 +54,12 @@ InputSystem::Snapshot InputSystem::TakeSnapshot() const {
 
 void InputSystem::Restore(const Snapshot& s) {
   for (size_t i = 0; i < keys_.size(); ++i) keys_[i] = {s.keys[i], false, false};
-  for (size_t i = 0; i < buttons_.size(); ++i) buttons_[i] = {s.buttons[i], false, false};
+  for (size_t p = 0; p < pointers_.size(); ++p) {
+    for (size_t b = 0; b < kButtons; ++b) pointers_[p].buttons[b] = {s.buttons[p][b], false, false};
+    pointers_[p].position = s.positions[p];
+  }
+  primaryId_ = ValidPointer(s.primary) ? s.primary : -1;
+  primary_ = {primaryId_ >= 0, false, false};
   for (size_t i = 0; i < axes_.size(); ++i) axes_[i].value = s.axes[i];
   pointer_ = s.pointer;
   queue_ = s.queue;
@@ -77,30 +86,51 @@ bool InputSystem::Apply(const RawEvent& e) {
       if (e.kind == Kind::KeyDown) lastDevice_ = InputDevice::Keyboard;
       return true;
     case Kind::PointerMove:
-      pointer_ = e.position;
-      router_.Move(e.position);
+      if (!ValidPointer(e.pointer)) return true;
+      pointers_[static_cast<size_t>(e.pointer)].position = e.position;
+      if (primaryId_ < 0 || primaryId_ == e.pointer) pointer_ = e.position;
+      router_.Move(e.pointer, e.position);
       return true;
     case Kind::PointerDown:
-    case Kind::PointerUp: {
-      if (!ValidButton(e.button)) return true;
-      bool down = e.kind == Kind::PointerDown;
-      Latch& l = buttons_[static_cast<size_t>(e.button)];
-      bool changes = l.held != down;
-      if (!Change(l, down)) return false;
-      pointer_ = e.position;
-      if (down) lastDevice_ = e.touch ? InputDevice::Touch : InputDevice::Mouse;
-      if (!changes) router_.Move(e.position);
-      else if (down) router_.Down(e.position, e.button);
-      else router_.Up(e.position, e.button);
-      return true;
-    }
+    case Kind::PointerUp:
+      return ApplyPointer(e);
   }
   return true;
 }
 
+bool InputSystem::ApplyPointer(const RawEvent& e) {
+  if (!ValidButton(e.button) || !ValidPointer(e.pointer)) return true;
+  const bool down = e.kind == RawEvent::Kind::PointerDown;
+  PointerState& p = pointers_[static_cast<size_t>(e.pointer)];
+  Latch& l = p.buttons[static_cast<size_t>(e.button)];
+  const bool changes = l.held != down;
+  const bool primary = e.button == 0 && changes && (down ? primaryId_ < 0 : primaryId_ == e.pointer);
+  if (l.down || l.up || (primary && (primary_.down || primary_.up))) return false;
+  Change(l, down);
+  if (primary) {
+    Change(primary_, down);
+    primaryId_ = down ? e.pointer : -1;
+  }
+  p.position = e.position;
+  if (primary || primaryId_ < 0 || primaryId_ == e.pointer) pointer_ = e.position;
+  if (down) lastDevice_ = e.touch ? InputDevice::Touch : InputDevice::Mouse;
+  if (!changes) router_.Move(e.pointer, e.position);
+  else if (down) router_.Down(e.pointer, e.position, e.button);
+  else router_.Up(e.pointer, e.position, e.button);
+  return true;
+}
+
+const InputSystem::Latch& InputSystem::ButtonLatch(int b) const {
+  static constexpr Latch kNone{};
+  if (b == 0) return primary_;
+  return ValidButton(b) ? pointers_[0].buttons[static_cast<size_t>(b)] : kNone;
+}
+
 void InputSystem::BeginFrame(float, float unscaledDt) {
   for (Latch& l : keys_) l.down = l.up = false;
-  for (Latch& l : buttons_) l.down = l.up = false;
+  for (PointerState& p : pointers_)
+    for (Latch& l : p.buttons) l.down = l.up = false;
+  primary_.down = primary_.up = false;
   pressedDevice_ = KeyCode::None;
   pressedPad_ = PadButton::None;
   size_t applied = 0;

@@ -1,7 +1,11 @@
 #pragma once
 // Latches the queued raw input at the start of each frame's input phase and routes pointer events to the
-// user-interface widgets. A key or button changes at most once per frame: the queue is applied in order up to
-// the first event that would change a key or button a second time, and the rest waits for the next frame.
+// user-interface widgets. A key or a pointer's button changes at most once per frame: the queue is applied in
+// order up to the first event that would change one a second time, and the rest waits for the next frame.
+//
+// Pointers are told apart by id (the mouse, each finger): each has its own buttons and position, and the
+// widgets hear each on its own. The game's plain "button 0" (Input::GetMouseButton) is the primary press: it
+// begins with a pointer going down while no other is held and ends when that same pointer lifts.
 
 #include <array>
 #include <string_view>
@@ -24,17 +28,21 @@ class InputSystem final : public WorldSystem {
     // For a key: the device key or pad button the player pressed, before the bindings made it `key`.
     KeyCode device = KeyCode::None;
     PadButton pad = PadButton::None;
+    // The pointer's id, 0 to kPointerCount - 1 (0 is the mouse).
+    int pointer = 0;
   };
   static constexpr int kButtons = 3;
   // The smoothing of the keyboard axes, in units per second.
   static constexpr float kSensitivity = 3;
   static constexpr float kGravity = 3;
 
-  // What a run needs to start again from the same input: the keys and buttons held, the axes' smoothed
-  // values, the pointer, and the events still queued.
+  // What a run needs to start again from the same input: the keys and each pointer's buttons held, where each
+  // pointer is, which one holds the primary press, the axes' smoothed values, and the events still queued.
   struct Snapshot {
     std::array<bool, static_cast<size_t>(KeyCode::Count)> keys{};
-    std::array<bool, kButtons> buttons{};
+    std::array<std::array<bool, kButtons>, kPointerCount> buttons{};
+    std::array<Vec2, kPointerCount> positions{};
+    int primary = -1;
     std::array<float, 2> axes{};
     Vec2 pointer{};
     std::vector<RawEvent> queue;
@@ -69,9 +77,11 @@ class InputSystem final : public WorldSystem {
   bool Key(KeyCode k) const { return keys_[Index(k)].held; }
   bool KeyDown(KeyCode k) const { return keys_[Index(k)].down; }
   bool KeyUp(KeyCode k) const { return keys_[Index(k)].up; }
-  bool Button(int b) const { return ValidButton(b) && buttons_[static_cast<size_t>(b)].held; }
-  bool ButtonDown(int b) const { return ValidButton(b) && buttons_[static_cast<size_t>(b)].down; }
-  bool ButtonUp(int b) const { return ValidButton(b) && buttons_[static_cast<size_t>(b)].up; }
+  // Button 0 is the primary press; 1 and 2 are the mouse's other buttons.
+  bool Button(int b) const { return ButtonLatch(b).held; }
+  bool ButtonDown(int b) const { return ButtonLatch(b).down; }
+  bool ButtonUp(int b) const { return ButtonLatch(b).up; }
+  // Where the primary press is, or the pointer that moved last while none is held.
   Vec2 pointer() const { return pointer_; }
   InputDevice lastDevice() const { return lastDevice_; }
   // Smoothed and raw axis values; false for an unknown axis name.
@@ -88,8 +98,15 @@ class InputSystem final : public WorldSystem {
     float value = 0;
     float raw = 0;
   };
+  struct PointerState {
+    std::array<Latch, kButtons> buttons{};
+    Vec2 position{};
+  };
   static size_t Index(KeyCode k) { return static_cast<size_t>(k); }
   static bool ValidButton(int b) { return b >= 0 && b < kButtons; }
+  static bool ValidPointer(int p) { return p >= 0 && p < kPointerCount; }
+  const Latch& ButtonLatch(int b) const;
+  bool ApplyPointer(const RawEvent& e);
   // Applies one event; false (leaving it queued) when its key or button already changed this frame.
   bool Apply(const RawEvent& e);
   bool Change(Latch& l, bool down);
@@ -97,7 +114,9 @@ class InputSystem final : public WorldSystem {
 
   std::vector<RawEvent> queue_;
   std::array<Latch, static_cast<size_t>(KeyCode::Count)> keys_{};
-  std::array<Latch, kButtons> buttons_{};
+  std::array<PointerState, kPointerCount> pointers_{};
+  Latch primary_{};
+  int primaryId_ = -1;
   std::array<AxisState, 2> axes_;
   Vec2 pointer_{};
   InputDevice lastDevice_ = InputDevice::Keyboard;

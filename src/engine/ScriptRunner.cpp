@@ -96,12 +96,21 @@ bool ScriptRunner::Parse(const std::string& text, const std::string& source) {
       if (t.size() != 5 || !Number(t[3].text, x) || !Number(t[4].text, y)) return bad("expected 'joystick <h> <v>'");
       c.verb = Verb::Joystick;
     } else if (verb == "pointer") {
-      if (t.size() != 6 || !Number(t[4].text, x) || !Number(t[5].text, y)) return bad("expected 'pointer down|move|up <x> <y>'");
-      const std::string& what = t[3].text;
+      // An id may come first: "pointer 2 down X Y".
+      const size_t at = t.size() == 7 ? 4 : 3;
+      double id = 0;
+      const char* usage = "expected 'pointer [<id>] down|move|up <x> <y>'";
+      if ((t.size() != 6 && t.size() != 7) || !Number(t[at + 1].text, x) || !Number(t[at + 2].text, y))
+        return bad(usage);
+      if (at == 4 && (!Number(t[3].text, id) || id != std::floor(id) || id < 0 || id > InputFeed::kLastFinger))
+        return bad("pointer id '" + t[3].text + "' is not a whole number from 0 to " +
+                   std::to_string(InputFeed::kLastFinger));
+      c.pointer = static_cast<int>(id);
+      const std::string& what = t[at].text;
       if (what == "down") c.verb = Verb::PointerDown;
       else if (what == "move") c.verb = Verb::PointerMove;
       else if (what == "up") c.verb = Verb::PointerUp;
-      else return bad("expected 'pointer down|move|up <x> <y>'");
+      else return bad(usage);
     } else {
       return bad("unknown command '" + verb + "'");
     }
@@ -149,9 +158,10 @@ bool ScriptRunner::Run(const Command& c) {
     case Verb::PointerMove:
     case Verb::PointerUp: {
       Vec2 at = ToScreen(nullptr, c.value);
-      if (c.verb == Verb::PointerDown) InputFeed::PointerDown(at.x, at.y);
-      else if (c.verb == Verb::PointerMove) InputFeed::PointerMove(at.x, at.y);
-      else InputFeed::PointerUp(at.x, at.y);
+      const bool finger = c.pointer != InputFeed::kMouse;
+      if (c.verb == Verb::PointerDown) InputFeed::PointerDown(at.x, at.y, 0, finger, c.pointer);
+      else if (c.verb == Verb::PointerMove) InputFeed::PointerMove(at.x, at.y, finger, c.pointer);
+      else InputFeed::PointerUp(at.x, at.y, 0, finger, c.pointer);
       return true;
     }
   }

@@ -6,7 +6,10 @@
 //                                             presses it: their bindings say what it does
 //   at <seconds> joystick <h> <v>             press the first active joystick's area at its centre and drag to
 //                                             (h, v) times its radius; "joystick 0 0" lets go
-//   at <seconds> pointer down|move|up <x> <y> the primary pointer, in canvas pixels of the first active canvas
+//   at <seconds> pointer [<id>] down|move|up <x> <y>
+//                                             a pointer at canvas pixels of the first active canvas (origin at
+//                                             its bottom left, 1080 wide in portrait); id 0, the default, is the
+//                                             mouse, 1 to 7 are fingers, each pressed and lifted on its own
 // Blank lines and lines starting with # are skipped. Seconds count from the start of the run and go on while the
 // game is paused, so a script can resume what it paused.
 
@@ -41,6 +44,7 @@ class ScriptRunner {
     std::string path;
     KeyCode key = KeyCode::None;
     Vec2 value{};
+    int pointer = 0;
     int line = 0;
   };
   bool Run(const Command& c);

@@ -2,6 +2,7 @@
 
 #include "engine/InputFeed.h"
 #include "engine/World.h"
+#include "engine/ui/PointerRouter.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Joystick.h"
@@ -54,38 +55,48 @@ GameObject* FindActive(std::string_view path) {
   return inactive ? nullptr : obj;
 }
 
-bool PressWidget(GameObject& widget) {
+bool PressWidget(GameObject& widget, int pointer) {
   auto* rt = widget.GetComponent<RectTransform>();
   if (!rt) return false;
   Vec2 at = ToScreen(rt->canvas(), rt->WorldCenter());
-  InputFeed::PointerDown(at.x, at.y);
-  InputFeed::PointerUp(at.x, at.y);
+  InputFeed::PointerDown(at.x, at.y, 0, false, pointer);
+  InputFeed::PointerUp(at.x, at.y, 0, false, pointer);
   return true;
 }
+
+JoystickDrag::JoystickDrag(int pointer) : pointer_(pointer) {}
 
 bool JoystickDrag::Hold(Vec2 value) {
   Joystick* joystick = FirstActiveJoystick();
   auto* area = joystick ? joystick->gameObject().GetComponent<RectTransform>() : nullptr;
   if (!area) return false;
   Canvas* canvas = area->canvas();
-  // A new scene brings a new joystick: the finger on the old one is lifted and put down on this one.
-  if (held_ && joystickHeld_.Get() != joystick) Release();
+  // A new scene brings a new joystick, and a lost last ball lets the finger go: lifted, and put down again. The
+  // press reaches the joystick at a later frame's input latch; one that never arrives is tried again.
+  const uint64_t frame = World::Current().frameCount();
+  if (held_ && joystick->HeldBy(pointer_)) taken_ = true;
+  const bool letGo = taken_ ? !joystick->HeldBy(pointer_) : frame > pressedFrame_ + kArrivalFrames;
+  if (held_ && (joystickHeld_.Get() != joystick || letGo)) Release();
   if (!held_) {
     centre_ = ToScreen(canvas, area->WorldCenter());
-    InputFeed::PointerDown(centre_.x, centre_.y);
+    if (ui::PointerRouter::HandlerAt(centre_) != &joystick->gameObject()) return true;
+    InputFeed::PointerDown(centre_.x, centre_.y, 0, false, pointer_);
     held_ = true;
+    taken_ = false;
     joystickHeld_ = joystick;
+    pressedFrame_ = frame;
   }
   // The radius is measured on the canvas; the drag is fed in screen pixels.
   float scale = canvas ? canvas->scaleFactor() : 1.0f;
   at_ = centre_ + value * (joystick->Radius() * scale);
-  InputFeed::PointerMove(at_.x, at_.y);
+  InputFeed::PointerMove(at_.x, at_.y, false, pointer_);
   return true;
 }
 
 void JoystickDrag::Release() {
-  if (held_) InputFeed::PointerUp(at_.x, at_.y);
+  if (held_) InputFeed::PointerUp(at_.x, at_.y, 0, false, pointer_);
   held_ = false;
+  taken_ = false;
 }
 
 }  // namespace engine

@@ -18,8 +18,9 @@ namespace engine {
 GameObject* FindByPath(std::string_view path, bool& inactive);
 // The object at `path` when it is active; none otherwise.
 GameObject* FindActive(std::string_view path);
-// Presses and releases at the centre of the widget's rectangle; false when the object has none.
-bool PressWidget(GameObject& widget);
+// Presses and releases at the centre of the widget's rectangle with the bots' tapping finger, which is never
+// the one holding the joystick; false when the object has none.
+bool PressWidget(GameObject& widget, int pointer = InputFeed::kTapFinger);
 // Canvas pixels of `canvas` (of the first active canvas when none is given) to screen pixels.
 Vec2 ToScreen(const Canvas* canvas, Vec2 canvasPoint);
 

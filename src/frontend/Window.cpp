@@ -6,8 +6,10 @@
 #endif
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <future>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -71,6 +73,9 @@ struct Window::State {
   Gamepad gamepad;
   int width = 0, height = 0;
   bool pauseRequest = false, escape = false, overlay = false, fullscreen = false;
+  // The fingers on the screen, each given a pointer id of its own (1 to kLastFinger) from its press to its
+  // release, so the game tells a thumb on the joystick from a finger on a button.
+  std::array<std::optional<SDL_FingerID>, engine::InputFeed::kLastFinger> fingers;
   FrameStats stats;
   Clock::time_point drawStart, lastPresent;
   bool presentedOnce = false;
@@ -89,6 +94,19 @@ struct Window::State {
     Screen::SetSize(width, height);
     engine::InputFeed::SetScreenSize(width, height);
   }
+  // The pointer id of a finger: its own while it is down, a free one as it goes down; 0 when all are taken.
+  int FingerPointer(SDL_FingerID id, bool down) {
+    for (size_t i = 0; i < fingers.size(); ++i)
+      if (fingers[i] == id) return static_cast<int>(i) + 1;
+    if (!down) return 0;
+    for (size_t i = 0; i < fingers.size(); ++i)
+      if (!fingers[i]) {
+        fingers[i] = id;
+        return static_cast<int>(i) + 1;
+      }
+    return 0;
+  }
+  void LiftFinger(int pointer) { fingers[static_cast<size_t>(pointer - 1)].reset(); }
   // SDL's window coordinates (top-left origin, window units) to the game's pixels (bottom-left origin).
   void Pointer(float wx, float wy, float& x, float& y) const {
     int ww = 1, wh = 1;
@@ -280,12 +298,20 @@ bool Window::PumpEvents() {
       case SDL_FINGERDOWN:
       case SDL_FINGERUP:
       case SDL_FINGERMOTION: {
-        // Touch positions come as fractions of the window.
+        // Touch positions come as fractions of the window. A finger beyond the ones the game tells apart is
+        // left out.
+        const int pointer = s_->FingerPointer(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
+        if (pointer == 0) break;
         float x = e.tfinger.x * static_cast<float>(s_->width);
         float y = (1 - e.tfinger.y) * static_cast<float>(s_->height);
-        if (e.type == SDL_FINGERDOWN) engine::InputFeed::PointerDown(x, y, 0, true);
-        else if (e.type == SDL_FINGERUP) engine::InputFeed::PointerUp(x, y, 0, true);
-        else engine::InputFeed::PointerMove(x, y, true);
+        if (e.type == SDL_FINGERDOWN) {
+          engine::InputFeed::PointerDown(x, y, 0, true, pointer);
+        } else if (e.type == SDL_FINGERUP) {
+          engine::InputFeed::PointerUp(x, y, 0, true, pointer);
+          s_->LiftFinger(pointer);
+        } else {
+          engine::InputFeed::PointerMove(x, y, true, pointer);
+        }
         break;
       }
       default: break;

@@ -34,7 +34,9 @@ void CameraFollow::SetNewTarget(Transform& newTarget) {
   target = &newTarget.gameObject();
   targetBody = newTarget.gameObject().GetComponent<Rigidbody>();
   SetLookView(Yaw(newTarget.rotation()));
-  state = CameraState::Start;
+  // After the last life the new ball waits under the lose panel: the camera's glide to it, which hands it the
+  // input, waits for play to start again.
+  state = GameStateManager::State() == GameState::Fail ? CameraState::End : CameraState::Start;
 }
 
 void CameraFollow::SetLookView(float angle) {

@@ -28,4 +28,7 @@ void InputCanvas::ShowInput(bool show) {
 
 void InputCanvas::CheckState(GameState state) {
   if (state == GameState::Start) ShowInput(true);
+  // A thumb still down when the last ball is lost steers nothing more: play goes on with it lifted and put
+  // down again.
+  if (state == GameState::Fail && joystick) joystick->Release();
 }

@@ -208,8 +208,11 @@ int Player::GetLifes() { return stash[Resource::Life]; }
 int Player::GetCoins() { return stash[Resource::Coin]; }
 
 void Player::GetHit() {
+  // A ball lost while the lose panel waits for its answer (a hazard reaching the waiting ball) costs nothing: the
+  // level has failed once, and the lives stay at zero.
+  if (GameStateManager::State() == GameState::Fail) return;
   const PlayerPrefs::SaveGroup save;
-  ConsumeResource(Resource::Life, 1);
+  if (stash[Resource::Life] > 0) ConsumeResource(Resource::Life, 1);
   if (stash[Resource::Life] <= 0) {
     // Floored quietly: the listeners already heard about this life. Flushed so the save never keeps -1.
     stash[Resource::Life] = 0;

@@ -100,7 +100,7 @@ class Player {
   static void ConsumeMagnet();
   static int GetLifes();
   static int GetCoins();
-  // The ball was lost: a life less, never below 0; none left requests Fail.
+  // The ball was lost: a life less, never below 0; none left requests Fail. Nothing while the level has failed.
   static void GetHit();
   // Tallies a pick-up (a life pick-up adds the life first) and fires OnPickUp.
   static void PickUp(PickType type);

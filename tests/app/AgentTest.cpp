@@ -1,5 +1,6 @@
 // `rollway agent`: the example bot of the documentation wins level 1 through it; the same commands give the
-// same answers byte for byte; a bad command is answered with an error and the game goes on.
+// same answers byte for byte; a bad command is answered with an error and the game goes on; buttons answer a
+// click while the joystick is held; a joystick held through the last lost ball fails the level once.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -66,6 +67,47 @@ TEST_F(Agent, TheSameCommandsGiveTheSameAnswers) {
   EXPECT_GT(answers[2]["ahead"][7][2].get<double>(), 0.0);
   EXPECT_NE(answers[1]["ball"]["pos"], answers[0]["ball"]["pos"]);
   EXPECT_EQ(answers[4], Json::parse("{\"quit\":true}"));
+}
+
+TEST_F(Agent, HopAndPauseButtonsAnswerWhileTheJoystickIsHeld) {
+  const auto answers = Answers(Talk(
+      "{\"op\":\"reset\",\"level\":2}\n"
+      "{\"op\":\"step\",\"frames\":90,\"joystick\":[0,1]}\n"
+      "{\"op\":\"click\",\"path\":\"Canvas/Gameplay/HopButton\"}\n"
+      "{\"op\":\"step\",\"frames\":60,\"joystick\":[0,1]}\n"
+      "{\"op\":\"click\",\"path\":\"Canvas/Gameplay/PauseButton\"}\n"
+      "{\"op\":\"step\",\"frames\":60,\"joystick\":[0,1]}\n"));
+  ASSERT_EQ(answers.size(), 6u);
+  // The hop lifts the rolling ball off the track...
+  EXPECT_GT(answers[2]["ball"]["vel"][1].get<double>(), 1.0);
+  // ...the stick still drives it after the click...
+  EXPECT_GT(answers[3]["progress"].get<double>(), answers[1]["progress"].get<double>());
+  // ...and the pause stops the game's clock while the stick is still held.
+  EXPECT_EQ(answers[5]["time"], answers[4]["time"]);
+  EXPECT_EQ(answers[5]["ball"]["pos"], answers[4]["ball"]["pos"]);
+}
+
+TEST_F(Agent, AJoystickHeldThroughTheLastLostBallFailsTheLevelOnceAndTheBallWaits) {
+  std::string commands = "{\"op\":\"reset\",\"level\":2}\n";
+  // Steering off the side, ball after ball, and on well past the last one.
+  for (int i = 0; i < 10; ++i) commands += "{\"op\":\"step\",\"frames\":300,\"joystick\":[1,0]}\n";
+  const auto answers = Answers(Talk(commands));
+  ASSERT_EQ(answers.size(), 11u);
+  int fails = 0;
+  size_t failedAt = 0;
+  for (size_t i = 0; i < answers.size(); ++i) {
+    EXPECT_GE(answers[i]["lives"].get<int>(), 0) << i;
+    for (const auto& e : answers[i]["events"])
+      if (e == "failed") ++fails, failedAt = i;
+  }
+  EXPECT_EQ(fails, 1);
+  ASSERT_GT(failedAt, 0u);
+  ASSERT_LT(failedAt + 2, answers.size()) << "the last ball was lost too late to watch the wait";
+  for (size_t i = failedAt + 1; i < answers.size(); ++i) {
+    EXPECT_EQ(answers[i]["state"], "Fail");
+    EXPECT_EQ(answers[i]["lives"], 0);
+    EXPECT_EQ(answers[i]["ball"]["pos"], answers[failedAt + 1]["ball"]["pos"]) << i;
+  }
 }
 
 TEST_F(Agent, BadCommandsAreAnsweredWithAnErrorAndPlayGoesOn) {

@@ -68,6 +68,41 @@ TEST_F(Replays, ARunLeftMidLevelReplaysAsFarAsItGoes) {
   EXPECT_THAT(last.out, HasSubstr("Level 3: unfinished"));
 }
 
+TEST_F(Replays, FingersHeldAsARunStartsAndFingersInItsInputAreKept) {
+  app::RunStart start;
+  start.version = "test";
+  start.level = 4;
+  start.input.buttons[0][1] = true;  // the mouse's right button
+  start.input.buttons[9][0] = true;  // a thumb on the joystick
+  start.input.positions[9] = {120, 340};
+  start.input.primary = 9;
+  using Kind = engine::InputSystem::RawEvent::Kind;
+  start.input.queue.push_back({Kind::PointerDown, KeyCode::None, {500, 80}, 0, true, KeyCode::None, PadButton::None, 2});
+  const app::ReplayEvent hop = app::ToReplayEvent(start.input.queue.back());
+  const fs::path path = dir / "fingers.run";
+  {
+    app::ReplayWriter writer;
+    ASSERT_TRUE(writer.Open(path.string(), start));
+    writer.Frame(1.0f / 60, nullptr, &hop, 1);
+    app::RunEnd end;
+    end.frames = 1;
+    ASSERT_TRUE(writer.Finish(end));
+  }
+  std::string error;
+  const auto replay = app::ReadReplay(path.string(), error);
+  ASSERT_TRUE(replay) << error;
+  const auto& input = replay->start.input;
+  EXPECT_EQ(input.buttons, start.input.buttons);
+  EXPECT_EQ(input.positions[9], start.input.positions[9]);
+  EXPECT_EQ(input.primary, 9);
+  for (const auto& e : {input.queue.at(0), app::ToRawEvent(replay->frames.at(0).events.at(0))}) {
+    EXPECT_EQ(e.kind, Kind::PointerDown);
+    EXPECT_EQ(e.pointer, 2);
+    EXPECT_TRUE(e.touch);
+    EXPECT_EQ(e.position, (Vec2{500, 80}));
+  }
+}
+
 TEST_F(Replays, BadFilesAreRefusedWithAMessage) {
   const std::vector<char> good = Bytes(dir / "replays" / "best-01.run");
   ASSERT_GT(good.size(), 200u);

@@ -139,6 +139,19 @@ TEST_F(ScriptRun, PointerCommandsAreInCanvasPixels) {
   EXPECT_EQ(Input::mousePosition(), (Vec3{270, 150, 0}));
 }
 
+TEST_F(ScriptRun, NumberedPointersAreFingersOfTheirOwn) {
+  engine::ScriptRunner script;
+  ASSERT_TRUE(script.Parse("at 0 pointer 1 down 300 1200\n"
+                           "at 0.1 pointer 1 move 400 1200\n"
+                           "at 0.2 pointer 2 down 540 300\n"
+                           "at 0.3 pointer 2 up 540 300\n",
+                           "fingers.txt"));
+  Run(script, 0.5);
+  EXPECT_EQ(clickTimes.size(), 1u);
+  EXPECT_TRUE(joystick->HeldBy(1));
+  EXPECT_NEAR(joystick->Horizontal(), 1, 1e-4);
+}
+
 TEST(ScriptParse, MalformedLinesFailAtLoadWithFileAndLine) {
   const char* bad[] = {
       "at soon click Canvas/Play",          // time is not a number
@@ -151,6 +164,8 @@ TEST(ScriptParse, MalformedLinesFailAtLoadWithFileAndLine) {
       "at 1 joystick 0.5 x",                // not a number
       "at 1 pointer drag 1 2",              // unknown pointer action
       "at 1 pointer down 1 2 3",            // extra value
+      "at 1 pointer 8 down 1 2",            // an id past the fingers a script has
+      "at 1 pointer 1.5 down 1 2",          // an id that is no whole number
       "1 click Canvas/Play",                // no 'at'
       "at nan click Canvas/Play",           // not a finite time
   };

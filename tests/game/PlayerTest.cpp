@@ -182,27 +182,41 @@ TEST_F(PlayerTest, ResourcesAndTalliesSaturateAtTheIntRange) {
 TEST_F(PlayerTest, GetHitTakesALifeAndFailsOnTheLast) {
   struct Case {
     int lives;
+    GameState before;
     int left;
+    bool consumes;
     bool fails;
   };
-  for (const Case c : {Case{2, 1, false}, Case{1, 0, true}, Case{0, 0, true}}) {
+  for (const Case c : {
+           Case{2, GameState::Wait, 1, true, false},
+           Case{1, GameState::Wait, 0, true, true},
+           // None left to take: the level fails, and no listener ever hears of -1 lives.
+           Case{0, GameState::Wait, 0, false, true},
+           // A ball lost again while the lose panel waits (a hazard reached the waiting ball) costs nothing.
+           Case{0, GameState::Fail, 0, false, false},
+       }) {
     SCOPED_TRACE(c.lives);
     NewRun();
     ResetState();
+    if (c.before != GameState::Wait) GameStateManager::Instance->ChangeState(c.before);
     FreshPlayer();
     Player::stash[Resource::Life] = c.lives;
     Player::SavePlayerData();
     Listen();
     Player::GetHit();
-    std::vector<std::string> expected = {Text::Format("change Life {0} stored={1}", c.lives - 1, c.lives), "consume Life"};
+    std::vector<std::string> expected;
+    if (c.consumes) {
+      expected.push_back(Text::Format("change Life {0} stored={1}", c.lives - 1, c.lives));
+      expected.push_back("consume Life");
+    }
     if (c.fails) expected.push_back("state Fail");
-    expected.push_back("hit");
+    if (c.before != GameState::Fail) expected.push_back("hit");
     EXPECT_EQ(journal, expected);
     EXPECT_EQ(Player::GetLifes(), c.left);
     EXPECT_EQ(PlayerPrefs::GetInt("lifes"), c.left);
     EXPECT_EQ(prefs.PendingCount(), 0u);
-    EXPECT_EQ(Player::spend[Resource::Life], 1);
-    EXPECT_EQ(GameStateManager::State(), c.fails ? GameState::Fail : GameState::Wait);
+    EXPECT_EQ(Player::spend[Resource::Life], c.consumes ? 1 : 0);
+    EXPECT_EQ(GameStateManager::State(), c.fails || c.before == GameState::Fail ? GameState::Fail : GameState::Wait);
     journal.clear();
     Player::OnResourceChange.Remove(this);
     Player::OnConsumeResource.Remove(this);

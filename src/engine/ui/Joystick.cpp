@@ -13,11 +13,12 @@ void Joystick::Awake() {
 }
 
 void Joystick::OnPointerDown(const PointerEventData& e) {
-  if (e.button != 0) return;
+  if (e.button != 0 || pressed_) return;
   auto* area = gameObject().GetComponent<RectTransform>();
   RectTransform* base = background.Get();
   if (!area || !base) return;
   pressed_ = true;
+  owner_ = e.pointerId;
   basePosition_ = e.position;
   base->SetPivotInParent(area->CanvasToLocal(e.position));
   base->gameObject().SetActive(true);
@@ -25,7 +26,7 @@ void Joystick::OnPointerDown(const PointerEventData& e) {
 }
 
 void Joystick::OnDrag(const PointerEventData& e) {
-  if (!pressed_ || e.button != 0) return;
+  if (!pressed_ || e.button != 0 || e.pointerId != owner_) return;
   float radius = Radius();
   if (radius <= 0) return;
   Vec2 offset = (e.position - basePosition_) / radius;
@@ -36,11 +37,12 @@ void Joystick::OnDrag(const PointerEventData& e) {
 }
 
 void Joystick::OnPointerUp(const PointerEventData& e) {
-  if (e.button == 0) Release();
+  if (e.button == 0 && pressed_ && e.pointerId == owner_) Release();
 }
 
 void Joystick::Release() {
   pressed_ = false;
+  owner_ = -1;
   input_ = {};
   if (RectTransform* knob = handle.Get()) knob->anchoredPosition = {};
   if (RectTransform* base = background.Get(); base && !base->gameObject().isBeingDestroyed())

@@ -109,15 +109,20 @@ GameObject* PointerRouter::HandlerAt(Vec2 screen) {
   return nullptr;
 }
 
-void PointerRouter::Send(GameObject* target, Hook hook, Vec2 screen) {
+PointerRouter::Track* PointerRouter::TrackOf(int pointer) {
+  return pointer >= 0 && pointer < kPointerCount ? &tracks_[static_cast<size_t>(pointer)] : nullptr;
+}
+
+void PointerRouter::Send(int pointer, const Track& t, GameObject* target, Hook hook, Vec2 screen) {
   if (!target) return;
   // Every point of the event is on the target's canvas, looked up once: a drag sends one per move.
   const Canvas* canvas = CanvasAbove(*target);
   PointerEventData e;
   e.position = ToCanvas(canvas, screen);
-  e.delta = e.position - ToCanvas(canvas, last_);
-  e.pressPosition = ToCanvas(canvas, pressScreen_);
-  e.pointerPress = pressed_.Get();
+  e.delta = e.position - ToCanvas(canvas, t.last);
+  e.pressPosition = ToCanvas(canvas, t.pressScreen);
+  e.pointerId = pointer;
+  e.pointerPress = t.pressed.Get();
   Ref<GameObject> alive = target;
   // By index and re-checked: a listener may add components, or remove the whole object.
   for (size_t i = 0; alive && i < target->components().size(); ++i) {
@@ -134,44 +139,51 @@ void PointerRouter::Send(GameObject* target, Hook hook, Vec2 screen) {
   }
 }
 
-void PointerRouter::Hover(Vec2 screen) {
+void PointerRouter::Hover(int pointer, Track& t, Vec2 screen) {
   GameObject* now = HandlerAt(screen);
-  GameObject* before = hovered_.Get();
+  GameObject* before = t.hovered.Get();
   if (now == before) return;
-  hovered_ = now;
-  Send(before, Hook::Exit, screen);
-  Send(now, Hook::Enter, screen);
+  t.hovered = now;
+  Send(pointer, t, before, Hook::Exit, screen);
+  Send(pointer, t, now, Hook::Enter, screen);
 }
 
-void PointerRouter::Move(Vec2 screen) {
-  Hover(screen);
-  if (down_ && screen != last_) Send(pressed_.Get(), Hook::Drag, screen);
-  last_ = screen;
+void PointerRouter::Move(int pointer, Vec2 screen) {
+  Track* t = TrackOf(pointer);
+  if (!t) return;
+  Hover(pointer, *t, screen);
+  if (t->down && screen != t->last) Send(pointer, *t, t->pressed.Get(), Hook::Drag, screen);
+  t->last = screen;
 }
 
-void PointerRouter::Down(Vec2 screen, int button) {
-  if (button != 0) return;
-  Move(screen);
-  down_ = true;
-  pressScreen_ = screen;
-  pressed_ = HandlerAt(screen);
-  Send(pressed_.Get(), Hook::Down, screen);
+void PointerRouter::Down(int pointer, Vec2 screen, int button) {
+  Track* t = TrackOf(pointer);
+  if (!t || button != 0) return;
+  Move(pointer, screen);
+  t->down = true;
+  t->pressScreen = screen;
+  t->pressed = HandlerAt(screen);
+  Send(pointer, *t, t->pressed.Get(), Hook::Down, screen);
 }
 
-void PointerRouter::Up(Vec2 screen, int button) {
-  if (button != 0 || !down_) return;
-  Move(screen);
-  GameObject* target = pressed_.Get();
-  Send(target, Hook::Up, screen);
-  down_ = false;
-  if (target && pressed_.Get() == target && HandlerAt(screen) == target) Send(target, Hook::Click, screen);
-  pressed_ = nullptr;
+void PointerRouter::Up(int pointer, Vec2 screen, int button) {
+  Track* t = TrackOf(pointer);
+  if (!t || button != 0 || !t->down) return;
+  Move(pointer, screen);
+  GameObject* target = t->pressed.Get();
+  Send(pointer, *t, target, Hook::Up, screen);
+  t->down = false;
+  if (target && t->pressed.Get() == target && HandlerAt(screen) == target)
+    Send(pointer, *t, target, Hook::Click, screen);
+  t->pressed = nullptr;
 }
 
 void PointerRouter::Reset() {
-  hovered_ = nullptr;
-  pressed_ = nullptr;
-  down_ = false;
+  for (Track& t : tracks_) {
+    t.hovered = nullptr;
+    t.pressed = nullptr;
+    t.down = false;
+  }
 }
 
 }  // namespace engine::ui

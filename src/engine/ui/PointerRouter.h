@@ -1,6 +1,7 @@
 #pragma once
-// Routes the primary pointer to the widgets: enter and exit as the widget under the pointer changes, press,
-// drag while held, release and click.
+// Routes every pointer to the widgets: enter and exit as the widget under the pointer changes, press, drag
+// while held, release and click. Each pointer (the mouse, each finger) is routed on its own: its press, its
+// drags and its release reach the object it pressed, whatever the other pointers do.
 //
 // Which widget: the topmost graphic with raycastTarget under the pointer, across the active canvases (higher
 // sort order on top; among equal orders, the canvas that became active later), and within a canvas later
@@ -12,6 +13,8 @@
 //
 // A release goes to the object that took the press, wherever the pointer is; a click follows it only when the
 // release happens over that same object. Hover is mouse-like: the pointer stays where it was released.
+
+#include <array>
 
 #include "platform/Math.h"
 #include "platform/Ref.h"
@@ -25,9 +28,10 @@ namespace engine::ui {
 
 class PointerRouter {
  public:
-  void Move(Vec2 screen);
-  void Down(Vec2 screen, int button);
-  void Up(Vec2 screen, int button);
+  // `pointer` is the pointer's id, 0 to kPointerCount - 1; others are ignored.
+  void Move(int pointer, Vec2 screen);
+  void Down(int pointer, Vec2 screen, int button);
+  void Up(int pointer, Vec2 screen, int button);
   // Forgets the hovered and pressed widgets (a scene is going away).
   void Reset();
 
@@ -37,14 +41,18 @@ class PointerRouter {
 
  private:
   enum class Hook { Enter, Exit, Down, Up, Click, Drag };
-  void Hover(Vec2 screen);
-  void Send(GameObject* target, Hook hook, Vec2 screen);
+  struct Track {
+    Ref<GameObject> hovered;
+    Ref<GameObject> pressed;
+    Vec2 last{};
+    Vec2 pressScreen{};
+    bool down = false;
+  };
+  void Hover(int pointer, Track& t, Vec2 screen);
+  void Send(int pointer, const Track& t, GameObject* target, Hook hook, Vec2 screen);
+  Track* TrackOf(int pointer);
 
-  Ref<GameObject> hovered_;
-  Ref<GameObject> pressed_;
-  Vec2 last_{};
-  Vec2 pressScreen_{};
-  bool down_ = false;
+  std::array<Track, kPointerCount> tracks_;
 };
 
 }  // namespace engine::ui

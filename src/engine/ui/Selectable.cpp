@@ -2,12 +2,12 @@
 
 void Selectable::SetInteractable(bool on) {
   interactable_ = on;
-  if (!on) pressed_ = false;
+  if (!on) pressedBy_ = 0;
 }
 
 Selectable::State Selectable::state() const {
   if (!interactable_) return State::Disabled;
-  if (pressed_) return State::Pressed;
+  if (pressedBy_) return State::Pressed;
   return hovered_ ? State::Highlighted : State::Normal;
 }
 
@@ -21,15 +21,19 @@ Color Selectable::CurrentTint() const {
   return colors.normal;
 }
 
+namespace {
+unsigned PointerBit(int pointer) { return pointer >= 0 && pointer < kPointerCount ? 1u << pointer : 0u; }
+}  // namespace
+
 void Selectable::OnPointerDown(const PointerEventData& e) {
-  if (e.button == 0 && IsUsable()) pressed_ = true;
+  if (e.button == 0 && IsUsable()) pressedBy_ |= PointerBit(e.pointerId);
 }
 
 void Selectable::OnPointerUp(const PointerEventData& e) {
-  if (e.button == 0) pressed_ = false;
+  if (e.button == 0) pressedBy_ &= ~PointerBit(e.pointerId);
 }
 
 void Selectable::OnDisable() {
   hovered_ = false;
-  pressed_ = false;
+  pressedBy_ = 0;
 }

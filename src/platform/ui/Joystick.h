@@ -2,7 +2,8 @@
 // The floating on-screen joystick. Its object's rectangle (with a graphic, often invisible) is the area that
 // takes touches: a press inside it shows the base where the press began, the handle follows the drag, and
 // the values are the handle's offset over the base's radius, kept on the unit disc. Releasing hides the base
-// and sets the values back to 0.
+// and sets the values back to 0. The joystick belongs to the pointer that pressed it until that pointer lifts:
+// other fingers pressing in its area or dragging elsewhere never move it.
 
 #include "platform/Component.h"
 #include "platform/Math.h"
@@ -26,6 +27,11 @@ class Joystick : public Component {
   float Vertical() const { return input_.y; }
   Vec2 Direction() const { return input_; }
   bool IsPressed() const { return pressed_; }
+  // Held by this pointer.
+  bool HeldBy(int pointer) const { return pressed_ && owner_ == pointer; }
+  // Lets go of the finger holding it: the values are 0 until a finger presses it anew, so a thumb still down
+  // when play stops drives nothing until it is lifted and put down again.
+  void Release();
   // The drag in canvas pixels that gives a full value.
   float Radius() const;
 
@@ -36,8 +42,8 @@ class Joystick : public Component {
   void OnPointerUp(const PointerEventData& e) override;
 
  private:
-  void Release();
   Vec2 input_{};
   Vec2 basePosition_{};
   bool pressed_ = false;
+  int owner_ = -1;
 };

@@ -43,5 +43,6 @@ class Selectable : public Component {
  private:
   bool interactable_ = true;
   bool hovered_ = false;
-  bool pressed_ = false;
+  // One bit per pointer holding it down: a second finger's release leaves it pressed while the first holds.
+  unsigned pressedBy_ = 0;
 };
