@@ -1,6 +1,6 @@
 // The browser build played in headless Chromium at a phone's viewport with touch: first launch, the daily
-// reward, play and steering, the save across a reload, a resized page, offline play, an autopilot win, and the
-// menu's picture.
+// reward, play and steering, the save across a reload, a resized page, offline play, an autopilot win, the
+// menu's picture, and two fingers at once (a thumb on the joystick, a finger on the hop button).
 // Usage: node site.test.mjs SITE_DIR   (scripts/web --test)
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
@@ -100,6 +100,19 @@ async function colourfulness(page) {
   }, png);
 }
 
+// Touch points put down, moved and lifted one by one through the DevTools protocol, which (unlike puppeteer's
+// touchscreen) holds several at once. `points` maps an id to where that finger is; a finger left out is lifted.
+async function touches(page) {
+  const cdp = await page.createCDPSession();
+  let down = 0;
+  return async points => {
+    const list = Object.entries(points).map(([id, p]) => ({ x: p.x, y: p.y, id: Number(id) }));
+    const type = list.length === 0 ? 'touchEnd' : list.length > down ? 'touchStart' : 'touchMove';
+    down = list.length;
+    await cdp.send('Input.dispatchTouchEvent', { type, touchPoints: list });
+  };
+}
+
 describe('the game in a phone browser', () => {
   let server, browser;
   before(async () => {
@@ -154,6 +167,53 @@ describe('the game in a phone browser', () => {
     await playInside(page, phone.width, 700);
     assert.deepEqual(errors(page), []);
     await page.close();
+  });
+
+  it('hops on a second finger while the thumb holds the joystick, and the stick stays with the thumb', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await openPage(context, base + '?seed=7&today=2026-12-23');
+    await waitForLine(page, /New player/);
+    await tap(page, 'Canvas/DailyReward/TakeButton');
+    await sleep(1000);
+    const before = page.lines.length;
+    await tap(page, 'Canvas/Menu/PlayButton');
+    await waitForLine(page, /Camera start follow/, 10000, before);
+    await sleep(500);
+
+    const touch = await touches(page);
+    const thumb = { x: phone.width * 0.3, y: phone.height * 0.8 };
+    await touch({ 1: thumb });
+    for (let i = 1; i <= 6; i++) {
+      await touch({ 1: { x: thumb.x, y: thumb.y - 5 * i } });
+      await sleep(30);
+    }
+    const held = { x: thumb.x, y: thumb.y - 30 };
+    await sleep(400);
+    const knob = (await widget(page, 'Canvas/Input/Joystick/Base/Handle/Knob')).rect;
+    const start = await gameState(page);
+
+    const hop = cssCentre((await widget(page, 'Canvas/Gameplay/HopButton')).rect);
+    await touch({ 1: held, 2: hop });
+    await sleep(80);
+    await touch({ 1: held });
+    let highest = start.ball[1];
+    for (let i = 0; i < 8; i++) {
+      await sleep(60);
+      highest = Math.max(highest, (await gameState(page)).ball[1]);
+    }
+    assert.ok(highest > start.ball[1] + 0.3, `the ball rose ${highest - start.ball[1]} after the hop was tapped`);
+    assert.deepEqual((await widget(page, 'Canvas/Input/Joystick/Base/Handle/Knob')).rect, knob,
+                     'the knob left the thumb');
+
+    // The thumb, still down, still steers: the ball goes on rolling away from the camera.
+    const rolled = await gameState(page);
+    await sleep(500);
+    const later = await gameState(page);
+    const forward = [0, 1, 2].reduce((s, i) => s + (later.ball[i] - rolled.ball[i]) ** 2, 0);
+    assert.ok(forward > 0.5 ** 2, 'the ball stopped rolling after the hop');
+    await touch({});
+    assert.deepEqual(errors(page), []);
+    await context.close();
   });
 
   it('plays offline from its own copy once it has been loaded', async () => {
