@@ -14,8 +14,14 @@ constexpr const char* kChestOpen = "Canvas/Chest/ChestButton";
 
 }  // namespace
 
+GameObject* AutopilotScreens::Find(const char* path) {
+  // Its answers are kept against a World's shape, which no other World ever has: one lookup serves them all.
+  static engine::PathLookup lookup;
+  return lookup.FindActive(path);
+}
+
 GameObject* AutopilotScreens::ShownButton(const char* path) {
-  GameObject* obj = engine::FindActive(path);
+  GameObject* obj = Find(path);
   if (!obj) return nullptr;
   auto* button = obj->GetComponent<Button>();
   return button && button->interactable() && button->isActiveAndEnabled() ? obj : nullptr;

@@ -22,6 +22,9 @@ class AutopilotScreens {
   // The button to press now: a pop-up or reward on top of a panel before the panel under it; the lose panel's
   // buy button only when `mayBuyLife`, the menu's play button only when no level is `playing`.
   static Shown Topmost(bool mayBuyLife, bool playing);
+  // The object at `path` when it is active: asked every frame, so kept between frames until the scene's shape
+  // changes (engine::PathLookup).
+  static GameObject* Find(const char* path);
   // The button at `path` when it is shown and takes a press; none otherwise.
   static GameObject* ShownButton(const char* path);
   // Taps the button as a finger would; false when it has no rectangle to tap.

@@ -248,7 +248,7 @@ TrackSteering::Drive TrackSteering::FollowLine(const content::TrackPath& path, V
 }
 
 void TrackSteering::WatchShieldCount() {
-  const GameObject* button = engine::FindActive(paths::kShieldButton);
+  const GameObject* button = AutopilotScreens::Find(paths::kShieldButton);
   const auto* count = button ? button->GetComponent<BoosterButton>() : nullptr;
   const bool counting = count && count->isCount;
   if (counting && !shieldCounting_) shieldCountEnds_ = engine::World::Current().time() + count->useTime;

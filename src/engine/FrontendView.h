@@ -98,6 +98,10 @@ class JoystickDrag {
  private:
   // Frames a press may take to reach the joystick before it counts as lost.
   static constexpr uint64_t kArrivalFrames = 4;
+  // The first joystick that is shown; the scene's joysticks are gathered again only when its shape changes.
+  Joystick* FirstActiveJoystick();
+  std::vector<Ref<Joystick>> joysticks_;
+  uint64_t joysticksShape_ = 0;
   int pointer_;
   bool held_ = false;
   // The joystick has been seen held by this finger since it was put down.

@@ -53,3 +53,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
   World::Current().OnAttached(ref);
 }
 
+void GameObject::SetName(std::string n) {
+  name_ = std::move(n);
+  if (engine::World::Exists()) engine::World::Current().NoteShapeChange();
+}

@@ -79,6 +79,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   Vec3 p = position();
   Quat r = rotation();
   Vec3 s = lossyScale();
+  if (engine::World::Exists()) engine::World::Current().NoteShapeChange();
   DetachFromParent();
   parent_ = newParent;
   if (parent_) parent_->children_.push_back(this);
@@ -101,6 +102,7 @@ int Transform::GetSiblingIndex() const {
 
 void Transform::SetSiblingIndex(int index) {
   if (!parent_) return;
+  if (engine::World::Exists()) engine::World::Current().NoteShapeChange();
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   index = std::clamp(index, 0, static_cast<int>(siblings.size()));

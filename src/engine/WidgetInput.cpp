@@ -1,5 +1,7 @@
 #include "engine/WidgetInput.h"
 
+#include <algorithm>
+
 #include "engine/InputFeed.h"
 #include "engine/World.h"
 #include "engine/ui/PointerRouter.h"
@@ -11,12 +13,36 @@
 namespace engine {
 namespace {
 
-Joystick* FirstActiveJoystick() {
+// Every object at `path` (roots of the name, then the child path below each), in creation order.
+void Matches(std::string_view path, std::vector<Ref<GameObject>>& out) {
+  out.clear();
+  size_t slash = path.find('/');
+  std::string_view root = path.substr(0, slash);
   for (const auto& obj : World::Current().Objects()) {
-    if (!obj->activeInHierarchy() || obj->isBeingDestroyed()) continue;
-    if (auto* j = obj->GetComponent<Joystick>(); j && j->isActiveAndEnabled()) return j;
+    if (obj->transform().parent() || obj->isBeingDestroyed() || obj->name() != root) continue;
+    GameObject* candidate = obj.get();
+    if (slash != std::string_view::npos) {
+      Transform* t = obj->transform().Find(path.substr(slash + 1));
+      candidate = t ? &t->gameObject() : nullptr;
+    }
+    if (candidate && !candidate->isBeingDestroyed()) out.emplace_back(candidate);
   }
-  return nullptr;
+}
+
+// Two roots may share a name; the active match is the one a player could press, else the last one found.
+GameObject* Pick(const std::vector<Ref<GameObject>>& matches, bool& inactive) {
+  GameObject* found = nullptr;
+  for (const Ref<GameObject>& m : matches) {
+    GameObject* candidate = m.Get();
+    if (!candidate || candidate->isBeingDestroyed()) continue;
+    if (candidate->activeInHierarchy()) {
+      inactive = false;
+      return candidate;
+    }
+    found = candidate;
+  }
+  inactive = found != nullptr;
+  return found;
 }
 
 }  // namespace
@@ -29,29 +55,31 @@ Vec2 ToScreen(const Canvas* canvas, Vec2 canvasPoint) {
 }
 
 GameObject* FindByPath(std::string_view path, bool& inactive) {
-  inactive = false;
-  size_t slash = path.find('/');
-  std::string_view root = path.substr(0, slash);
-  GameObject* found = nullptr;
-  for (const auto& obj : World::Current().Objects()) {
-    if (obj->transform().parent() || obj->isBeingDestroyed() || obj->name() != root) continue;
-    GameObject* candidate = obj.get();
-    if (slash != std::string_view::npos) {
-      Transform* t = obj->transform().Find(path.substr(slash + 1));
-      candidate = t ? &t->gameObject() : nullptr;
-    }
-    if (!candidate || candidate->isBeingDestroyed()) continue;
-    // Two roots may share a name; the active match is the one a player could press.
-    if (candidate->activeInHierarchy()) return candidate;
-    found = candidate;
-  }
-  inactive = found != nullptr;
-  return found;
+  std::vector<Ref<GameObject>> matches;
+  Matches(path, matches);
+  return Pick(matches, inactive);
 }
 
 GameObject* FindActive(std::string_view path) {
   bool inactive = false;
   GameObject* obj = FindByPath(path, inactive);
+  return inactive ? nullptr : obj;
+}
+
+GameObject* PathLookup::Find(std::string_view path, bool& inactive) {
+  const uint64_t shape = World::Current().shape();
+  auto entry = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.path == path; });
+  if (entry == entries_.end()) entry = entries_.insert(entries_.end(), Entry{std::string(path), 0, {}});
+  if (entry->shape != shape) {
+    Matches(path, entry->matches);
+    entry->shape = shape;
+  }
+  return Pick(entry->matches, inactive);
+}
+
+GameObject* PathLookup::FindActive(std::string_view path) {
+  bool inactive = false;
+  GameObject* obj = Find(path, inactive);
   return inactive ? nullptr : obj;
 }
 
@@ -65,6 +93,21 @@ bool PressWidget(GameObject& widget, int pointer) {
 }
 
 JoystickDrag::JoystickDrag(int pointer) : pointer_(pointer) {}
+
+Joystick* JoystickDrag::FirstActiveJoystick() {
+  const World& world = World::Current();
+  if (joysticksShape_ != world.shape()) {
+    joysticks_.clear();
+    for (const auto& obj : world.Objects())
+      if (auto* j = obj->isBeingDestroyed() ? nullptr : obj->GetComponent<Joystick>()) joysticks_.emplace_back(j);
+    joysticksShape_ = world.shape();
+  }
+  for (const Ref<Joystick>& j : joysticks_)
+    if (Joystick* joystick = j.Get();
+        joystick && joystick->isActiveAndEnabled() && !joystick->gameObject().isBeingDestroyed())
+      return joystick;
+  return nullptr;
+}
 
 bool JoystickDrag::Hold(Vec2 value) {
   Joystick* joystick = FirstActiveJoystick();

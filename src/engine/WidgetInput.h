@@ -3,10 +3,14 @@
 // PlayButton") and drags on the on-screen joystick (engine::JoystickDrag, declared with the frontend's view),
 // through engine/InputFeed in screen pixels. Shared by the headless script and the autopilot.
 
+#include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/FrontendView.h"
 #include "platform/Math.h"
+#include "platform/Ref.h"
 
 class Canvas;
 class GameObject;
@@ -18,6 +22,23 @@ namespace engine {
 GameObject* FindByPath(std::string_view path, bool& inactive);
 // The object at `path` when it is active; none otherwise.
 GameObject* FindActive(std::string_view path);
+
+// FindByPath and FindActive for the drivers that ask for the same widgets every frame (the autopilot's screens):
+// each path's matches are kept and the scene walked again only once its shape has changed (World::shape), so a
+// frame's lookups cost a few handle checks.
+class PathLookup {
+ public:
+  GameObject* Find(std::string_view path, bool& inactive);
+  GameObject* FindActive(std::string_view path);
+
+ private:
+  struct Entry {
+    std::string path;
+    uint64_t shape = 0;
+    std::vector<Ref<GameObject>> matches;
+  };
+  std::vector<Entry> entries_;
+};
 // Presses and releases at the centre of the widget's rectangle with the bots' tapping finger, which is never
 // the one holding the joystick; false when the object has none.
 bool PressWidget(GameObject& widget, int pointer = InputFeed::kTapFinger);

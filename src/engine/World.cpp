@@ -1,6 +1,7 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 
 #include "engine/Scheduler.h"
@@ -15,6 +16,7 @@ World::World() : scheduler_(std::make_unique<Scheduler>()) {
   assert(!current && "one World at a time");
   current = this;
   owned_.TakeOver(ValuesBetweenWorlds());
+  NoteShapeChange();
 }
 
 World::~World() {
@@ -61,7 +63,14 @@ const std::string& World::ActiveSceneName() const {
 
 // ---- object model ----
 
+void World::NoteShapeChange() {
+  // One counter for every World of the process: a value is never seen in two of them.
+  static std::atomic<uint64_t> shapes{0};
+  shape_ = ++shapes;
+}
+
 GameObject& World::CreateObject(std::string name, Transform* parent) {
+  NoteShapeChange();
   auto obj = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
   GameObject& ref = *obj;
   objects_.push_back(std::move(obj));
@@ -98,6 +107,7 @@ void World::EndBuilding() {
 }
 
 void World::OnAttached(Component& c) {
+  NoteShapeChange();
   components_.push_back(&c);
   c.attachOrder_ = ++attached_;
   if (buildDepth_ > 0) pendingWake_.push_back(&c);
@@ -183,6 +193,7 @@ void World::RefreshActive(GameObject& obj, bool parentActive) {
 
 void World::Destroy(GameObject* obj) {
   if (!obj || obj->destroying_) return;
+  NoteShapeChange();
   MarkDestroying(*obj);
   removeObjects_.push_back(obj);
 }
@@ -194,6 +205,7 @@ void World::MarkDestroying(GameObject& obj) {
 
 void World::Destroy(Component* c) {
   if (!c || c->destroying_) return;
+  NoteShapeChange();
   c->destroying_ = true;
   removeComponents_.push_back(c);
 }
@@ -205,6 +217,7 @@ void World::DontDestroyOnLoad(GameObject& obj) {
 }
 
 void World::RemoveComponentNow(Component& c) {
+  NoteShapeChange();
   if (c.active_) Deactivate(c);
   scheduler_->StopStartedBy(c.Id());
   if (c.awake_) c.OnDestroy();
@@ -212,6 +225,7 @@ void World::RemoveComponentNow(Component& c) {
 
 void World::RemoveNow(GameObject& obj) {
   if (obj.removed_) return;
+  NoteShapeChange();
   RefreshActive(obj, false);
   MarkRemoved(obj);
   obj.transform_.DetachFromParent();

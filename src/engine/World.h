@@ -165,6 +165,12 @@ class World {
   void OnEnabledChanged(Component& c);
   // Every object in creation order, including those waiting for removal at the end of the frame.
   const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects_; }
+  // Changes whenever an object or a component is added or removed (or marked for removal), or an object is
+  // renamed, moved to another parent or among its siblings: what a lookup by path or by component may keep
+  // its answer against. Never the same value in two Worlds, so an answer kept from another World is never
+  // taken for one of this World's.
+  uint64_t shape() const { return shape_; }
+  void NoteShapeChange();
 
  private:
   void BeginBuilding() { ++buildDepth_; }
@@ -227,6 +233,7 @@ class World {
   float timeScale_ = 1;
   double accumulator_ = 0;
   uint64_t frameCount_ = 0;
+  uint64_t shape_ = 0;
   WorldClock frameStart_;
   FrameProfile* profile_ = nullptr;
   bool inFixedStep_ = false;

@@ -43,7 +43,7 @@ class GameObject final : public Object {
   static GameObject* Find(std::string_view name);
 
   const std::string& name() const { return name_; }
-  void SetName(std::string n) { name_ = std::move(n); }
+  void SetName(std::string n);
   const std::string& tag() const { return tag_; }
   void SetTag(std::string t) { tag_ = std::move(t); }
   bool CompareTag(std::string_view t) const { return tag_ == t; }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "UiFixtures.h"
+#include <functional>
+
 #include "engine/WidgetInput.h"
 
 using namespace uitest;
@@ -37,4 +39,43 @@ TEST_F(UiScene, HeldJoystickIsPressedAnewWhenTheSceneBringsAnotherOne) {
   drag.Release();
   world.AdvanceFrame(kFrame);
   EXPECT_FALSE(second->IsPressed());
+}
+
+// A kept lookup answers as a fresh walk would through every change of the scene's shape and of what is shown.
+TEST_F(UiScene, AKeptPathLookupAnswersAsAFreshWalkDoes) {
+  GameObject* first = nullptr;
+  GameObject* second = nullptr;
+  world.Build([&] {
+    first = &MakeCanvas();
+    MakeButton("Play", first->transform(), {540, 300});
+    second = &MakeCanvas();
+    MakeButton("Play", second->transform(), {540, 300});
+    second->SetActive(false);
+  });
+  world.AdvanceFrame(kFrame);
+  engine::PathLookup lookup;
+  auto same = [&](const char* path) {
+    bool keptInactive = false, freshInactive = false;
+    GameObject* kept = lookup.Find(path, keptInactive);
+    EXPECT_EQ(kept, engine::FindByPath(path, freshInactive)) << path;
+    EXPECT_EQ(keptInactive, freshInactive) << path;
+    return kept;
+  };
+  const std::function<void()> changes[] = {
+      [] {},
+      // Two roots of one name: whichever is shown is the one pressed.
+      [&] { first->SetActive(false); },
+      [&] { second->SetActive(true); },
+      [&] { GameObject::Create("Menu"); },
+      [&] { second->transform().Find("Play")->gameObject().SetName("Start"); },
+      [&] { GameObject::Destroy(second); },
+      [&] { first->SetActive(true); },
+  };
+  for (const auto& change : changes) {
+    change();
+    world.AdvanceFrame(kFrame);
+    for (const char* path : {"Canvas/Play", "Canvas/Start", "Menu", "Canvas"}) same(path);
+  }
+  EXPECT_EQ(same("Canvas/Play"), first->transform().Find("Play") ? &first->transform().Find("Play")->gameObject()
+                                                                  : nullptr);
 }
