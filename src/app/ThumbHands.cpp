@@ -1,0 +1,81 @@
+#include "app/ThumbHands.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/InputFeed.h"
+
+namespace app {
+
+// Its own stream, apart from the pilot's wander: the newcomer on the keys draws exactly what it drew before.
+ThumbHands::ThumbHands(uint64_t seed)
+    : random_(static_cast<std::mt19937::result_type>((seed ^ (seed >> 32)) + 0x9E3779B9u)),
+      phase_(std::uniform_real_distribution<double>(0, kBeat)(random_)) {}
+
+void ThumbHands::Want(Vec2 stick, bool hop, double now) {
+  if (nextDecision_ < 0) nextDecision_ = now + phase_;
+  if (now >= nextDecision_) {
+    // The finger comes up between two hops for the second to count.
+    const bool hopNow = hop && !decidedHop_;
+    decidedHop_ = hopNow;
+    if (count_ == queue_.size()) {
+      Apply(queue_[first_]);
+      first_ = (first_ + 1) % queue_.size();
+      --count_;
+    }
+    queue_[(first_ + count_) % queue_.size()] = {now + kReaction, Unsteady(stick), hopNow};
+    ++count_;
+    nextDecision_ += kBeat;
+    // After a stall (a pause, a slow frame) the beat starts again from now instead of deciding in a burst.
+    if (nextDecision_ <= now) nextDecision_ = now + kBeat;
+  }
+  while (count_ > 0 && queue_[first_].at <= now) {
+    Apply(queue_[first_]);
+    first_ = (first_ + 1) % queue_.size();
+    --count_;
+  }
+  const float step = movedAt_ < 0 ? 0.0f : kThumbSpeed * static_cast<float>(now - movedAt_);
+  movedAt_ = now;
+  const Vec2 way = aim_ - thumb_;
+  const float distance = way.Magnitude();
+  thumb_ = distance <= step ? aim_ : thumb_ + way * (step / distance);
+  joystick_.Hold(thumb_);
+}
+
+Vec2 ThumbHands::Unsteady(Vec2 stick) {
+  const float reach = std::min(stick.Magnitude(), 1.0f);
+  if (reach <= 0) return {};
+  const float angle = std::atan2(stick.y, stick.x) + spread_(random_) * kDirectionSpread * Mathf::Deg2Rad;
+  const float held = std::clamp(reach * (1 + spread_(random_) * kReachSpread), 0.0f, 1.0f);
+  return {std::cos(angle) * held, std::sin(angle) * held};
+}
+
+void ThumbHands::Apply(const Decision& decision) {
+  aim_ = decision.stick;
+  if (decision.hop != hopDown_) Hop(decision.hop);
+}
+
+void ThumbHands::Lift() {
+  joystick_.Release();
+  // A thumb put back down on a floating joystick starts from its middle.
+  thumb_ = {};
+}
+
+void ThumbHands::Release() {
+  Lift();
+  if (hopDown_) Hop(false);
+  aim_ = {};
+  count_ = 0;
+  first_ = 0;
+  nextDecision_ = -1;
+  movedAt_ = -1;
+  decidedHop_ = false;
+}
+
+void ThumbHands::Hop(bool down) {
+  if (down) engine::InputFeed::KeyDown(KeyCode::Space);
+  else engine::InputFeed::KeyUp(KeyCode::Space);
+  hopDown_ = down;
+}
+
+}  // namespace app
