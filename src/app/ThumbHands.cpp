@@ -10,7 +10,9 @@ namespace app {
 // Its own stream, apart from the pilot's wander: the newcomer on the keys draws exactly what it drew before.
 ThumbHands::ThumbHands(uint64_t seed)
     : random_(static_cast<std::mt19937::result_type>((seed ^ (seed >> 32)) + 0x9E3779B9u)),
-      phase_(std::uniform_real_distribution<double>(0, kBeat)(random_)) {}
+      phase_(std::uniform_real_distribution<double>(0, kBeat)(random_)),
+      directionOff_(spread_(random_)),
+      reachOff_(spread_(random_)) {}
 
 void ThumbHands::Want(Vec2 stick, bool hop, double now) {
   if (nextDecision_ < 0) nextDecision_ = now + phase_;
@@ -43,10 +45,15 @@ void ThumbHands::Want(Vec2 stick, bool hop, double now) {
 }
 
 Vec2 ThumbHands::Unsteady(Vec2 stick) {
+  // Each beat the error keeps this much of itself and takes a fresh draw for the rest, so its spread stays one.
+  static const float keep = static_cast<float>(std::exp(-kBeat / kDrift));
+  static const float fresh = std::sqrt(1 - keep * keep);
+  directionOff_ = directionOff_ * keep + spread_(random_) * fresh;
+  reachOff_ = reachOff_ * keep + spread_(random_) * fresh;
   const float reach = std::min(stick.Magnitude(), 1.0f);
   if (reach <= 0) return {};
-  const float angle = std::atan2(stick.y, stick.x) + spread_(random_) * kDirectionSpread * Mathf::Deg2Rad;
-  const float held = std::clamp(reach * (1 + spread_(random_) * kReachSpread), 0.0f, 1.0f);
+  const float angle = std::atan2(stick.y, stick.x) + directionOff_ * kDirectionSpread * Mathf::Deg2Rad;
+  const float held = std::clamp(reach * (1 + reachOff_ * kReachSpread), 0.0f, 1.0f);
   return {std::cos(angle) * held, std::sin(angle) * held};
 }
 

@@ -2,8 +2,9 @@
 // A newcomer's thumb on the on-screen joystick, and a second finger for the hop. What the pilot decides reaches
 // the thumb a reaction time late, and the thumb takes a new aim only once a beat. No aim is quite where it was
 // meant to be: a thumb is not perfectly steady, so each one is a little off in direction and in reach (drawn
-// from the seed). Between aims the thumb slides over at a thumb's speed instead of jumping. The drag goes in
-// through the pointer, as a finger's does.
+// from the seed). The error drifts rather than jumping from aim to aim, as a thumb on smooth glass creeps off
+// its mark and is put right only slowly, so it does not average away over a few beats. Between aims the thumb
+// slides over at a thumb's speed. The drag goes in through the pointer, as a finger's does.
 
 #include <array>
 #include <cstdint>
@@ -18,9 +19,11 @@ class ThumbHands {
  public:
   static constexpr double kReaction = 0.25;
   static constexpr double kBeat = 0.1;
-  // One standard deviation of an aim's error: its direction in degrees, its reach as a share of the reach meant.
+  // One standard deviation of an aim's error: its direction in degrees, its reach as a share of the reach meant;
+  // and how long the error takes to wander off (the time it keeps about a third of itself over), in seconds.
   static constexpr float kDirectionSpread = 6.0f;
   static constexpr float kReachSpread = 0.12f;
+  static constexpr double kDrift = 0.5;
   // How fast the thumb slides to a new aim, in stick radii per second.
   static constexpr float kThumbSpeed = 8.0f;
 
@@ -54,6 +57,9 @@ class ThumbHands {
   size_t first_ = 0;
   size_t count_ = 0;
   double phase_ = 0;
+  // The thumb's error now, in standard deviations: of the direction, of the reach.
+  float directionOff_ = 0;
+  float reachOff_ = 0;
   double nextDecision_ = -1;
   // When the thumb last moved, and where it is and is going on the stick.
   double movedAt_ = -1;
