@@ -119,6 +119,8 @@ class TrackSteering {
   // Whether the HUD's shield countdown ran last frame, and when the last one started will end.
   bool shieldCounting_ = false;
   double shieldCountEnds_ = 0;
+  // Since when a shield has been wanted without a break; negative when it is not.
+  double shieldWantedAt_ = -1;
 };
 
 }  // namespace app
