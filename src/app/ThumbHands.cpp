@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/InputFeed.h"
+#include "app/AutopilotScreens.h"
+#include "content/ui/UiPaths.h"
+#include "engine/WidgetInput.h"
 
 namespace app {
 
@@ -16,12 +18,13 @@ ThumbHands::ThumbHands(uint64_t seed)
 
 void ThumbHands::Want(Vec2 stick, bool hop, double now) {
   if (nextDecision_ < 0) nextDecision_ = now + phase_;
+  bool tapped = false;
   if (now >= nextDecision_) {
     // The finger comes up between two hops for the second to count.
     const bool hopNow = hop && !decidedHop_;
     decidedHop_ = hopNow;
     if (count_ == queue_.size()) {
-      Apply(queue_[first_]);
+      tapped |= Apply(queue_[first_]);
       first_ = (first_ + 1) % queue_.size();
       --count_;
     }
@@ -32,7 +35,7 @@ void ThumbHands::Want(Vec2 stick, bool hop, double now) {
     if (nextDecision_ <= now) nextDecision_ = now + kBeat;
   }
   while (count_ > 0 && queue_[first_].at <= now) {
-    Apply(queue_[first_]);
+    tapped |= Apply(queue_[first_]);
     first_ = (first_ + 1) % queue_.size();
     --count_;
   }
@@ -41,7 +44,7 @@ void ThumbHands::Want(Vec2 stick, bool hop, double now) {
   const Vec2 way = aim_ - thumb_;
   const float distance = way.Magnitude();
   thumb_ = distance <= step ? aim_ : thumb_ + way * (step / distance);
-  joystick_.Hold(thumb_);
+  if (!tapped) joystick_.Hold(thumb_);
 }
 
 Vec2 ThumbHands::Unsteady(Vec2 stick) {
@@ -57,9 +60,17 @@ Vec2 ThumbHands::Unsteady(Vec2 stick) {
   return {std::cos(angle) * held, std::sin(angle) * held};
 }
 
-void ThumbHands::Apply(const Decision& decision) {
+bool ThumbHands::Apply(const Decision& decision) {
   aim_ = decision.stick;
-  if (decision.hop != hopDown_) Hop(decision.hop);
+  return decision.hop && TapHop();
+}
+
+bool ThumbHands::TapHop() {
+  GameObject* button = AutopilotScreens::ShownButton(content::ui_paths::kHopButton);
+  if (!button) return false;
+  joystick_.Release();
+  engine::PressWidget(*button);
+  return true;
 }
 
 void ThumbHands::Lift() {
@@ -70,19 +81,12 @@ void ThumbHands::Lift() {
 
 void ThumbHands::Release() {
   Lift();
-  if (hopDown_) Hop(false);
   aim_ = {};
   count_ = 0;
   first_ = 0;
   nextDecision_ = -1;
   movedAt_ = -1;
   decidedHop_ = false;
-}
-
-void ThumbHands::Hop(bool down) {
-  if (down) engine::InputFeed::KeyDown(KeyCode::Space);
-  else engine::InputFeed::KeyUp(KeyCode::Space);
-  hopDown_ = down;
 }
 
 }  // namespace app

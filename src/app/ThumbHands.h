@@ -1,6 +1,6 @@
 #pragma once
-// A newcomer's thumb on the on-screen joystick, and a second finger for the hop. What the pilot decides reaches
-// the thumb a reaction time late, and the thumb takes a new aim only once a beat. No aim is quite where it was
+// A newcomer's thumb on the on-screen joystick, and a second finger on the hop button. What the pilot decides
+// reaches the thumb a reaction time late, and the thumb takes a new aim only once a beat. No aim is quite where it was
 // meant to be: a thumb is not perfectly steady, so each one is a little off in direction and in reach (drawn
 // from the seed). The error drifts rather than jumping from aim to aim, as a thumb on smooth glass creeps off
 // its mark and is put right only slowly, so it does not average away over a few beats. Between aims the thumb
@@ -30,11 +30,12 @@ class ThumbHands {
   explicit ThumbHands(uint64_t seed);
 
   // The stick the pilot wants (x right, y away from the camera; clamped to the unit disc) and whether it hops,
-  // seen at game time `now`; call once per frame. A hop presses for one beat and lets go for the next.
+  // seen at game time `now`; call once per frame. A hop is a tap on the hop button; the finger is up again for
+  // the next beat, so hops come one every two beats at most.
   void Want(Vec2 stick, bool hop, double now);
   // Takes the thumb off the stick for a tap elsewhere; it comes back down at the next Want, its plan unchanged.
   void Lift();
-  // Takes every finger off and forgets the decisions still on their way.
+  // Takes the thumb off and forgets the decisions still on their way.
   void Release();
 
  private:
@@ -45,10 +46,12 @@ class ThumbHands {
   };
   // `stick` as an unsteady thumb gets it.
   Vec2 Unsteady(Vec2 stick);
-  void Apply(const Decision& decision);
-  // The second finger. The hop key stands in for it: a second pointer pressed while the thumb holds the
-  // joystick would be taken for the thumb today. It moves to the hop button once pointers are told apart.
-  void Hop(bool down);
+  // Takes `decision` up; true when it tapped the hop button.
+  bool Apply(const Decision& decision);
+  // The second finger's tap on the hop button, when it is shown. While the input takes a second pointer for the
+  // first, the thumb leaves the joystick for the tap and is put back where it was at the next frame (the input
+  // takes the lift, the tap and the new press in turn, three frames in all).
+  bool TapHop();
 
   std::mt19937 random_;
   std::normal_distribution<float> spread_{0.0f, 1.0f};
@@ -66,7 +69,6 @@ class ThumbHands {
   Vec2 thumb_{};
   Vec2 aim_{};
   bool decidedHop_ = false;
-  bool hopDown_ = false;
   engine::JoystickDrag joystick_;
 };
 

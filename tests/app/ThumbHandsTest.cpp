@@ -1,6 +1,6 @@
 // The thumb pilot's hands on a joystick of their own: what the pilot wants reaches the joystick a reaction
 // time late, through the pointer as a finger's drag does, and never quite exactly (an unsteady thumb, the same
-// for the same seed); the hop goes down a reaction time late and comes up again so the next one counts.
+// for the same seed); a hop is a tap on the hop button, a reaction time late, with the finger up between taps.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +8,8 @@
 
 #include "UiFixtures.h"
 #include "app/ThumbHands.h"
-#include "platform/Input.h"
+#include "content/ui/UiPaths.h"
+#include "engine/WidgetInput.h"
 
 using namespace uitest;
 
@@ -19,31 +20,41 @@ constexpr double kReaction = 0.25;
 
 class ThumbOnJoystick : public UiScene {
  protected:
+  // The joystick over the whole screen and the hop button where the HUD has it, over the joystick.
   void SetUp() override {
     UiScene::SetUp();
-    world.Build([&] { joystick = &MakeJoystick(MakeCanvas().transform()); });
+    world.Build([&] {
+      GameObject& canvas = MakeCanvas();
+      joystick = &MakeJoystick(canvas.transform());
+      GameObject& gameplay = GameObject::Create("Gameplay", &canvas.transform());
+      gameplay.AddComponent<RectTransform>().Stretch();
+      MakeButton("HopButton", gameplay.transform(), {900, 600}, {160, 160}).onClick.Add(this, [this] { ++hops; });
+    });
+    ASSERT_NE(engine::FindActive(content::ui_paths::kHopButton), nullptr);
     world.AdvanceFrame(kFrame);
   }
 
   struct Seen {
     double at;
     Vec2 stick;
-    bool hop;
+    bool pressed;
+    int hops;
   };
-  // Wants `stick` (and a hop, when `hop`) every frame for `seconds`; what the joystick and the hop key read after
-  // each frame, timed from the first want.
+  // Wants `stick` (and a hop, when `hop`) every frame for `seconds`; what the joystick reads and the taps the hop
+  // button has had after each frame, timed from the first want.
   std::vector<Seen> Play(app::ThumbHands& thumb, Vec2 stick, double seconds, bool hop = false) {
     std::vector<Seen> seen;
     const double start = world.time();
     while (world.time() - start < seconds) {
       thumb.Want(stick, hop, world.time());
       world.AdvanceFrame(kFrame);
-      seen.push_back({world.time() - start, joystick->Direction(), Input::GetKey(KeyCode::Space)});
+      seen.push_back({world.time() - start, joystick->Direction(), joystick->IsPressed(), hops});
     }
     return seen;
   }
 
   Joystick* joystick = nullptr;
+  int hops = 0;
 };
 
 float DegreesBetween(Vec2 a, Vec2 b) {
@@ -98,21 +109,27 @@ TEST_F(ThumbOnJoystick, TheSameSeedShakesTheSameWayAndAnotherSeedAnother) {
   EXPECT_GT(otherGap, 0.01f);
 }
 
-TEST_F(ThumbOnJoystick, HopsAReactionTimeLateAndLetsGoBetweenHops) {
+TEST_F(ThumbOnJoystick, TapsTheHopButtonAReactionTimeLateAndKeepsSteering) {
   app::ThumbHands thumb(3);
   const std::vector<Seen> seen = Play(thumb, {0, 1}, 1.5, true);
-  double firstDown = -1;
-  int presses = 0;
-  for (size_t i = 0; i < seen.size(); ++i) {
-    const bool wentDown = seen[i].hop && (i == 0 || !seen[i - 1].hop);
-    if (wentDown && firstDown < 0) firstDown = seen[i].at;
-    presses += wentDown;
+  double firstTap = -1;
+  for (const Seen& s : seen)
+    if (s.hops > 0 && firstTap < 0) firstTap = s.at;
+  EXPECT_GT(firstTap, kReaction);
+  EXPECT_LT(firstTap, kReaction + app::ThumbHands::kBeat + 2 * kFrame);
+  // A tap every two beats once the first has come through: 1.5 s hold four or five after the first.
+  EXPECT_GE(seen.back().hops, 5);
+  EXPECT_LE(seen.back().hops, 7);
+  // The thumb is off the stick a few frames at most for a tap, while the input takes the tap and its press
+  // again in turn, and is back where it was.
+  int off = 0, longestOff = 0;
+  for (const Seen& s : seen) {
+    if (s.at < kReaction + app::ThumbHands::kBeat + 0.2) continue;
+    off = s.pressed ? 0 : off + 1;
+    longestOff = std::max(longestOff, off);
+    if (s.pressed) {
+      EXPECT_GT(s.stick.y, 0.7f) << "at " << s.at;
+    }
   }
-  EXPECT_GT(firstDown, kReaction);
-  EXPECT_LT(firstDown, kReaction + app::ThumbHands::kBeat + 2 * kFrame);
-  // Down one beat, up the next: a hop every two beats once the first has come through.
-  EXPECT_GE(presses, 5);
-  thumb.Release();
-  world.AdvanceFrame(kFrame);
-  EXPECT_FALSE(Input::GetKey(KeyCode::Space));
+  EXPECT_LE(longestOff, 3);
 }
