@@ -30,6 +30,7 @@ TrialResult PlayLevelOnce(int level, Pilot pilot, uint64_t seed, double maxSecon
     trial.Frame();
   }
   result.won = autopilot.LevelsWon() > 0;
+  result.firstTry = result.won && autopilot.LosePanels() == 0;
   result.livesLost = autopilot.LivesLost();
   result.restarts = autopilot.Restarts();
   result.seconds = trial.World().time();
