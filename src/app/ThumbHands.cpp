@@ -18,13 +18,12 @@ ThumbHands::ThumbHands(uint64_t seed)
 
 void ThumbHands::Want(Vec2 stick, bool hop, double now) {
   if (nextDecision_ < 0) nextDecision_ = now + phase_;
-  bool tapped = false;
   if (now >= nextDecision_) {
     // The finger is lifted for a beat after a tap before it can tap again.
     const bool hopNow = hop && !decidedHop_;
     decidedHop_ = hopNow;
     if (count_ == queue_.size()) {
-      tapped |= Apply(queue_[first_]);
+      Apply(queue_[first_]);
       first_ = (first_ + 1) % queue_.size();
       --count_;
     }
@@ -35,7 +34,7 @@ void ThumbHands::Want(Vec2 stick, bool hop, double now) {
     if (nextDecision_ <= now) nextDecision_ = now + kBeat;
   }
   while (count_ > 0 && queue_[first_].at <= now) {
-    tapped |= Apply(queue_[first_]);
+    Apply(queue_[first_]);
     first_ = (first_ + 1) % queue_.size();
     --count_;
   }
@@ -44,7 +43,7 @@ void ThumbHands::Want(Vec2 stick, bool hop, double now) {
   const Vec2 way = aim_ - thumb_;
   const float distance = way.Magnitude();
   thumb_ = distance <= step ? aim_ : thumb_ + way * (step / distance);
-  if (!tapped) joystick_.Hold(thumb_);
+  joystick_.Hold(thumb_);
 }
 
 Vec2 ThumbHands::Unsteady(Vec2 stick) {
@@ -60,27 +59,20 @@ Vec2 ThumbHands::Unsteady(Vec2 stick) {
   return {std::cos(angle) * held, std::sin(angle) * held};
 }
 
-bool ThumbHands::Apply(const Decision& decision) {
+void ThumbHands::Apply(const Decision& decision) {
   aim_ = decision.stick;
-  return decision.hop && TapHop();
+  if (decision.hop) TapHop();
 }
 
-bool ThumbHands::TapHop() {
-  GameObject* button = AutopilotScreens::ShownButton(content::ui_paths::kHopButton);
-  if (!button) return false;
-  joystick_.Release();
-  engine::PressWidget(*button);
-  return true;
-}
-
-void ThumbHands::Lift() {
-  joystick_.Release();
-  // A thumb put back down on a floating joystick starts from its middle.
-  thumb_ = {};
+void ThumbHands::TapHop() {
+  if (GameObject* button = AutopilotScreens::ShownButton(content::ui_paths::kHopButton))
+    engine::PressWidget(*button);
 }
 
 void ThumbHands::Release() {
-  Lift();
+  joystick_.Release();
+  // A thumb put back down on a floating joystick starts from its middle.
+  thumb_ = {};
   aim_ = {};
   count_ = 0;
   first_ = 0;

@@ -33,8 +33,6 @@ class ThumbHands {
   // seen at game time `now`; call once per frame. A hop is a tap on the hop button; the finger is up again for
   // the next beat, so hops come one every two beats at most.
   void Want(Vec2 stick, bool hop, double now);
-  // Takes the thumb off the stick for a tap elsewhere; it comes back down at the next Want, its plan unchanged.
-  void Lift();
   // Takes the thumb off and forgets the decisions still on their way.
   void Release();
 
@@ -46,12 +44,10 @@ class ThumbHands {
   };
   // `stick` as an unsteady thumb gets it.
   Vec2 Unsteady(Vec2 stick);
-  // Takes `decision` up; true when it tapped the hop button.
-  bool Apply(const Decision& decision);
-  // The second finger's tap on the hop button, when it is shown. While the input takes a second pointer for the
-  // first, the thumb leaves the joystick for the tap and is put back where it was at the next frame (the input
-  // takes the lift, the tap and the new press in turn, three frames in all).
-  bool TapHop();
+  // Takes `decision` up.
+  void Apply(const Decision& decision);
+  // The second finger's tap on the hop button, when it is shown; the thumb stays on the stick.
+  void TapHop();
 
   std::mt19937 random_;
   std::normal_distribution<float> spread_{0.0f, 1.0f};

@@ -160,16 +160,14 @@ void TrackSteering::Steer(content::TrackPath& path, GameObject& ball, double& ne
   Drive drive = FollowLine(path, at, velocity.Magnitude(), wander_);
   const bool wantShield = MeetHazards(path, ball, at, velocity, drive);
 
-  // A shield from the HUD takes a tap: the thumb leaves the stick for it and comes back the next frame (a
-  // hand on the keys taps with the other one). The newcomer's thumb goes only once the need has shown for a
-  // reaction time.
+  // A shield from the HUD takes a tap: the expert's thumb leaves the stick for it and comes back the next frame;
+  // a newcomer taps with the other hand, the one on the screen only once the need has shown for a reaction time.
   if (!wantShield) shieldWantedAt_ = -1;
   else if (shieldWantedAt_ < 0) shieldWantedAt_ = now;
   const double tapLate = pilot_ == Pilot::Thumb ? ThumbHands::kReaction : 0;
   if (wantShield && now >= nextPressAt && now - shieldWantedAt_ >= tapLate) {
     if (GameObject* shield = AutopilotScreens::ShownButton(paths::kShieldButton)) {
       if (pilot_ == Pilot::Expert) joystick_.Release();
-      if (pilot_ == Pilot::Thumb) thumb_.Lift();
       engine::PressWidget(*shield);
       nextPressAt = now + AutopilotScreens::kPressPause;
       return;

@@ -44,6 +44,8 @@ float BallController::CurrentRadius() const {
 }
 
 void BallController::Update() {
+  // Kept for the next physics step: a frame short enough to run none would otherwise swallow the press.
+  if (Input::GetKeyDown(KeyCode::Space)) hopRequested = true;
   grounded = Physics::Raycast(transform().position(), Vec3::Down(), CurrentRadius() + kGroundReach);
   StateHandler();
 }
@@ -70,8 +72,7 @@ void BallController::FixedUpdate() {
     MoveBall(moveDir.Normalized(), moveDir.Magnitude() * speedMulti);
   }
   if (canInput && grounded) Grip();
-  const bool hop = Input::GetKeyDown(KeyCode::Space) || std::exchange(hopRequested, false);
-  if (hop && grounded && canInput) MoveBall(Vec3::Up(), kJumpStrength);
+  if (std::exchange(hopRequested, false) && grounded && canInput) MoveBall(Vec3::Up(), kJumpStrength);
 }
 
 void BallController::InputHandler() {

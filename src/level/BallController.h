@@ -41,8 +41,8 @@ class BallController : public Component {
   void MoveBall(Vec3 direction, float multiply);
 
   bool IsGrounded() const { return grounded; }
-  // A hop asked for by the touch screen's hop button: taken at the next physics step as a Space press would
-  // be (only on the ground, only with input on), then forgotten.
+  // A hop asked for by the touch screen's hop button, or by Space: taken at the next physics step (only on the
+  // ground, only with input on), then forgotten.
   void RequestHop() { hopRequested = true; }
 
   void Start() override;

@@ -120,16 +120,10 @@ TEST_F(ThumbOnJoystick, TapsTheHopButtonAReactionTimeLateAndKeepsSteering) {
   // A tap every two beats once the first has come through: 1.5 s hold four or five after the first.
   EXPECT_GE(seen.back().hops, 5);
   EXPECT_LE(seen.back().hops, 7);
-  // The thumb is off the stick a few frames at most for a tap, while the input takes the tap and its press
-  // again in turn, and is back where it was.
-  int off = 0, longestOff = 0;
+  // The taps are a second finger's: the thumb never leaves the stick.
   for (const Seen& s : seen) {
     if (s.at < kReaction + app::ThumbHands::kBeat + 0.2) continue;
-    off = s.pressed ? 0 : off + 1;
-    longestOff = std::max(longestOff, off);
-    if (s.pressed) {
-      EXPECT_GT(s.stick.y, 0.7f) << "at " << s.at;
-    }
+    EXPECT_TRUE(s.pressed) << "at " << s.at;
+    EXPECT_GT(s.stick.y, 0.7f) << "at " << s.at;
   }
-  EXPECT_LE(longestOff, 3);
 }

@@ -117,9 +117,11 @@ TEST_F(BallControllerTest, SpaceHopsOnlyFromTheGround) {
   struct Case {
     float height;
     bool hops;
-  } cases[] = {{0.5f, true}, {4.0f, false}};
+    // The frame after the press: a short one runs no physics step, and the press must wait for the next.
+    float nextFrame = kFrame;
+  } cases[] = {{0.5f, true}, {4.0f, false}, {0.5f, true, 0.004f}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.height);
+    SCOPED_TRACE(testing::Message() << c.height << " then a frame of " << c.nextFrame);
     NewRun();
     BallController* ball = nullptr;
     world->Build([&] {
@@ -134,7 +136,9 @@ TEST_F(BallControllerTest, SpaceHopsOnlyFromTheGround) {
     ball->canInput = true;
     engine::InputFeed::KeyDown(KeyCode::Space);
     world->AdvanceFrame(kFrame);  // latches the press
-    world->AdvanceFrame(kFrame);  // the physics steps of this frame see it
+    engine::InputFeed::KeyUp(KeyCode::Space);
+    world->AdvanceFrame(c.nextFrame);
+    if (c.nextFrame != kFrame) world->AdvanceFrame(kFrame);
     const float vy = ball->gameObject().GetComponent<Rigidbody>()->velocity().y;
     if (c.hops) EXPECT_GT(vy, 15.0f);  // an impulse of 20 on mass 1, less a step or two of gravity
     else EXPECT_LT(vy, 0.0f);
