@@ -65,7 +65,8 @@ class ThumbHands {
   Vec2 thumb_{};
   Vec2 aim_{};
   bool decidedHop_ = false;
-  engine::JoystickDrag joystick_;
+  // A thumb lands low on the screen, clear of the ball and the track just ahead of it.
+  engine::JoystickDrag joystick_{engine::InputFeed::kStickFinger, {0.35f, 0.25f}};
 };
 
 }  // namespace app

@@ -87,8 +87,10 @@ class WorldView {
 // else covers the joystick's centre (the lose panel): it waits until the joystick is uncovered.
 class JoystickDrag {
  public:
-  // `pointer`: the finger's id (see InputFeed's pointer ids).
-  explicit JoystickDrag(int pointer = InputFeed::kStickFinger);
+  // `pointer`: the finger's id (see InputFeed's pointer ids); `pressAt`: where in the joystick's area the
+  // finger goes down, as shares of its width and height from the bottom left (its middle when that spot is
+  // covered).
+  explicit JoystickDrag(int pointer = InputFeed::kStickFinger, Vec2 pressAt = {0.5f, 0.5f});
   // Drags the first active joystick to `value` times its radius (pressing first when not yet held); false
   // when the scene has none.
   bool Hold(Vec2 value);
@@ -103,12 +105,14 @@ class JoystickDrag {
   std::vector<Ref<Joystick>> joysticks_;
   uint64_t joysticksShape_ = 0;
   int pointer_;
+  Vec2 pressAt_;
   bool held_ = false;
   // The joystick has been seen held by this finger since it was put down.
   bool taken_ = false;
   uint64_t pressedFrame_ = 0;
   Ref<Joystick> joystickHeld_;
-  Vec2 centre_{};
+  // Where the finger went down and where it is, in screen pixels.
+  Vec2 down_{};
   Vec2 at_{};
 };
 

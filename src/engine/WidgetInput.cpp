@@ -92,7 +92,7 @@ bool PressWidget(GameObject& widget, int pointer) {
   return true;
 }
 
-JoystickDrag::JoystickDrag(int pointer) : pointer_(pointer) {}
+JoystickDrag::JoystickDrag(int pointer, Vec2 pressAt) : pointer_(pointer), pressAt_(pressAt) {}
 
 Joystick* JoystickDrag::FirstActiveJoystick() {
   const World& world = World::Current();
@@ -121,9 +121,12 @@ bool JoystickDrag::Hold(Vec2 value) {
   const bool letGo = taken_ ? !joystick->HeldBy(pointer_) : frame > pressedFrame_ + kArrivalFrames;
   if (held_ && (joystickHeld_.Get() != joystick || letGo)) Release();
   if (!held_) {
-    centre_ = ToScreen(canvas, area->WorldCenter());
-    if (ui::PointerRouter::HandlerAt(centre_) != &joystick->gameObject()) return true;
-    InputFeed::PointerDown(centre_.x, centre_.y, 0, false, pointer_);
+    const Rect r = area->WorldRect();
+    auto free = [&](Vec2 at) { return ui::PointerRouter::HandlerAt(at) == &joystick->gameObject(); };
+    down_ = ToScreen(canvas, {r.x + r.width * pressAt_.x, r.y + r.height * pressAt_.y});
+    if (!free(down_)) down_ = ToScreen(canvas, area->WorldCenter());
+    if (!free(down_)) return true;
+    InputFeed::PointerDown(down_.x, down_.y, 0, false, pointer_);
     held_ = true;
     taken_ = false;
     joystickHeld_ = joystick;
@@ -131,7 +134,7 @@ bool JoystickDrag::Hold(Vec2 value) {
   }
   // The radius is measured on the canvas; the drag is fed in screen pixels.
   float scale = canvas ? canvas->scaleFactor() : 1.0f;
-  at_ = centre_ + value * (joystick->Radius() * scale);
+  at_ = down_ + value * (joystick->Radius() * scale);
   InputFeed::PointerMove(at_.x, at_.y, false, pointer_);
   return true;
 }
