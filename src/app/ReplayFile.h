@@ -114,7 +114,8 @@ class ReplayWriter {
   ReplayWriter(const ReplayWriter&) = delete;
   ReplayWriter& operator=(const ReplayWriter&) = delete;
 
-  // Creates (or truncates) `path` and writes the header; false when the file cannot be written.
+  // Creates (or truncates) `path` and writes the header; false when the file cannot be written or is not a
+  // regular file (a FIFO is never waited on).
   bool Open(const std::string& path, const RunStart& start);
   // Appends one frame. A frame past the bounds above closes the file as it is (a run cut short): check IsOpen.
   void Frame(float dt, const Vec3* ball, const ReplayEvent* events, size_t count);

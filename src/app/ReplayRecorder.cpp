@@ -122,7 +122,7 @@ void ReplayRecorder::EndFrame(float, float unscaledDt) {
   const Vec3 at = ball ? ball->transform().position() : Vec3{};
   writer_.Frame(unscaledDt, ball ? &at : nullptr, pending_.data(), pending_.size());
   if (!writer_.IsOpen())
-    Log::Warning("The run of level {0} is longer than a recording holds; it is kept cut short at frame {1}",
+    Log::Warning("The run of level {0} is longer than a recording holds; it is kept cut short after frame {1}",
                  level_, frames_);
   pending_.clear();
   pendingRaw_ = 0;

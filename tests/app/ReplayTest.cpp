@@ -153,6 +153,25 @@ TEST_F(Replays, DamagedFilesAreRefusedWithAMessage) {
   }
 }
 
+// A frame the reader would refuse is never written: the recording stops before it and is kept cut short,
+// its frames so far whole.
+TEST_F(Replays, RecordingStopsCutShortAtAFramePastTheBounds) {
+  std::string error;
+  const auto run = app::ReadReplay((dir / "replays" / "best-01.run").string(), error);
+  ASSERT_TRUE(run) << error;
+  const fs::path at = dir / "bounded.run";
+  app::ReplayWriter writer;
+  ASSERT_TRUE(writer.Open(at.string(), run->start));
+  writer.Frame(run->frames[0].dt, &run->frames[0].ball, nullptr, 0);
+  const std::vector<app::ReplayEvent> burst(app::kMaxFrameEvents + 1, {app::ReplayEvent::Kind::Escape, 0, 0, 0});
+  writer.Frame(run->frames[1].dt, &run->frames[1].ball, burst.data(), burst.size());
+  EXPECT_FALSE(writer.IsOpen());
+  const auto cut = app::ReadReplay(at.string(), error);
+  ASSERT_TRUE(cut) << error;
+  EXPECT_FALSE(cut->end);
+  EXPECT_EQ(cut->frames.size(), 1u);
+}
+
 // A best run that is not a won run of its level (another level's recording copied in, a FIFO, a damaged
 // file) gives no ghost and holds no time to beat: the next win is kept as the level's best. Nothing the
 // replays folder holds may stop the game, a FIFO where the run being played is written included.
