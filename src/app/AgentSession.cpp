@@ -37,6 +37,8 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 // A step may hold its input for up to ten minutes of play; a reset waits this many frames for the level.
 constexpr long kMaxStepFrames = 36000;
+// A command is a few dozen bytes; far more than any needs, so a hostile line is refused rather than built.
+constexpr JsonText::Limits kCommandLimits{4 * 1024 * 1024, 32};
 constexpr int kResetFrames = 600;
 // `ahead`: this many points of the centre line, this far apart.
 constexpr int kAheadPoints = 8;
@@ -103,9 +105,9 @@ AgentSession::~AgentSession() {
 void AgentSession::Note(const char* event) { events_.push_back(event); }
 
 std::string AgentSession::Answer(std::string_view line) {
-  Json command = Json::parse(line.begin(), line.end(), nullptr, false);
+  Json command = JsonText::Read(line, kCommandLimits).value.value_or(Json());
   Json answer;
-  if (command.is_discarded() || !command.is_object()) {
+  if (!command.is_object()) {
     answer = Error("not a JSON object");
   } else if (!command.contains("op") || !command["op"].is_string()) {
     answer = Error("no \"op\"");

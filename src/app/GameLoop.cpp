@@ -252,7 +252,7 @@ bool GameLoop::Frame() {
     }
     auto now = std::chrono::steady_clock::now();
     // A stall (a dragged window, a debugger, a hidden page) must not turn into a leap of game time.
-    dt = std::clamp(std::chrono::duration<float>(now - s.last).count(), 0.0005f, 0.1f);
+    dt = std::clamp(std::chrono::duration<float>(now - s.last).count(), kShortestFrame, kLongestFrame);
     s.last = now;
     // While the picture fades out before a scene change, the game waits: nothing of it moves on.
     if (!s.fade.WorldRuns()) {

@@ -1,8 +1,16 @@
 #include "app/ReplayFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
-#include <fstream>
+#include <cstring>
 #include <iterator>
+
+#include "core/GameState.h"
 
 namespace app {
 namespace {
@@ -34,14 +42,20 @@ bool HasPosition(ReplayEvent::Kind k) {
          k == ReplayEvent::Kind::PointerUp;
 }
 
+// Reads the bytes of a recording. The first fault is kept: running out of bytes (the file is cut off) or a
+// value no recording holds (it is damaged); after either, every read gives zero.
 class Cursor {
  public:
-  explicit Cursor(const std::vector<uint8_t>& data) : data_(data) {}
-  bool ok() const { return ok_; }
+  explicit Cursor(std::span<const uint8_t> data) : data_(data) {}
+  bool ok() const { return fault_.empty(); }
+  bool cutOff() const { return cutOff_; }
+  const std::string& fault() const { return fault_; }
   bool AtEnd() const { return at_ >= data_.size(); }
   uint8_t Byte() {
-    if (at_ >= data_.size()) return Bad();
-    return data_[at_++];
+    if (at_ < data_.size()) return data_[at_++];
+    if (ok()) cutOff_ = true;
+    Damaged("it is cut off");
+    return 0;
   }
   uint64_t Fixed(int bytes) {
     uint64_t v = 0;
@@ -57,103 +71,138 @@ class Cursor {
       v |= static_cast<uint64_t>(b & 0x7f) << shift;
       if (!(b & 0x80)) return v;
     }
-    return Bad();
+    Damaged("a number runs past 64 bits");
+    return 0;
   }
   // A count of things still to read, each at least `least` bytes: refused when the file cannot hold them.
   size_t Count(size_t least = 1) {
-    uint64_t n = Varint();
-    if (n > (data_.size() - at_) / least) return Bad();
+    const uint64_t n = Varint();
+    const size_t left = data_.size() - at_;
+    if (n > left / least) {
+      Damaged("it counts " + std::to_string(n) + " items where " + std::to_string(left) + " bytes are left");
+      return 0;
+    }
     return static_cast<size_t>(n);
   }
+  // A varint that must lie in [0, high].
+  uint64_t Upto(uint64_t high, const char* what) {
+    const uint64_t v = Varint();
+    Check(v <= high, what, static_cast<double>(v));
+    return ok() ? v : 0;
+  }
   int Int() { return static_cast<int>(UnZigZag(Varint())); }
+  // An f32 that must be finite and lie in [-far, far].
+  float F32Within(float far, const char* what) {
+    const float v = F32();
+    Check(std::isfinite(v) && std::fabs(v) <= far, what, v);
+    return ok() ? v : 0;
+  }
   std::string Text() {
-    size_t n = Count();
-    if (!ok_) return {};
+    const size_t n = Count();
+    if (!ok()) return {};
     std::string s(reinterpret_cast<const char*>(data_.data() + at_), n);
     at_ += n;
     return s;
   }
+  void Check(bool holds, const char* what, double value) {
+    if (holds) return;
+    char line[96];
+    std::snprintf(line, sizeof line, "%s %g is out of range", what, value);
+    Damaged(line);
+  }
+  void Damaged(std::string why) {
+    if (ok()) fault_ = std::move(why);
+    at_ = data_.size();
+  }
 
  private:
-  uint8_t Bad() {
-    ok_ = false;
-    at_ = data_.size();
-    return 0;
-  }
-  const std::vector<uint8_t>& data_;
+  std::span<const uint8_t> data_;
   size_t at_ = 0;
-  bool ok_ = true;
+  std::string fault_;
+  bool cutOff_ = false;
 };
 
-bool ReadEvent(Cursor& in, ReplayEvent& e) {
-  uint8_t kind = in.Byte();
-  if (kind > static_cast<uint8_t>(ReplayEvent::Kind::Background)) return false;
+// Far beyond any screen; a size the window reported as zero (minimised) is kept as it was.
+constexpr uint64_t kLargestScreen = 1 << 15;
+// Pointer positions are screen pixels; room for a pointer dragged well off the window.
+constexpr float kFarthestPointer = 1e6f;
+// The ball and the clock: finite, and far beyond any track or run.
+constexpr float kFarthestBall = 1e7f;
+constexpr double kLongestClock = 1e9;
+
+void ReadEvent(Cursor& in, ReplayEvent& e) {
+  const uint8_t kind = in.Byte();
+  in.Check(kind <= static_cast<uint8_t>(ReplayEvent::Kind::Background), "event kind", kind);
+  if (!in.ok()) return;
   e.kind = static_cast<ReplayEvent::Kind>(kind);
   switch (e.kind) {
     case ReplayEvent::Kind::KeyDown:
     case ReplayEvent::Kind::KeyUp:
       e.code = in.Byte();
-      if (e.code >= static_cast<uint8_t>(KeyCode::Count)) return false;
+      in.Check(e.code < static_cast<uint8_t>(KeyCode::Count), "key", e.code);
       break;
     case ReplayEvent::Kind::Resize:
-      e.x = static_cast<float>(in.Varint());
-      e.y = static_cast<float>(in.Varint());
+      e.x = static_cast<float>(in.Upto(kLargestScreen, "screen width"));
+      e.y = static_cast<float>(in.Upto(kLargestScreen, "screen height"));
       break;
     default:
       if (HasPosition(e.kind)) {
         e.code = in.Byte();
-        e.x = in.F32();
-        e.y = in.F32();
+        e.x = in.F32Within(kFarthestPointer, "pointer x");
+        e.y = in.F32Within(kFarthestPointer, "pointer y");
       }
   }
-  return in.ok();
 }
 
-RunEnd ReadEnd(Cursor& in) {
+// `runTime` is the frames' lengths added up: the level's time is game time, which never runs faster.
+RunEnd ReadEnd(Cursor& in, double runTime) {
   RunEnd end;
-  uint8_t outcome = in.Byte();
-  end.outcome = outcome <= 2 ? static_cast<RunEnd::Outcome>(outcome) : RunEnd::Outcome::Unfinished;
+  const uint8_t outcome = in.Byte();
+  in.Check(outcome <= static_cast<uint8_t>(RunEnd::Outcome::Lost), "outcome", outcome);
+  end.outcome = static_cast<RunEnd::Outcome>(in.ok() ? outcome : 0);
   end.time = in.F64();
+  // The level's clock and the frames' sum are added up apart, in floats and doubles: a little slack.
+  in.Check(std::isfinite(end.time) && end.time >= 0 && end.time <= runTime * 1.001 + 0.01, "level time",
+           end.time);
   end.levelCoins = in.Int();
-  end.frames = static_cast<uint32_t>(in.Varint());
-  end.ball = {in.F32(), in.F32(), in.F32()};
+  in.Check(end.levelCoins >= 0, "coin count", end.levelCoins);
+  end.frames = static_cast<uint32_t>(in.Upto(kMaxReplayFrames, "frame count"));
+  for (float* v : {&end.ball.x, &end.ball.y, &end.ball.z}) *v = in.F32Within(kFarthestBall, "ball position");
   return end;
 }
 
-bool ReadFile(const std::string& path, std::vector<uint8_t>& data, std::string& error) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    error = "cannot read '" + path + "'";
-    return false;
-  }
-  data.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  if (data.size() < 5 || !std::equal(std::begin(kMagic), std::end(kMagic), data.begin())) {
-    error = "'" + path + "' is not a Rollway recording";
-    return false;
-  }
-  if (data[4] == 0 || data[4] > kFormat) {
-    error = "'" + path + "' is in recording format " + std::to_string(data[4]) + ", newer than this game reads (" +
-            std::to_string(kFormat) + ")";
-    return false;
-  }
-  return true;
+bool ValidDate(int ymd) {
+  const int year = ymd / 10000, month = ymd / 100 % 100, day = ymd % 100;
+  return year >= 1970 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= 31;
 }
 
-bool ReadStart(Cursor& in, RunStart& s) {
+bool ValidClock(const engine::WorldClock& c) {
+  auto span = [](double t) { return std::isfinite(t) && t >= 0 && t <= kLongestClock; };
+  return span(c.time) && span(c.unscaledTime) && span(c.accumulator) && c.accumulator <= 1 &&
+         std::isfinite(c.timeScale) && c.timeScale >= 0 && c.timeScale <= 1;
+}
+
+void ReadStart(Cursor& in, RunStart& s) {
   for (int i = 0; i < 4; ++i) in.Byte();
   const uint8_t format = in.Byte();
   s.version = in.Text();
   s.level = in.Int();
   s.seed = in.Fixed(8);
   s.today = in.Int();
+  in.Check(ValidDate(s.today), "date", s.today);
   s.screenWidth = in.Int();
+  in.Check(s.screenWidth >= 0 && s.screenWidth <= static_cast<int>(kLargestScreen), "screen width", s.screenWidth);
   s.screenHeight = in.Int();
+  in.Check(s.screenHeight >= 0 && s.screenHeight <= static_cast<int>(kLargestScreen), "screen height",
+           s.screenHeight);
   s.clock.time = in.F64();
   s.clock.unscaledTime = in.F64();
   s.clock.accumulator = in.F64();
   s.clock.timeScale = in.F32();
   s.clock.frameCount = in.Fixed(8);
+  if (in.ok() && !ValidClock(s.clock)) in.Damaged("its clock is out of range");
   s.gameState = in.Int();
+  in.Check(Name(static_cast<GameState>(s.gameState)) != "Unknown", "game state", s.gameState);
   s.isPlay = in.Byte() != 0;
   s.newDay = in.Byte() != 0;
   s.skin = in.Int();
@@ -164,33 +213,107 @@ bool ReadStart(Cursor& in, RunStart& s) {
     else s.save.emplace_back(std::move(key), in.Text());
   }
   for (size_t n = in.Count(); n > 0 && in.ok(); --n) {
-    uint8_t key = in.Byte();
-    if (key >= s.input.keys.size()) return false;
-    s.input.keys[key] = true;
+    const uint8_t key = in.Byte();
+    in.Check(key < s.input.keys.size(), "held key", key);
+    if (in.ok()) s.input.keys[key] = true;
   }
   const uint8_t buttons = in.Byte();
   for (size_t b = 0; b < engine::InputSystem::kButtons; ++b) s.input.buttons[0][b] = buttons & (1u << b);
   s.input.primary = s.input.buttons[0][0] ? 0 : -1;
-  for (float& a : s.input.axes) a = in.F32();
-  s.input.pointer = {in.F32(), in.F32()};
+  for (float& a : s.input.axes) a = in.F32Within(1, "axis");
+  s.input.pointer.x = in.F32Within(kFarthestPointer, "pointer x");
+  s.input.pointer.y = in.F32Within(kFarthestPointer, "pointer y");
   for (size_t n = in.Count(); n > 0 && in.ok(); --n) {
     ReplayEvent e;
-    if (!ReadEvent(in, e) || static_cast<uint8_t>(e.kind) > static_cast<uint8_t>(ReplayEvent::Kind::PointerUp))
-      return false;
+    ReadEvent(in, e);
+    // Only the devices' own events wait in the input queue.
+    in.Check(static_cast<uint8_t>(e.kind) <= static_cast<uint8_t>(ReplayEvent::Kind::PointerUp),
+             "queued event kind", static_cast<uint8_t>(e.kind));
+    if (!in.ok()) break;
     s.input.queue.push_back(ToRawEvent(e));
   }
-  if (format >= kFingersFormat) {
-    s.input.primary = in.Int();
-    if (s.input.primary < -1 || s.input.primary >= kPointerCount) return false;
-    for (size_t n = in.Count(9); n > 0 && in.ok(); --n) {
-      const uint8_t pointer = in.Byte();
-      if (pointer >= kPointerCount) return false;
-      const uint8_t held = in.Byte();
-      for (size_t b = 0; b < engine::InputSystem::kButtons; ++b) s.input.buttons[pointer][b] = held & (1u << b);
-      s.input.positions[pointer] = {in.F32(), in.F32()};
-    }
+  if (format < kFingersFormat) return;
+  s.input.primary = in.Int();
+  in.Check(s.input.primary >= -1 && s.input.primary < kPointerCount, "primary pointer", s.input.primary);
+  for (size_t n = in.Count(10); n > 0 && in.ok(); --n) {
+    const uint8_t pointer = in.Byte();
+    in.Check(pointer < kPointerCount, "held pointer", pointer);
+    const uint8_t held = in.Byte();
+    const Vec2 at{in.F32Within(kFarthestPointer, "pointer x"), in.F32Within(kFarthestPointer, "pointer y")};
+    if (!in.ok()) break;
+    for (size_t b = 0; b < engine::InputSystem::kButtons; ++b) s.input.buttons[pointer][b] = held & (1u << b);
+    s.input.positions[pointer] = at;
   }
-  return in.ok();
+}
+
+// One frame's record after its tag byte; `dt` and `ball` carry what the frames before it gave.
+void ReadFrame(Cursor& in, uint8_t tag, float& dt, std::array<int64_t, 3>& ball, ReplayFrame& frame) {
+  if (tag & kDtBit) {
+    dt = in.F32();
+    in.Check(std::isfinite(dt) && dt >= kShortestFrame && dt <= kLongestFrame, "frame length", dt);
+  } else if (dt == 0) {
+    in.Damaged("its first frame has no length");
+  }
+  frame.dt = dt;
+  if (tag & kBallBit) {
+    constexpr auto kFar = static_cast<int64_t>(kFarthestBall * kBallScale);
+    for (int64_t& q : ball) {
+      const int64_t step = UnZigZag(in.Varint());
+      // The step is bounded before it is added, so the sum cannot overflow.
+      const bool near = step >= -2 * kFar && step <= 2 * kFar && q + step >= -kFar && q + step <= kFar;
+      in.Check(near, "ball position", (static_cast<double>(q) + static_cast<double>(step)) / kBallScale);
+      if (in.ok()) q += step;
+    }
+    frame.hasBall = true;
+    frame.ball = {static_cast<float>(ball[0]) / kBallScale, static_cast<float>(ball[1]) / kBallScale,
+                  static_cast<float>(ball[2]) / kBallScale};
+  }
+  const unsigned count = tag >> 2;
+  const size_t events = count == kInlineCount ? in.Count() : count;
+  in.Check(events <= kMaxFrameEvents, "event count", static_cast<double>(events));
+  if (in.ok()) frame.events.resize(events);
+  for (size_t i = 0; i < events && in.ok(); ++i) ReadEvent(in, frame.events[i]);
+}
+
+// The file is looked at before it is opened, and opened without waiting, so a FIFO or a device is never read
+// (a FIFO would hold the game up until something wrote to it, /dev/zero would fill the memory).
+bool ReadFile(const std::string& path, std::vector<uint8_t>& data, std::string& error) {
+  auto refuse = [&](const std::string& why) {
+    error = "'" + path + "' " + why;
+    return false;
+  };
+  auto unreadable = [&] { return refuse(std::string("cannot be read: ") + std::strerror(errno)); };
+  auto regular = [&](const struct stat& st) {
+    if (S_ISDIR(st.st_mode)) return refuse("is a folder, not a recording");
+    if (!S_ISREG(st.st_mode)) return refuse("is not a regular file (a device, a FIFO or a socket), so it is not read");
+    if (static_cast<uint64_t>(st.st_size) > kMaxReplayBytes)
+      return refuse("is larger than " + std::to_string(kMaxReplayBytes >> 20) + " MiB, more than any recording");
+    return true;
+  };
+  struct stat seen {};
+  if (::stat(path.c_str(), &seen) != 0) return unreadable();
+  if (!regular(seen)) return false;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return unreadable();
+  // Looked at again once open: the name may have been pointed elsewhere in between.
+  struct stat opened {};
+  bool ok = ::fstat(fd, &opened) == 0 ? regular(opened) : unreadable();
+  if (ok) {
+    data.resize(static_cast<size_t>(opened.st_size));
+    size_t got = 0;
+    while (got < data.size()) {
+      const ssize_t n = ::read(fd, data.data() + got, data.size() - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        ok = n == 0 || unreadable();
+        break;
+      }
+      got += static_cast<size_t>(n);
+    }
+    data.resize(got);
+  }
+  ::close(fd);
+  return ok;
 }
 
 }  // namespace
@@ -227,65 +350,90 @@ const char* OutcomeName(RunEnd::Outcome outcome) {
   return "unfinished";
 }
 
-std::optional<Replay> ReadReplay(const std::string& path, std::string& error) {
-  std::vector<uint8_t> data;
-  if (!ReadFile(path, data, error)) return std::nullopt;
+std::optional<Replay> ParseReplay(std::span<const uint8_t> data, const std::string& name, std::string& error) {
+  if (data.size() < 5 || !std::equal(std::begin(kMagic), std::end(kMagic), data.begin())) {
+    error = "'" + name + "' is not a Rollway recording";
+    return std::nullopt;
+  }
+  if (data[4] == 0 || data[4] > kFormat) {
+    error = "'" + name + "' is in recording format " + std::to_string(data[4]) + ", newer than this game reads (" +
+            std::to_string(kFormat) + ")";
+    return std::nullopt;
+  }
   Cursor in(data);
   Replay replay;
-  if (!ReadStart(in, replay.start)) {
-    error = "'" + path + "' has a damaged header";
+  ReadStart(in, replay.start);
+  if (!in.ok()) {
+    error = "'" + name + "' has a damaged header: " + in.fault();
     return std::nullopt;
   }
   std::array<int64_t, 3> ball{};
   float dt = 0;
+  double runTime = 0;
   while (!in.AtEnd()) {
-    uint8_t tag = in.Byte();
+    const uint8_t tag = in.Byte();
     if (tag == kEndTag) {
-      replay.end = ReadEnd(in);
+      replay.end = ReadEnd(in, runTime);
+      if (!in.AtEnd()) in.Damaged("bytes follow its end record");
+      break;
+    }
+    if (tag & kEndTag) {
+      in.Damaged("a record of unknown kind " + std::to_string(tag));
+      break;
+    }
+    if (replay.frames.size() == kMaxReplayFrames) {
+      in.Damaged("it holds more than " + std::to_string(kMaxReplayFrames) + " frames");
       break;
     }
     ReplayFrame frame;
-    if (tag & kDtBit) dt = in.F32();
-    frame.dt = dt;
-    if (tag & kBallBit) {
-      for (int64_t& q : ball) q += UnZigZag(in.Varint());
-      frame.hasBall = true;
-      frame.ball = {static_cast<float>(ball[0]) / kBallScale, static_cast<float>(ball[1]) / kBallScale,
-                    static_cast<float>(ball[2]) / kBallScale};
-    }
-    unsigned count = tag >> 2;
-    size_t events = count == kInlineCount ? in.Count() : count;
-    for (size_t i = 0; i < events && in.ok(); ++i) {
-      ReplayEvent e;
-      if (!ReadEvent(in, e)) break;
-      frame.events.push_back(e);
-    }
-    if (!in.ok() || !(dt > 0) || !std::isfinite(dt)) break;
+    ReadFrame(in, tag, dt, ball, frame);
+    if (!in.ok()) break;
+    runTime += frame.dt;
     replay.frames.push_back(std::move(frame));
   }
+  if (in.cutOff()) {
+    // The game was stopped mid-run: the frames read whole play, without an outcome to reach.
+    replay.end.reset();
+    return replay;
+  }
   if (!in.ok()) {
-    error = "'" + path + "' is damaged after frame " + std::to_string(replay.frames.size());
+    error = "'" + name + "' is damaged at frame " + std::to_string(replay.frames.size() + 1) + ": " + in.fault();
     return std::nullopt;
   }
   if (replay.end && replay.end->frames != replay.frames.size()) {
-    error = "'" + path + "' holds " + std::to_string(replay.frames.size()) + " frames but its end record counts " +
+    error = "'" + name + "' holds " + std::to_string(replay.frames.size()) + " frames but its end record counts " +
             std::to_string(replay.end->frames);
     return std::nullopt;
   }
   return replay;
 }
 
-std::optional<RunEnd> ReadReplayEnd(const std::string& path) {
-  std::string error;
+std::optional<Replay> ReadReplay(const std::string& path, std::string& error) {
+  std::vector<uint8_t> data;
+  if (!ReadFile(path, data, error)) return std::nullopt;
+  return ParseReplay(data, path, error);
+}
+
+std::optional<Replay> ReadBestRun(const std::string& path, int level, std::string& error) {
   auto replay = ReadReplay(path, error);
-  if (!replay || !replay->end) return std::nullopt;
-  return replay->end;
+  if (!replay) return std::nullopt;
+  if (replay->start.level != level)
+    error = "'" + path + "' is a run of level " + std::to_string(replay->start.level) + ", not " +
+            std::to_string(level);
+  else if (!replay->end)
+    error = "'" + path + "' is cut off after frame " + std::to_string(replay->frames.size());
+  else if (replay->end->outcome != RunEnd::Outcome::Won || !(replay->end->time > 0))
+    error = "'" + path + "' is not a won run";
+  else
+    return replay;
+  return std::nullopt;
 }
 
 ReplayWriter::~ReplayWriter() { Close(); }
 
 void ReplayWriter::Flush() {
   if (file_ && used_ > 0 && std::fwrite(buffer_.data(), 1, used_, file_) != used_) failed_ = true;
+  written_ += used_;
   used_ = 0;
 }
 
@@ -317,10 +465,19 @@ void Fixed(W& w, uint64_t v, int bytes) {
 
 bool ReplayWriter::Open(const std::string& path, const RunStart& s) {
   Close();
-  file_ = std::fopen(path.c_str(), "wb");
-  if (!file_) return false;
+  // Opened without waiting and written only when a regular file: a FIFO left in the name must not hold the
+  // game up at a level's start.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !(file_ = ::fdopen(fd, "wb"))) {
+    ::close(fd);
+    return false;
+  }
   failed_ = false;
   used_ = 0;
+  written_ = 0;
+  frames_ = 0;
   lastDt_ = -1;
   lastBall_ = {};
   auto byte = [this](uint8_t b) { Byte(b); };
@@ -403,6 +560,14 @@ void ReplayWriter::Event(const ReplayEvent& e) {
 
 void ReplayWriter::Frame(float dt, const Vec3* ball, const ReplayEvent* events, size_t count) {
   if (!file_) return;
+  // The most a frame's record and the end record can take, so the file stays within what a reader takes.
+  constexpr size_t kFrameBytes = 1 + 4 + 3 * 10 + 10, kEventBytes = 21, kEndBytes = 1 + 1 + 8 + 10 + 5 + 12;
+  if (frames_ == kMaxReplayFrames || count > kMaxFrameEvents ||
+      written_ + used_ + kFrameBytes + count * kEventBytes + kEndBytes > kMaxReplayBytes) {
+    Close();
+    return;
+  }
+  ++frames_;
   auto byte = [this](uint8_t b) { Byte(b); };
   uint8_t tag = static_cast<uint8_t>((count < kInlineCount ? count : kInlineCount) << 2);
   if (dt != lastDt_) tag |= kDtBit;

@@ -5,9 +5,11 @@
 // numbered kinds are never renumbered, and a reader takes every format version up to its own.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <variant>
@@ -18,6 +20,17 @@
 #include "platform/Math.h"
 
 namespace app {
+
+// What a recording may hold, far beyond any run the game makes, so a damaged or hostile file is refused
+// before it costs much memory or time. A run too long for them stops being recorded (it is kept cut short).
+inline constexpr std::size_t kMaxReplayBytes = std::size_t{16} << 20;
+// Over nine hours at 60 frames a second.
+inline constexpr uint32_t kMaxReplayFrames = uint32_t{1} << 21;
+inline constexpr std::size_t kMaxFrameEvents = 1024;
+// The shortest and longest frame the game runs: a stall (a dragged window, a debugger, a hidden page) is not
+// turned into a leap of game time, so a recorded frame outside these is damage.
+inline constexpr float kShortestFrame = 0.0005f;
+inline constexpr float kLongestFrame = 0.1f;
 
 // What a frame was fed: the devices' raw input, and the window's own calls into the game.
 struct ReplayEvent {
@@ -86,10 +99,15 @@ struct Replay {
   std::optional<RunEnd> end;
 };
 
-// Reads a whole recording; on failure `error` says why (not a recording, cut off, another game version...).
+// Reads a whole recording; on failure `error` says why (not a regular file, too large, not a recording,
+// damaged, a newer format). Opening never waits: a FIFO or a device is refused, not read. A recording whose
+// end record is missing (the game was killed mid-run) reads as far as its last whole frame, without `end`.
 std::optional<Replay> ReadReplay(const std::string& path, std::string& error);
-// Reads only the end record's outcome (for comparing best times); none when unreadable or unfinished.
-std::optional<RunEnd> ReadReplayEnd(const std::string& path);
+// The same from bytes in memory; `name` is what messages call them.
+std::optional<Replay> ParseReplay(std::span<const uint8_t> data, const std::string& name, std::string& error);
+// Reads `path` as the best run of `level`: a whole recording of a won run of that level. Anything else
+// (another level's run, one cut short, lost or damaged) is refused with `error` saying why.
+std::optional<Replay> ReadBestRun(const std::string& path, int level, std::string& error);
 
 const char* OutcomeName(RunEnd::Outcome outcome);
 
@@ -101,9 +119,10 @@ class ReplayWriter {
   ReplayWriter(const ReplayWriter&) = delete;
   ReplayWriter& operator=(const ReplayWriter&) = delete;
 
-  // Creates (or truncates) `path` and writes the header; false when the file cannot be written.
+  // Creates (or truncates) `path` and writes the header; false when the file cannot be written or is not a
+  // regular file (a FIFO is never waited on).
   bool Open(const std::string& path, const RunStart& start);
-  // Appends one frame.
+  // Appends one frame. A frame past the bounds above closes the file as it is (a run cut short): check IsOpen.
   void Frame(float dt, const Vec3* ball, const ReplayEvent* events, size_t count);
   // Appends the end record and closes the file; false when anything failed to reach the disk.
   bool Finish(const RunEnd& end);
@@ -120,6 +139,9 @@ class ReplayWriter {
 
   std::FILE* file_ = nullptr;
   bool failed_ = false;
+  // Bytes handed to the file so far, and frames written.
+  std::size_t written_ = 0;
+  uint32_t frames_ = 0;
   std::array<uint8_t, 16384> buffer_{};
   size_t used_ = 0;
   float lastDt_ = -1;

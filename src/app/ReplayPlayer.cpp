@@ -124,6 +124,11 @@ int RunReplay(const std::string& path, std::ostream& out, std::ostream& err) {
     err << "rollway: " << error << "\n";
     return 2;
   }
+  if (!player.replay().end) {
+    err << "rollway: '" << path << "' is cut off after frame " << player.replay().frames.size()
+        << " (the game was stopped mid-run): it holds no outcome to reach\n";
+    return 2;
+  }
   int code = 0;
   {
     engine::World world;
@@ -142,11 +147,9 @@ int RunReplay(const std::string& path, std::ostream& out, std::ostream& err) {
     }
     const RunEnd end = ObserveRun(frames, GameObject::FindWithTag("Player"));
     out << "Level " << player.replay().start.level << ": " << Describe(end) << "\n";
-    if (const auto& recorded = player.replay().end; recorded && !Same(*recorded, end)) {
-      err << "rollway: the replay did not reach the recorded outcome (" << Describe(*recorded) << ")\n";
+    if (const RunEnd& recorded = *player.replay().end; !Same(recorded, end)) {
+      err << "rollway: the replay did not reach the recorded outcome (" << Describe(recorded) << ")\n";
       code = 1;
-    } else if (!recorded) {
-      err << "rollway: the recording was cut short; it was played as far as it goes\n";
     }
     world.Quit();
   }

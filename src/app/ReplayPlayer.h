@@ -48,7 +48,8 @@ class ReplayPlayer {
 };
 
 // `rollway replay FILE`: plays the recording headless and prints its outcome; 0 when it matches the recorded
-// one, 1 when it does not, 2 when the file is refused.
+// one, 1 when it does not, 2 when the file is refused (a recording cut off has no outcome to match, so it is
+// refused too; the window still shows it as far as it goes).
 int RunReplay(const std::string& path, std::ostream& out, std::ostream& err);
 
 }  // namespace app

@@ -114,6 +114,9 @@ void ReplayRecorder::EndFrame(float, float unscaledDt) {
   }
   const Vec3 at = ball ? ball->transform().position() : Vec3{};
   writer_.Frame(unscaledDt, ball ? &at : nullptr, pending_.data(), pending_.size());
+  if (!writer_.IsOpen())
+    Log::Warning("The run of level {0} is longer than a recording holds; it is kept cut short after frame {1}",
+                 level_, frames_);
   pending_.clear();
   pendingRaw_ = 0;
   ++frames_;
@@ -133,11 +136,15 @@ void ReplayRecorder::EndRun(const RunEnd& run) {
   std::filesystem::rename(PartFile(dir_), LastFile(dir_), ec);
   if (ec || run.outcome != RunEnd::Outcome::Won) return;
   const std::filesystem::path best = BestFile(dir_, level_);
-  const std::optional<RunEnd> before = ReadReplayEnd(best.string());
-  if (before && before->outcome == RunEnd::Outcome::Won && before->time <= run.time) return;
-  // Copied beside the best and renamed over it, so a crash leaves the old best or the new one whole.
+  // A best that is not a won run of this level (a file copied in, a damaged one) holds no time to beat.
+  std::string refused;
+  const std::optional<Replay> before = ReadBestRun(best.string(), level_, refused);
+  if (before && before->end->time <= run.time) return;
+  // Copied beside the best and renamed over it, so a crash leaves the old best or the new one whole. Whatever
+  // has the copy's name goes first: copying onto a FIFO would wait for a reader.
   const std::filesystem::path part = best.string() + ".part";
-  std::filesystem::copy_file(LastFile(dir_), part, std::filesystem::copy_options::overwrite_existing, ec);
+  std::filesystem::remove(part, ec);
+  std::filesystem::copy_file(LastFile(dir_), part, ec);
   if (!ec) std::filesystem::rename(part, best, ec);
   if (ec) {
     Log::Warning("Cannot keep the best run of level {0}: {1}", level_, ec.message());
@@ -153,7 +160,7 @@ void ReplayRecorder::LoadBestPath(int level) {
   const std::filesystem::path best = BestFile(dir_, level);
   std::error_code ec;
   if (std::filesystem::exists(best, ec)) {
-    if (const auto replay = ReadReplay(best.string(), error)) {
+    if (const auto replay = ReadBestRun(best.string(), level, error)) {
       path.reserve(replay->frames.size());
       double time = 0;
       for (const ReplayFrame& f : replay->frames) {
@@ -161,7 +168,8 @@ void ReplayRecorder::LoadBestPath(int level) {
         if (f.hasBall) path.push_back({time, f.ball});
       }
     } else {
-      Log::Warning("Best run of level {0} unreadable, no ghost: {1}", level, error);
+      Log::Warning("Best run of level {0} refused, no ghost (the next win is kept as the best): {1}", level,
+                   error);
     }
   }
   GhostRun::Set(std::move(path));

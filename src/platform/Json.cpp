@@ -1,12 +1,16 @@
 #include "platform/Json.h"
 
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 namespace JsonText {
 namespace {
 
 // Builds the value the way nlohmann's own reader does, but counts the depth as it goes and remembers
-// where it is, so a refusal can say which member was at fault.
+// where it is, so a refusal can say which member was at fault. A member named twice keeps its first place
+// and takes the last value, as nlohmann's reader leaves it; the names of a large object are looked up in an
+// index rather than by walking its members, so reading stays linear in the text whatever the member count.
 class Builder {
  public:
   explicit Builder(const Limits& limits) : limits_(limits) {}
@@ -52,7 +56,31 @@ class Builder {
     std::string key;
     // Elements finished so far: the position of the one being read.
     std::size_t index = 0;
+    // An object's members by name, once it has too many to search one by one.
+    std::unordered_map<std::string, std::size_t> members;
   };
+
+  // Objects up to this many members are searched in place: most are this small, and need no index.
+  static constexpr std::size_t kWalkedMembers = 16;
+
+  static Json& Member(Frame& frame, Json value) {
+    auto& members = static_cast<Json::object_t::Container&>(frame.node->get_ref<Json::object_t&>());
+    const std::size_t count = members.size();
+    std::size_t at = count;
+    if (count <= kWalkedMembers) {
+      for (std::size_t i = 0; i < count && at == count; ++i)
+        if (members[i].first == frame.key) at = i;
+    } else {
+      if (frame.members.empty())
+        for (std::size_t i = 0; i < count; ++i) frame.members.emplace(members[i].first, i);
+      at = frame.members.try_emplace(frame.key, count).first->second;
+    }
+    if (at < count) {
+      members[at].second = std::move(value);
+      return members[at].second;
+    }
+    return members.emplace_back(frame.key, std::move(value)).second;
+  }
 
   // Where the new value goes: the root, the next element, or the member last named.
   Json* Place(Json value) {
@@ -65,9 +93,7 @@ class Builder {
       top.node->push_back(std::move(value));
       return &top.node->back();
     }
-    Json& member = (*top.node)[top.key];
-    member = std::move(value);
-    return &member;
+    return &Member(top, std::move(value));
   }
 
   bool Put(Json value) {
