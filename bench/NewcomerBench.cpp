@@ -1,8 +1,8 @@
 // The difficulty curve as a newcomer meets it: every shipped level played from a fresh save by the newcomer
 // pilot (keys only, a reaction time late, seeing only what the screen shows) once per seed, printed as the
-// README's newcomer table: how many seeds won the level, how many won it on the first try without losing a ball,
-// how many won it losing one ball at most, and the balls lost on average. `bench_NewcomerBench [--levels FIRST-LAST] [--seeds N]` (default every level,
-// 10 seeds: 1 to N).
+// README's newcomer table: how many seeds won the level, how many won it before the lose panel ever showed (the
+// first try), how many without losing a ball, how many losing one ball at most, and the balls lost on average.
+// `bench_NewcomerBench [--levels FIRST-LAST] [--seeds N]` (default every level, 10 seeds: 1 to N).
 
 #include <chrono>
 #include <cstdio>
@@ -25,20 +25,21 @@ int main(int argc, char** argv) {
   Log::SetQuiet(true);
   const auto start = std::chrono::steady_clock::now();
   double played = 0;
-  std::printf("| level | newcomer wins | no ball lost | one ball lost at most | balls lost (mean) |\n"
-              "|---|---|---|---|---|\n");
+  std::printf("| level | newcomer wins | first try | no ball lost | one ball lost at most | balls lost (mean) |\n"
+              "|---|---|---|---|---|---|\n");
   for (int level = first; level <= last; ++level) {
     if (!content::LevelLibrary::Load(level).level) continue;
-    int wins = 0, clean = 0, nearly = 0, lost = 0;
+    int wins = 0, firstTries = 0, clean = 0, nearly = 0, lost = 0;
     for (int seed = 1; seed <= seeds; ++seed) {
       const app::TrialResult r = app::PlayLevelOnce(level, app::Pilot::Newcomer, static_cast<uint64_t>(seed));
       wins += r.won;
+      firstTries += r.firstTry;
       clean += r.won && r.livesLost == 0;
       nearly += r.won && r.livesLost <= 1;
       lost += r.livesLost;
       played += r.seconds;
     }
-    std::printf("| %d | %d/%d | %d/%d | %d/%d | %.1f |\n", level, wins, seeds, clean, seeds, nearly, seeds,
+    std::printf("| %d | %d/%d | %d/%d | %d/%d | %d/%d | %.1f |\n", level, wins, seeds, firstTries, seeds, clean, seeds, nearly, seeds,
                 static_cast<double>(lost) / seeds);
     std::fflush(stdout);
   }

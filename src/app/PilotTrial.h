@@ -30,6 +30,8 @@ class LevelTrial {
 
 struct TrialResult {
   bool won = false;
+  // Won before the lose panel ever showed: what a person calls winning on the first try.
+  bool firstTry = false;
   // Balls lost on the way (over restarts too), how often the level was started again, and the game seconds the
   // try took in all.
   int livesLost = 0;
