@@ -35,6 +35,16 @@ void CameraFollow::SetNewTarget(Transform& newTarget) {
   targetBody = newTarget.gameObject().GetComponent<Rigidbody>();
   SetLookView(Yaw(newTarget.rotation()));
   state = CameraState::Start;
+  if (!settings) return;
+  // The picture cuts to behind the new ball: a glide from where the last one was lost would show it tilted,
+  // at the edge of the screen, just when the player needs to see the track ahead.
+  lookAngle = newAngle;
+  isNewAngle = false;
+  cameraOffset = TurnAboutUp(settings->cameraOffset, lookAngle);
+  InstantMove(cameraOffset);
+  InstantRotate(settings->lookOffset);
+  // The cut leaves no jolt in the position; a running shake goes on from there.
+  shakeOffset_ = Vec3::Zero();
 }
 
 void CameraFollow::SetLookView(float angle) {
