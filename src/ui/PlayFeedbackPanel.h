@@ -17,7 +17,7 @@ class PlayFeedbackPanel : public Component {
   static constexpr size_t kPops = 6;
   static constexpr float kPopSeconds = 0.8f, kBannerSeconds = 1.8f;
   // The level's banner is held this long, then fades out over the last kLevelBannerFade of it.
-  static constexpr float kLevelBannerSeconds = 3.0f, kLevelBannerFade = 0.8f;
+  static constexpr float kLevelBannerSeconds = 2.5f, kLevelBannerFade = 0.8f;
 
   // The run's coin count and the plate it sits on.
   Ref<Label> runCoins;
