@@ -24,6 +24,8 @@ constexpr int kMaxLivesBought = 2;
 Autopilot::Autopilot(Pilot pilot, uint64_t seed) : steering_(pilot, seed) {
   if (pilot == Pilot::Newcomer)
     Log::Info("Autopilot newcomer: reaction {0} s, keys only, sight {1} units", KeyHands::kReaction, kSight);
+  if (pilot == Pilot::Thumb)
+    Log::Info("Autopilot thumb: reaction {0} s, joystick, sight {1} units", ThumbHands::kReaction, kSight);
 }
 
 void Autopilot::Tick() {
@@ -52,7 +54,10 @@ void Autopilot::Tick() {
     phase_ = Phase::Won;
     report_.Won(now);
   }
-  if (phase_ == Phase::Playing && state == GameState::Fail) phase_ = Phase::Lost;
+  if (phase_ == Phase::Playing && state == GameState::Fail) {
+    phase_ = Phase::Lost;
+    ++losePanels_;
+  }
 
   if (now >= nextPressAt_ && PressOverlayButton()) nextPressAt_ = now + AutopilotScreens::kPressPause;
   if (phase_ == Phase::Won && nextPressedAt_ >= 0 && now - nextPressedAt_ > kNextLevelWait) {
@@ -101,6 +106,7 @@ void Autopilot::StartLevel(int level) {
     return;
   }
   if (phase_ == Phase::Won) report_.WriteLevelLine();
+  if (level != report_.Level()) losePanels_ = 0;
   livesBought_ = 0;
   report_.StartLevel(level, engine::World::Current().time());
   phase_ = Phase::Playing;

@@ -19,11 +19,11 @@ namespace app {
 
 class Autopilot {
  public:
-  // How far ahead of the ball the newcomer sees the track.
+  // How far ahead of the ball a newcomer sees the track.
   static constexpr float kSight = TrackSteering::kSight;
 
   Autopilot() : Autopilot(Pilot::Expert, 1) {}
-  // The newcomer's wander and the beat of its hands follow `seed`; the expert takes no draws.
+  // A newcomer's wander and its hands follow `seed`; the expert takes no draws.
   Autopilot(Pilot pilot, uint64_t seed);
   // Looks at what the screen shows and feeds this frame's input; call once per frame, before the frame runs.
   void Tick();
@@ -33,6 +33,8 @@ class Autopilot {
   int Level() const { return report_.Level(); }
   int LivesLost() const { return report_.LivesLost(); }
   int Restarts() const { return report_.Restarts(); }
+  // How often the lose panel came up on the level being played (buying a life or restarting after it).
+  int LosePanels() const { return losePanels_; }
   // The autopilot has ended the run: the game is over, there is no next level, or a level cannot be won (lost
   // three times over with no life to buy, or the ball stuck); the last two are logged as errors.
   bool Stopped() const { return stopped_; }
@@ -59,6 +61,7 @@ class Autopilot {
   double nextPressedAt_ = -1;
   // Lives bought on the lose panel since the level was last started afresh.
   int livesBought_ = 0;
+  int losePanels_ = 0;
   // The ball being steered.
   Ref<GameObject> ball_;
 };

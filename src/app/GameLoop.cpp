@@ -220,7 +220,7 @@ bool GameLoop::Start() {
       input.SetTap(s.recorder);
     }
   }
-  if (o.autoplay) s.autopilot.emplace(o.newcomer ? Pilot::Newcomer : Pilot::Expert, o.seed.value_or(1));
+  if (o.autoplay) s.autopilot.emplace(o.pilot, o.seed.value_or(1));
   if (!o.script.empty()) {
     s.script.emplace();
     if (!s.script->Load(o.script)) {

@@ -64,7 +64,8 @@ std::string HelpText() {
          "  --audio-out FILE    (headless) write the sound mix to a WAV file\n"
          "  --script FILE       run timed clicks, keys and joystick moves from FILE\n"
          "  --autoplay          let the autopilot play the levels through input\n"
-         "  --pilot KIND        with --autoplay: expert (default) or newcomer (keys only, late, short-sighted)\n"
+         "  --pilot KIND        with --autoplay: expert (default), newcomer (keys only, late, short-sighted) or\n"
+         "                      thumb (the joystick with an unsteady thumb, late, short-sighted)\n"
          "  --size WxH          the screen's size in pixels, windowed or headless (default 540x960)\n"
          "  --safe-area L,T,R,B pixels kept clear of buttons along each edge (a notch, a gesture bar)\n"
          "  --no-vsync          draw as fast as possible (for measuring)\n"
@@ -179,8 +180,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     } else if (a == "--autoplay") {
       o.autoplay = true;
     } else if (a == "--pilot") {
-      if (value(a, v) && v != "expert" && v != "newcomer") r.error = "--pilot needs expert or newcomer, got '" + v + "'";
-      else o.newcomer = v == "newcomer", pilotGiven = true;
+      if (!value(a, v)) continue;
+      if (const auto pilot = ParsePilot(v)) o.pilot = *pilot, pilotGiven = true;
+      else r.error = "--pilot needs expert, newcomer or thumb, got '" + v + "'";
     } else {
       r.error = "unknown option: " + a;
     }

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/Pilot.h"
+
 namespace app {
 
 enum class Command { Play, Prefs, Analytics, Help, CheckLevels, Replay, Agent };
@@ -30,9 +32,9 @@ struct Options {
   std::string script;
   // check-levels: the files to check; none means every level the game would load.
   std::vector<std::string> levelFiles;
-  // The autopilot plays through input, level after level, as an expert or as a newcomer.
+  // The autopilot plays through input, level after level, as an expert or as one of the newcomers.
   bool autoplay = false;
-  bool newcomer = false;
+  Pilot pilot = Pilot::Expert;
   // The window: size in pixels, vsync, and pictures to save at given game times.
   int width = 540;
   int height = 960;

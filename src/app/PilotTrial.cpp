@@ -1,6 +1,5 @@
 #include "app/PilotTrial.h"
 
-#include "core/GameStateManager.h"
 #include "engine/World.h"
 #include "platform/AnalyticsService.h"
 
@@ -25,15 +24,13 @@ TrialResult PlayLevelOnce(int level, Pilot pilot, uint64_t seed, double maxSecon
   TrialResult result;
   if (!trial.Loaded()) return result;
   Autopilot autopilot(pilot, seed);
-  bool losePanel = false;
   while (trial.World().time() < maxSeconds && autopilot.LevelsWon() == 0 && !autopilot.Stopped() &&
          !trial.World().quitRequested()) {
     autopilot.Tick();
     trial.Frame();
-    losePanel = losePanel || GameStateManager::State() == GameState::Fail;
   }
   result.won = autopilot.LevelsWon() > 0;
-  result.firstTry = result.won && !losePanel;
+  result.firstTry = result.won && autopilot.LosePanels() == 0;
   result.livesLost = autopilot.LivesLost();
   result.restarts = autopilot.Restarts();
   result.seconds = trial.World().time();

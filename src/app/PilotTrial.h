@@ -30,7 +30,7 @@ class LevelTrial {
 
 struct TrialResult {
   bool won = false;
-  // Won before the lose panel ever showed: what a person calls winning on the first try.
+  // Won before the lose panel ever came up: the player never had to buy a life or start again.
   bool firstTry = false;
   // Balls lost on the way (over restarts too), how often the level was started again, and the game seconds the
   // try took in all.

@@ -31,18 +31,18 @@ constexpr float kTurnSpeed = 4.5f;
 constexpr float kHopSpeed = 6.0f;
 constexpr float kFinishSpeed = 3.5f;
 constexpr float kVelocityGain = 0.6f;
-// Keys late by a reaction time overshoot a quick correction: the newcomer corrects more gently.
+// Hands late by a reaction time overshoot a quick correction: a newcomer corrects more gently.
 constexpr float kNewcomerGain = 0.45f;
 // How far ahead along the centre line the ball aims, at rest and per unit of speed.
 constexpr float kAimAhead = 2.0f;
 constexpr float kAimPerSpeed = 0.35f;
 // How far ahead a bend or a gap starts slowing the ball.
 constexpr float kBrakeAhead = 9.0f;
-// A hop is pressed when the hop point is this close (plus what the ball covers in this time; the newcomer
+// A hop is pressed when the hop point is this close (plus what the ball covers in this time; a newcomer
 // learns to press its reaction time earlier still).
 constexpr float kHopReach = 0.6f;
 constexpr float kHopLead = 0.08f;
-// The newcomer's wander: the share of the safe half-width it strays by at most, how fast it drifts from side
+// A newcomer's wander: the share of the safe half-width it strays by at most, how fast it drifts from side
 // to side, and how long it keeps to one side (seconds, at least and at most).
 constexpr float kWanderShare = 0.3f;
 constexpr float kWanderRate = 0.5f;
@@ -118,7 +118,8 @@ float WallTravelAt(Vec3 start, Vec3 end, Vec3 at, Vec3 target, float speed, floa
 TrackSteering::TrackSteering(Pilot pilot, uint64_t seed)
     : pilot_(pilot),
       random_(static_cast<std::mt19937::result_type>(seed ^ (seed >> 32))),
-      hands_(std::uniform_real_distribution<double>(0, KeyHands::kHold)(random_)) {}
+      hands_(std::uniform_real_distribution<double>(0, KeyHands::kHold)(random_)),
+      thumb_(seed) {}
 
 void TrackSteering::NewLevel() {
   pathIndex_ = 0;
@@ -160,10 +161,15 @@ void TrackSteering::Steer(content::TrackPath& path, GameObject& ball, double& ne
   const bool wantShield = MeetHazards(path, ball, at, velocity, drive);
 
   // A shield from the HUD takes a tap: the thumb leaves the stick for it and comes back the next frame (a
-  // hand on the keys taps with the other one).
-  if (wantShield && now >= nextPressAt) {
+  // hand on the keys taps with the other one). The newcomer's thumb goes only once the need has shown for a
+  // reaction time.
+  if (!wantShield) shieldWantedAt_ = -1;
+  else if (shieldWantedAt_ < 0) shieldWantedAt_ = now;
+  const double tapLate = pilot_ == Pilot::Thumb ? ThumbHands::kReaction : 0;
+  if (wantShield && now >= nextPressAt && now - shieldWantedAt_ >= tapLate) {
     if (GameObject* shield = AutopilotScreens::ShownButton(paths::kShieldButton)) {
       if (pilot_ == Pilot::Expert) joystick_.Release();
+      if (pilot_ == Pilot::Thumb) thumb_.Lift();
       engine::PressWidget(*shield);
       nextPressAt = now + AutopilotScreens::kPressPause;
       return;
@@ -175,17 +181,20 @@ void TrackSteering::Steer(content::TrackPath& path, GameObject& ball, double& ne
   auto* control = ball.GetComponent<BallController>();
   const float multiplier = control ? std::max(control->speedMulti, 1.0f) : 1.0f;
   const Vec3 aim = drive.toAim.SqrMagnitude() > 1e-6f ? drive.toAim.Normalized() : Vec3{};
-  const float gain = pilot_ == Pilot::Newcomer ? kNewcomerGain : kVelocityGain;
+  const float gain = Person() ? kNewcomerGain : kVelocityGain;
   const Vec3 push = (aim * drive.speed - velocity) * (gain / multiplier);
 
   // Hop at the edge of a gap.
   const bool grounded = control && control->IsGrounded();
-  const float lead = kHopLead + (pilot_ == Pilot::Newcomer ? static_cast<float>(KeyHands::kReaction) : 0.0f);
+  const double reaction = pilot_ == Pilot::Newcomer ? KeyHands::kReaction
+                          : pilot_ == Pilot::Thumb  ? ThumbHands::kReaction
+                                                    : 0;
+  const float lead = kHopLead + static_cast<float>(reaction);
   Act(push, grounded && drive.hopDistance <= kHopReach + lead * velocity.Magnitude());
 }
 
 void TrackSteering::Wander(double now) {
-  if (pilot_ != Pilot::Newcomer) return;
+  if (!Person()) return;
   if (now >= wanderAt_) {
     wanderTo_ = std::uniform_real_distribution<float>(-1, 1)(random_);
     wanderAt_ = now + std::uniform_real_distribution<double>(kWanderHoldMin, kWanderHoldMax)(random_);
@@ -266,7 +275,7 @@ bool TrackSteering::MeetHazards(const content::TrackPath& path, GameObject& ball
   bool wantShield = false;
   const double now = engine::World::Current().time();
   // Slow hands need a long run-up to a wall's lane.
-  const float wallAhead = pilot_ == Pilot::Newcomer ? kNewcomerWallAhead : kWallAhead;
+  const float wallAhead = Person() ? kNewcomerWallAhead : kWallAhead;
   const Hazard* nearestWall = nullptr;
   const Hazard* holdFor = nullptr;
   float nearestWallAhead = INFINITY;
@@ -357,7 +366,7 @@ bool TrackSteering::PassWall(const Hazard& wall, Vec3 lineAtWall, Vec3 at, Vec3 
   const float fromAt = Vec3::Dot(wall.from - wall.centre, right), toAt = Vec3::Dot(wall.to - wall.centre, right);
   const bool lineSafe = line < std::min(fromAt, toAt) - never || line > std::max(fromAt, toAt) + never;
   const bool lineClear =
-      (pilot_ == Pilot::Newcomer && lineSafe) || line < low - reachOut || line > high + reachOut;
+      (Person() && lineSafe) || line < low - reachOut || line > high + reachOut;
   float target = line;
   if (!lineClear) {
     // The open lane nearer the ball; the roomier one when both are open or both shut.
@@ -432,13 +441,17 @@ void TrackSteering::Act(Vec3 push, bool hop) {
     }
   }
   const Vec3 stick = Quat::AngleAxis(-lookAngle, Vec3::Up()) * push;
-  // Keys answer each axis on its own, so the newcomer's push is not shortened first: braking hard must not
-  // hide the sideways key that it needs as well.
+  // Keys answer each axis on its own, so the push of the newcomer on the keys is not shortened first: braking
+  // hard must not hide the sideways key that it needs as well.
   if (pilot_ == Pilot::Newcomer) {
     hands_.Want({stick.x, stick.z}, hop, engine::World::Current().time());
     return;
   }
   const Vec3 held = Vec3::ClampMagnitude(stick, 1.0f);
+  if (pilot_ == Pilot::Thumb) {
+    thumb_.Want({held.x, held.z}, hop, engine::World::Current().time());
+    return;
+  }
   joystick_.Hold({held.x, held.z});
   // The key is let go the frame after a hop so the next hop can be pressed.
   if (hopHeld_) {
@@ -452,6 +465,7 @@ void TrackSteering::Act(Vec3 push, bool hop) {
 void TrackSteering::LetGo() {
   joystick_.Release();
   hands_.Release();
+  thumb_.Release();
   ReleaseHop();
 }
 

@@ -7,11 +7,12 @@
 // letting a running shield count end before it takes the next shield), eases off on jumpers and keeps slow
 // and central on rails.
 //
-// Two pilots share the same judgement. The expert sees the whole track and holds the stick exactly, at once. The
-// newcomer plays like a person on a first try: it sees only what the screen shows (the track up to kSight ahead,
-// nothing behind the camera), steers with the arrow keys alone (each key down or up), and its hands act a
-// reaction time late and hold each decision for a while (KeyHands); it does not keep to the centre line
-// exactly but wanders a little either side of it, as a person does, drawn from its seed.
+// The pilots share the same judgement. The expert sees the whole track and holds the stick exactly, at once. The
+// two newcomers play like a person on a first try: they see only what the screen shows (the track up to kSight
+// ahead, nothing behind the camera), their hands act a reaction time late, and they do not keep to the centre
+// line exactly but wander a little either side of it, as a person does, drawn from the seed. One steers with
+// the arrow keys alone, each key down or up, holding each decision for a while (KeyHands); the other drags the
+// joystick with an unsteady thumb (ThumbHands).
 
 #include <cstdint>
 #include <random>
@@ -19,6 +20,8 @@
 #include <vector>
 
 #include "app/KeyHands.h"
+#include "app/Pilot.h"
+#include "app/ThumbHands.h"
 #include "content/TrackPath.h"
 #include "engine/WidgetInput.h"
 #include "platform/Math.h"
@@ -28,14 +31,12 @@ class GameObject;
 
 namespace app {
 
-enum class Pilot { Expert, Newcomer };
-
 class TrackSteering {
  public:
-  // How far ahead of the ball the newcomer sees the track.
+  // How far ahead of the ball a newcomer sees the track.
   static constexpr float kSight = 25.0f;
 
-  // The newcomer's wander and the beat of its hands follow `seed`; the expert takes no draws.
+  // A newcomer's wander and its hands follow `seed`; the expert takes no draws.
   TrackSteering(Pilot pilot, uint64_t seed);
 
   // A level starts: the ball is looked for along the whole line again.
@@ -76,10 +77,12 @@ class TrackSteering {
   // Follows the centre line, `wander` (-1..1) of a share of its safe half-width to its right: aim ahead, slow
   // before bends, gaps, narrow stretches and the finish.
   Drive FollowLine(const content::TrackPath& path, Vec3 at, float speed, float wander) const;
-  // Whether the pilot can see `p` at all: the expert sees everything, the newcomer what is in front of the
+  // Whether the pilot can see `p` at all: the expert sees everything, a newcomer what is in front of the
   // camera and within kSight of the ball at `ball`.
   bool Sees(Vec3 p, Vec3 ball) const;
-  // Moves the newcomer's wander on toward a new side every few seconds.
+  // A newcomer rather than the expert: late, short-sighted and never quite on the line.
+  bool Person() const { return pilot_ != Pilot::Expert; }
+  // Moves a newcomer's wander on toward a new side every few seconds.
   void Wander(double now);
   // Bends `drive` round the hazards close ahead; true when a shield would help now and none runs.
   bool MeetHazards(const content::TrackPath& path, GameObject& ball, Vec3 at, Vec3 velocity, Drive& drive) const;
@@ -88,7 +91,7 @@ class TrackSteering {
   bool PassWall(const Hazard& wall, Vec3 lineAtWall, Vec3 at, Vec3 velocity, Drive& drive) const;
   // Steers so the ball is pushed along `push` (world, on the ground plane; the stick's reach is 1), turned into the
   // camera's view as a player's thumb or fingers would, and hops when `hop` says: the expert on the stick, the
-  // newcomer on the keys.
+  // newcomers on the keys or with a thumb.
   void Act(Vec3 push, bool hop);
   // Stops the ball short of what lies `ahead` along `forward` and keeps it there.
   static void HoldBack(float ahead, Vec3 forward, Drive& drive);
@@ -97,7 +100,8 @@ class TrackSteering {
   Pilot pilot_;
   std::mt19937 random_;
   KeyHands hands_;
-  // The newcomer's offset from the centre line (-1..1), where it is heading and when it picks a new side.
+  ThumbHands thumb_;
+  // A newcomer's offset from the centre line (-1..1), where it is heading and when it picks a new side.
   float wander_ = 0;
   float wanderTo_ = 0;
   double wanderAt_ = 0;
@@ -115,6 +119,8 @@ class TrackSteering {
   // Whether the HUD's shield countdown ran last frame, and when the last one started will end.
   bool shieldCounting_ = false;
   double shieldCountEnds_ = 0;
+  // Since when a shield has been wanted without a break; negative when it is not.
+  double shieldWantedAt_ = -1;
 };
 
 }  // namespace app

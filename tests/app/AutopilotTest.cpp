@@ -125,10 +125,11 @@ namespace {
 // A whole level scene, built by the game's own builder from level text, played by the autopilot from the menu.
 class AutopilotLevel : public BallScene {
  protected:
-  // A fresh run of the level made of `pieces`, the player owning `shields` shields, for at most `seconds`.
-  void Play(const std::string& pieces, int shields = 0, float seconds = 120) {
+  // A fresh run of the level made of `pieces` played by `who`, the player owning `shields` shields, for at most
+  // `seconds`.
+  void Play(const std::string& pieces, int shields = 0, float seconds = 120, app::Pilot who = app::Pilot::Expert) {
     NewRun();
-    pilot = {};
+    pilot = app::Autopilot(who, 1);
     engine::InputFeed::SetScreenSize(540, 960);
     SilentAudio();
     Player::SetUpFromZero();
@@ -202,9 +203,14 @@ TEST_F(AutopilotLevel, WinsAPieceOfEachKindWithoutLosingABall) {
 TEST_F(AutopilotLevel, TakesAShieldFromTheHudForAPlankWithNoBoosterBefore) {
   const std::string bare =
       R"({"type": "straight", "length": 12}, {"type": "plank"}, {"type": "straight", "length": 8}, {"type": "finish"})";
-  Play(bare, 1);
-  EXPECT_EQ(pilot.LevelsWon(), 1) << Said();
-  EXPECT_EQ(Player::stash[Resource::Shield], 0) << "the shield came from the HUD";
+  // The thumb taps it a reaction time after the plank shows, leaving the joystick for the tap, and is still in time.
+  for (app::Pilot who : {app::Pilot::Expert, app::Pilot::Thumb}) {
+    SCOPED_TRACE(app::PilotName(who));
+    lines.clear();
+    Play(bare, 1, 120, who);
+    EXPECT_EQ(pilot.LevelsWon(), 1) << Said();
+    EXPECT_EQ(Player::stash[Resource::Shield], 0) << "the shield came from the HUD";
+  }
 
   // Without one the plank cannot be crossed, and the run says where and why.
   lines.clear();

@@ -1,0 +1,92 @@
+#include "app/ThumbHands.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/AutopilotScreens.h"
+#include "content/ui/UiPaths.h"
+#include "engine/WidgetInput.h"
+
+namespace app {
+
+// Its own stream, apart from the pilot's wander: the newcomer on the keys draws exactly what it drew before.
+ThumbHands::ThumbHands(uint64_t seed)
+    : random_(static_cast<std::mt19937::result_type>((seed ^ (seed >> 32)) + 0x9E3779B9u)),
+      phase_(std::uniform_real_distribution<double>(0, kBeat)(random_)),
+      directionOff_(spread_(random_)),
+      reachOff_(spread_(random_)) {}
+
+void ThumbHands::Want(Vec2 stick, bool hop, double now) {
+  if (nextDecision_ < 0) nextDecision_ = now + phase_;
+  bool tapped = false;
+  if (now >= nextDecision_) {
+    // The finger comes up between two hops for the second to count.
+    const bool hopNow = hop && !decidedHop_;
+    decidedHop_ = hopNow;
+    if (count_ == queue_.size()) {
+      tapped |= Apply(queue_[first_]);
+      first_ = (first_ + 1) % queue_.size();
+      --count_;
+    }
+    queue_[(first_ + count_) % queue_.size()] = {now + kReaction, Unsteady(stick), hopNow};
+    ++count_;
+    nextDecision_ += kBeat;
+    // After a stall (a pause, a slow frame) the beat starts again from now instead of deciding in a burst.
+    if (nextDecision_ <= now) nextDecision_ = now + kBeat;
+  }
+  while (count_ > 0 && queue_[first_].at <= now) {
+    tapped |= Apply(queue_[first_]);
+    first_ = (first_ + 1) % queue_.size();
+    --count_;
+  }
+  const float step = movedAt_ < 0 ? 0.0f : kThumbSpeed * static_cast<float>(now - movedAt_);
+  movedAt_ = now;
+  const Vec2 way = aim_ - thumb_;
+  const float distance = way.Magnitude();
+  thumb_ = distance <= step ? aim_ : thumb_ + way * (step / distance);
+  if (!tapped) joystick_.Hold(thumb_);
+}
+
+Vec2 ThumbHands::Unsteady(Vec2 stick) {
+  // Each beat the error keeps this much of itself and takes a fresh draw for the rest, so its spread stays one.
+  static const float keep = static_cast<float>(std::exp(-kBeat / kDrift));
+  static const float fresh = std::sqrt(1 - keep * keep);
+  directionOff_ = directionOff_ * keep + spread_(random_) * fresh;
+  reachOff_ = reachOff_ * keep + spread_(random_) * fresh;
+  const float reach = std::min(stick.Magnitude(), 1.0f);
+  if (reach <= 0) return {};
+  const float angle = std::atan2(stick.y, stick.x) + directionOff_ * kDirectionSpread * Mathf::Deg2Rad;
+  const float held = std::clamp(reach * (1 + reachOff_ * kReachSpread), 0.0f, 1.0f);
+  return {std::cos(angle) * held, std::sin(angle) * held};
+}
+
+bool ThumbHands::Apply(const Decision& decision) {
+  aim_ = decision.stick;
+  return decision.hop && TapHop();
+}
+
+bool ThumbHands::TapHop() {
+  GameObject* button = AutopilotScreens::ShownButton(content::ui_paths::kHopButton);
+  if (!button) return false;
+  joystick_.Release();
+  engine::PressWidget(*button);
+  return true;
+}
+
+void ThumbHands::Lift() {
+  joystick_.Release();
+  // A thumb put back down on a floating joystick starts from its middle.
+  thumb_ = {};
+}
+
+void ThumbHands::Release() {
+  Lift();
+  aim_ = {};
+  count_ = 0;
+  first_ = 0;
+  nextDecision_ = -1;
+  movedAt_ = -1;
+  decidedHop_ = false;
+}
+
+}  // namespace app
