@@ -75,8 +75,8 @@ std::string WithArticle(PickType booster) {
 
 // A lost ball comes back at the last checkpoint it took, standing still. So each respawn point needs room
 // before the first hazard ahead, every stretch from a checkpoint (or the start) to the next must hold the
-// boosters its hazards need, and a booster that is not laid out again must not be
-// taken where the ball can still be lost before the next checkpoint.
+// boosters its hazards need, and a booster that is not laid out again must not be taken where the ball can
+// still be lost before the next checkpoint.
 class RespawnCheck {
  public:
   RespawnCheck(const LevelDefinition& level, const std::string& file)

@@ -70,6 +70,10 @@ void PlayFeedbackPanel::CoinTaken(Vec3 at) {
 }
 
 void PlayFeedbackPanel::CheckpointTaken(bool lifeGiven) {
+  if (levelBanner && levelBannerAge_ >= 0) {
+    levelBannerAge_ = -1;
+    levelBanner->SetActive(false);
+  }
   if (!banner) return;
   if (bannerLife) bannerLife->SetActive(lifeGiven);
   banner->gameObject().SetActive(true);

@@ -108,8 +108,8 @@ TEST(LevelCheck, RefusesARespawnPointTooCloseBeforeAHazard) {
       {"ground narrower than the track", {kCheckpoint, R"({"type": "narrow"})"},
        "t.json: piece 3 (narrow): a ball respawned at checkpoint 1 meets it after 2 units: leave 8 or more (put the "
        "checkpoint after it)"},
-      {"only plain ground and items after the checkpoint", {kCheckpoint, R"({"type": "coins"})", R"({"type": "turn_left"})",
-        kShield, kGap},
+      {"only plain ground and items after the checkpoint",
+       {kCheckpoint, R"({"type": "coins"})", R"({"type": "turn_left"})", kShield, kGap},
        ""},
       {"the second checkpoint too close", {kCheckpoint, Straight(10), kWall, kCheckpoint, Straight(2), kPlank},
        "t.json: piece 7 (plank): a ball respawned at checkpoint 2 meets it after 4 units: leave 8 or more (put the "

@@ -34,6 +34,14 @@ TEST_F(LevelEndScreens, ALevelNamesItselfAsItStartsAndTheWinPanelNamesTheNext) {
   EXPECT_FALSE(Shown("Canvas/Gameplay/LevelBanner")) << "faded out";
   Win();
   EXPECT_EQ(TextAt("Canvas/LevelEnd/WinPanel/NextName"), "Next: Level 5");
+
+  // A checkpoint taken while it shows puts its own banner in the same place instead.
+  Load(4);
+  Press(kPlayButton);
+  RunFor(0.1f);
+  TakeCheckpoint();
+  EXPECT_FALSE(Shown("Canvas/Gameplay/LevelBanner"));
+  EXPECT_TRUE(Shown("Canvas/Gameplay/Banner"));
 }
 
 TEST_F(LevelEndScreens, TheLastLevelPaysItsCoinsOnceOnTheEndOfGamePopUp) {

@@ -36,14 +36,14 @@ void BuildPlayFeedback(Transform& gameplay, const LevelUiOptions& options) {
   panel.banner = banner.rectTransform();
 
   if (options.name.empty()) return;
-  // Where the checkpoint banner shows, which no checkpoint reaches before this one has faded: high on the
+  // Where the checkpoint banner shows (a checkpoint taken meanwhile puts its own in its place): high on the
   // screen, over the far end of the road, never over the track just ahead of the ball.
-  Image& level = Picture("LevelBanner", gameplay, kTop, {760, 200}, {0, -580}, sprite::kPanel, {0.08f, 0.1f, 0.2f, 0.8f});
+  Image& level =
+      Picture("LevelBanner", gameplay, kTop, {760, 200}, {0, -580}, sprite::kPanel, {0.08f, 0.1f, 0.2f, 0.8f});
   panel.levelBanner = &level.gameObject();
+  const std::string number = "LEVEL " + std::to_string(options.level);
   panel.levelBannerParts = {
-      &level,
-      &Text("Number", level.transform(), kCentre, {700, 70}, {0, 50}, "LEVEL " + std::to_string(options.level), 50, true,
-            colors::kGold),
+      &level, &Text("Number", level.transform(), kCentre, {700, 70}, {0, 50}, number, 50, true, colors::kGold),
       &Text("Name", level.transform(), kCentre, {720, 100}, {0, -30}, options.name, 72, true)};
   level.gameObject().SetActive(false);
 }
