@@ -9,7 +9,7 @@
 
 namespace app {
 
-// Its own stream, apart from the pilot's wander: the newcomer on the keys draws exactly what it drew before.
+// A stream of its own, apart from the pilot's wander, so the thumb's draws leave the keys newcomer's untouched.
 ThumbHands::ThumbHands(uint64_t seed)
     : random_(static_cast<std::mt19937::result_type>((seed ^ (seed >> 32)) + 0x9E3779B9u)),
       phase_(std::uniform_real_distribution<double>(0, kBeat)(random_)),
@@ -20,7 +20,7 @@ void ThumbHands::Want(Vec2 stick, bool hop, double now) {
   if (nextDecision_ < 0) nextDecision_ = now + phase_;
   bool tapped = false;
   if (now >= nextDecision_) {
-    // The finger comes up between two hops for the second to count.
+    // The finger is lifted for a beat after a tap before it can tap again.
     const bool hopNow = hop && !decidedHop_;
     decidedHop_ = hopNow;
     if (count_ == queue_.size()) {
