@@ -6,9 +6,6 @@
 namespace content {
 namespace {
 
-// Where the ball is set down on the first piece.
-constexpr float kStartDistance = 1.5f;
-
 using LayPiece = void (*)(TrackLayer&, const Piece&);
 
 // Each kind's lay function, in the order of PieceKind.
@@ -24,7 +21,7 @@ void BuildTrack(const LevelDefinition& level, TrackBuild& build) {
   TrackLayer layer(level, build);
   for (const Piece& piece : level.pieces) kLay[static_cast<size_t>(piece.kind)](layer, piece);
   layer.PlaceHazards();
-  build.ballStart = Vec3{0, prefabs::kBallRadius, kStartDistance};
+  build.ballStart = Vec3{0, prefabs::kBallRadius, kBallStartDistance};
   build.ballRotation = Quat::Identity();
   if (build.ballTemplate)
     build.ball = &GameObject::Instantiate(*build.ballTemplate, build.ballStart, build.ballRotation,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <ostream>
 
 #include "content/LevelLibrary.h"
@@ -55,6 +56,13 @@ float TrackLength(const Piece& piece) {
   }
 }
 
+// A distance to a tenth, as a level's author would write it ("2.5", "6").
+std::string Units(float distance) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", std::round(distance * 10) / 10);
+  return text;
+}
+
 // A booster as level files name it.
 std::string BoosterWord(PickType booster) {
   const BoosterKind* kind = FindBooster(booster);
@@ -65,9 +73,10 @@ std::string WithArticle(PickType booster) {
   return (std::string("aeiou").find(word.front()) == std::string::npos ? "a " : "an ") + word;
 }
 
-// A lost ball comes back at the last checkpoint it took. So every stretch from a checkpoint (or the start) to
-// the next must hold the boosters its hazards need, and a booster that is not laid out again must not be
-// taken where the ball can still be lost before the next checkpoint.
+// A lost ball comes back at the last checkpoint it took, standing still. So each respawn point needs room
+// before the first hazard ahead, every stretch from a checkpoint (or the start) to the next must hold the
+// boosters its hazards need, and a booster that is not laid out again must not be taken where the ball can
+// still be lost before the next checkpoint.
 class RespawnCheck {
  public:
   RespawnCheck(const LevelDefinition& level, const std::string& file)
@@ -82,10 +91,24 @@ class RespawnCheck {
     }
   }
 
-  std::string FirstFault() const {
+  std::string FirstBoosterFault() const {
     for (size_t i = 0; i < pieces_.size(); ++i)
       if (NeedsBooster(pieces_[i].kind))
         if (std::string fault = HazardFault(i); !fault.empty()) return fault;
+    return {};
+  }
+
+  // The first respawn point (the start, then each checkpoint's gate, mid-piece) with a hazard too close ahead:
+  // a ball set down there stands still in the hands of a player who has just lost one.
+  std::string RoomFault() const {
+    float spawn = kBallStartDistance;
+    for (size_t i = 0; i < pieces_.size(); ++i) {
+      if (pieces_[i].kind == PieceKind::Checkpoint) spawn = start_[i] + pieces_[i].length / 2;
+      if (!CanLoseBall(pieces_[i], trackWidth_) || start_[i] - spawn >= kRespawnRoom) continue;
+      return At(i) + ": a ball respawned " + Where(i) + " meets it after " + Units(start_[i] - spawn) +
+             " units: leave " + Units(kRespawnRoom) + " or more (" +
+             (checkpointsBefore_[i] == 0 ? "lengthen the first straight" : "put the checkpoint after it") + ")";
+    }
     return {};
   }
 
@@ -160,7 +183,11 @@ class RespawnCheck {
 }  // namespace
 
 std::string CheckRespawns(const LevelDefinition& level, const std::string& file) {
-  return RespawnCheck(level, file).FirstFault();
+  return RespawnCheck(level, file).FirstBoosterFault();
+}
+
+std::string CheckRespawnRoom(const LevelDefinition& level, const std::string& file) {
+  return RespawnCheck(level, file).RoomFault();
 }
 
 int CheckLevels(const std::vector<std::string>& files, std::ostream& out, std::ostream& err) {
@@ -176,7 +203,8 @@ int CheckLevels(const std::vector<std::string>& files, std::ostream& out, std::o
   int failed = 0;
   for (const auto& path : paths) {
     LevelParseResult result = LevelLibrary::ReadFile(path);
-    if (result.level) result.error = CheckRespawns(*result.level, path.string());
+    if (result.level) result.error = CheckRespawnRoom(*result.level, path.string());
+    if (result.level && result.error.empty()) result.error = CheckRespawns(*result.level, path.string());
     if (result.error.empty()) {
       out << path.string() << ": ok (level " << result.level->number << ", " << result.level->pieces.size()
           << " pieces)\n";

@@ -19,4 +19,10 @@ int CheckLevels(const std::vector<std::string>& files, std::ostream& out, std::o
 // and what is missing.
 std::string CheckRespawns(const LevelDefinition& level, const std::string& file);
 
+// Whether a ball set down at the start or at a checkpoint has room to react: at least kRespawnRoom units of
+// track before the first piece ahead that can lose it. Empty when it has; else one line naming `file`, the
+// piece too close and the respawn point.
+inline constexpr float kRespawnRoom = 8;
+std::string CheckRespawnRoom(const LevelDefinition& level, const std::string& file);
+
 }  // namespace content

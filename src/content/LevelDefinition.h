@@ -77,6 +77,9 @@ struct LevelOptions {
   bool kerbs = false;
 };
 
+// Where the ball is set down along the first piece.
+inline constexpr float kBallStartDistance = 1.5f;
+
 struct LevelDefinition {
   int number = 0;
   std::string name;

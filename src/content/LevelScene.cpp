@@ -112,7 +112,7 @@ void TuneSettings(GameSettings& settings, int sky) {
   settings.visualSettings.SetSkybox(sky);
 }
 
-void BuildLevelScene(const LevelDefinition& level) {
+void BuildLevelScene(const LevelDefinition& level, const std::string& nextName) {
   GameObject& systems = GameObject::Create("Systems");
   systems.AddComponent<Systems>();
   systems.AddComponent<PlayerSystem>();
@@ -146,6 +146,8 @@ void BuildLevelScene(const LevelDefinition& level) {
 
   LevelUiOptions ui;
   ui.level = level.number;
+  ui.name = level.name;
+  ui.nextName = nextName;
   ui.lastLevel = LevelLibrary::kLastLevel;
   BuildLevelUi(ui);
   FollowPlayerLooks();

@@ -10,15 +10,19 @@ LevelRead ReadLevelScenes(const std::vector<std::filesystem::path>& directories)
   // Levels are checked here, once, so a broken file leaves a gap in the list rather than a level that fails
   // half built; loading a gap is refused by the world with a log line and the current scene keeps running.
   LevelRead read;
+  std::vector<LevelDefinition> levels;
   for (int n = LevelLibrary::kFirstLevel; n <= LevelLibrary::kLastLevel; ++n) {
     if (LevelLibrary::FileOf(n, directories).empty()) continue;
     LevelParseResult parsed = LevelLibrary::Load(n, directories);
-    if (!parsed.level) {
-      read.refused.emplace_back(n, std::move(parsed.error));
-      continue;
-    }
-    read.slots.push_back(
-        {n, "Level" + std::to_string(n), [level = std::move(*parsed.level)] { BuildLevelScene(level); }});
+    if (parsed.level) levels.push_back(std::move(*parsed.level));
+    else read.refused.emplace_back(n, std::move(parsed.error));
+  }
+  // A win leads to the next scene in the list, whose name the win panel shows.
+  for (size_t i = 0; i < levels.size(); ++i) {
+    std::string next = i + 1 < levels.size() ? levels[i + 1].name : std::string();
+    const int n = levels[i].number;
+    read.slots.push_back({n, "Level" + std::to_string(n),
+                          [level = std::move(levels[i]), next = std::move(next)] { BuildLevelScene(level, next); }});
   }
   return read;
 }

@@ -34,9 +34,19 @@ void CameraFollow::SetNewTarget(Transform& newTarget) {
   target = &newTarget.gameObject();
   targetBody = newTarget.gameObject().GetComponent<Rigidbody>();
   SetLookView(Yaw(newTarget.rotation()));
-  // After the last life the new ball waits under the lose panel: the camera's glide to it, which hands it the
+  // After the last life the new ball waits under the lose panel: the camera's arrival, which hands it the
   // input, waits for play to start again.
   state = GameStateManager::State() == GameState::Fail ? CameraState::End : CameraState::Start;
+  if (!settings) return;
+  // The picture cuts to behind the new ball: a glide from where the last one was lost would show it tilted,
+  // at the edge of the screen, just when the player needs to see the track ahead.
+  lookAngle = newAngle;
+  isNewAngle = false;
+  cameraOffset = TurnAboutUp(settings->cameraOffset, lookAngle);
+  InstantMove(cameraOffset);
+  InstantRotate(settings->lookOffset);
+  // The cut leaves no jolt in the position; a running shake goes on from there.
+  shakeOffset_ = Vec3::Zero();
 }
 
 void CameraFollow::SetLookView(float angle) {

@@ -42,7 +42,8 @@ class CameraFollow : public Component {
   void SetState(CameraState setState) { state = setState; }
   void BallSelect() { state = CameraState::BallSelect; }
   void BackSelect() { state = CameraState::BackSelect; }
-  // Follows a freshly spawned ball: looks along its heading and glides in behind it.
+  // Follows a freshly spawned ball: cuts to behind it, looking along its heading; steering starts once the
+  // camera has found it there (the next frame).
   void SetNewTarget(Transform& newTarget);
   // Starts easing the look angle toward `angle` (degrees; not wrapped).
   void SetLookView(float angle);

@@ -36,6 +36,13 @@ void PlayFeedbackPanel::Start() {
     bannerHome_ = banner->anchoredPosition;
     banner->gameObject().SetActive(false);
   }
+  // The panel starts with play, once a level run: the level introduces itself then.
+  if (levelBanner) {
+    for (size_t i = 0; i < levelBannerParts.size(); ++i)
+      if (levelBannerParts[i]) levelBannerAlpha_[i] = levelBannerParts[i]->color.a;
+    levelBanner->SetActive(true);
+    levelBannerAge_ = 0;
+  }
   reducedMotion_ = PlayerOptions::ReducedMotion();
   ShowCoins(LevelManager::Instance ? LevelManager::Instance->levelCoins : 0);
 }
@@ -63,6 +70,10 @@ void PlayFeedbackPanel::CoinTaken(Vec3 at) {
 }
 
 void PlayFeedbackPanel::CheckpointTaken(bool lifeGiven) {
+  if (levelBanner && levelBannerAge_ >= 0) {
+    levelBannerAge_ = -1;
+    levelBanner->SetActive(false);
+  }
   if (!banner) return;
   if (bannerLife) bannerLife->SetActive(lifeGiven);
   banner->gameObject().SetActive(true);
@@ -95,6 +106,17 @@ void PlayFeedbackPanel::Animate(float dt) {
     const float t = std::min(bumpAge_ / kBumpSeconds, 1.0f);
     runCoinsPlate->transform().SetLocalScale(Vec3::One() * (1 + kBumpScale * (1 - t)));
     if (t >= 1) bumpAge_ = -1;
+  }
+  if (levelBannerAge_ >= 0 && levelBanner) {
+    levelBannerAge_ += dt;
+    if (levelBannerAge_ >= kLevelBannerSeconds) {
+      levelBannerAge_ = -1;
+      levelBanner->SetActive(false);
+    } else {
+      const float fade = std::min((kLevelBannerSeconds - levelBannerAge_) / kLevelBannerFade, 1.0f);
+      for (size_t i = 0; i < levelBannerParts.size(); ++i)
+        if (levelBannerParts[i]) SetAlpha(*levelBannerParts[i], levelBannerAlpha_[i] * fade);
+    }
   }
   if (bannerAge_ >= 0 && banner) {
     bannerAge_ += dt;

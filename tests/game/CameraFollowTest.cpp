@@ -43,10 +43,9 @@ class CameraFollowTest : public BallScene {
 TEST_F(CameraFollowTest, StartGlideEnablesInputOnceBehindTheBallThenFollows) {
   BuildScene(90);
   EXPECT_LT(DistanceTo(settings().startOffset), 1e-4f);  // placed at the start view at once
-  cam->SetNewTarget(ball->transform());
-  EXPECT_TRUE(Logged("Set new target Ball for camera"));
+  cam->SetLookView(90);
+  cam->SetState(CameraState::Start);
   EXPECT_TRUE(Logged("Set view on 90 angle"));
-  EXPECT_EQ(cam->state, CameraState::Start);
   EXPECT_FLOAT_EQ(settings().lookAngle, 90);
 
   // The final follow point at the goal angle: (0, 3, -6) turned right by 90 degrees.
@@ -66,6 +65,25 @@ TEST_F(CameraFollowTest, StartGlideEnablesInputOnceBehindTheBallThenFollows) {
   RunFor(3);
   EXPECT_FALSE(ball->canInput);
   EXPECT_EQ(Count("Camera start follow"), 1);
+}
+
+// A respawned ball is shown from behind in the very first picture, whatever the camera was doing before.
+TEST_F(CameraFollowTest, ANewTargetCutsToBehindTheBallAndHandsOverTheNextFrame) {
+  BuildScene(90);
+  settings().lookOffset = {0, 1, 0};
+  cam->Shake(1, 0.35f);
+  RunFor(0.2f);
+  cam->SetNewTarget(ball->transform());
+  EXPECT_TRUE(Logged("Set new target Ball for camera"));
+  EXPECT_FLOAT_EQ(cam->lookAngle, 90);
+  EXPECT_FLOAT_EQ(settings().lookAngle, 90);
+  EXPECT_LT(DistanceTo({-6, 3, 0}), 1e-4f);
+  const Vec3 view = cam->transform().rotation() * Vec3::Forward();
+  EXPECT_NEAR(std::atan2(view.x, view.z) * Mathf::Rad2Deg, 90, 0.5f);
+  EXPECT_FALSE(ball->canInput);
+  world->AdvanceFrame(kFrame);
+  EXPECT_TRUE(ball->canInput);
+  EXPECT_EQ(cam->state, CameraState::Follow);
 }
 
 TEST_F(CameraFollowTest, FollowStaysStillBehindASlowBallButKeepsTurningToIt) {

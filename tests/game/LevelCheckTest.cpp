@@ -95,6 +95,41 @@ TEST(LevelCheck, RefusesALevelThatARespawnLeavesWithoutTheBoosterAHazardNeeds) {
   }
 }
 
+// A respawned ball stands still: the player needs room before the first piece that can lose it. The fixture's
+// checkpoint gate stands 2 units into its piece, and the first straight leaves 8.5 from the start.
+TEST(LevelCheck, RefusesARespawnPointTooCloseBeforeAHazard) {
+  const std::string kWall = R"({"type": "spike_wall"})";
+  const std::vector<RespawnCase> cases = {
+      {"a checkpoint 3 units before a gap", {kCheckpoint, Straight(1), kGap},
+       "t.json: piece 4 (gap): a ball respawned at checkpoint 1 meets it after 3 units: leave 8 or more (put the "
+       "checkpoint after it)"},
+      {"a checkpoint 12 units before a gap", {kCheckpoint, Straight(10), kGap}, ""},
+      {"exactly 8 units is room enough", {kCheckpoint, Straight(6), kRails}, ""},
+      {"ground narrower than the track", {kCheckpoint, R"({"type": "narrow"})"},
+       "t.json: piece 3 (narrow): a ball respawned at checkpoint 1 meets it after 2 units: leave 8 or more (put the "
+       "checkpoint after it)"},
+      {"only plain ground and items after the checkpoint",
+       {kCheckpoint, R"({"type": "coins"})", R"({"type": "turn_left"})", kShield, kGap},
+       ""},
+      {"the second checkpoint too close", {kCheckpoint, Straight(10), kWall, kCheckpoint, Straight(2), kPlank},
+       "t.json: piece 7 (plank): a ball respawned at checkpoint 2 meets it after 4 units: leave 8 or more (put the "
+       "checkpoint after it)"},
+  };
+  for (const RespawnCase& c : cases) {
+    const content::LevelParseResult parsed = content::LevelLibrary::Parse(Track(c.pieces), "t.json");
+    ASSERT_TRUE(parsed.level) << c.what << ": " << parsed.error;
+    EXPECT_EQ(content::CheckRespawnRoom(*parsed.level, "t.json"), c.message) << c.what;
+  }
+  // The start: the ball is set down 1.5 units into the first piece.
+  const content::LevelParseResult start = content::LevelLibrary::Parse(
+      R"({"number": 3, "pieces": [{"type": "straight", "length": 6}, {"type": "jumper"}, {"type": "finish"}]})",
+      "t.json");
+  ASSERT_TRUE(start.level) << start.error;
+  EXPECT_EQ(content::CheckRespawnRoom(*start.level, "t.json"),
+            "t.json: piece 2 (jumper): a ball respawned at the start meets it after 4.5 units: leave 8 or more "
+            "(lengthen the first straight)");
+}
+
 // The game still loads such a level (it can be played, only not always won without a restart); the check
 // command is what keeps it from shipping.
 TEST(LevelCheck, CheckCommandFailsOnALevelARespawnCannotWin) {

@@ -1,5 +1,6 @@
-// What the level-end screens of a real level scene tell and pay: the last level's coins paid on the
-// end-of-game pop-up, and the lose panel's word on where a new life picks up.
+// What the level-end screens of a real level scene tell and pay: the level's name as it starts and the next
+// one's on the win panel, the last level's coins paid on the end-of-game pop-up, and the lose panel's word on
+// where a new life picks up.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,6 +20,28 @@ int Reported(const std::string& event) {
   int n = 0;
   for (const AnalyticsEvent& e : AnalyticsService::Recorded()) n += e.fields.value("event", "") == event;
   return n;
+}
+
+TEST_F(LevelEndScreens, ALevelNamesItselfAsItStartsAndTheWinPanelNamesTheNext) {
+  Load(4);
+  EXPECT_FALSE(Shown("Canvas/Gameplay/LevelBanner")) << "not over the menu";
+  Press(kPlayButton);
+  RunFor(0.1f);
+  ASSERT_TRUE(Shown("Canvas/Gameplay/LevelBanner"));
+  EXPECT_EQ(TextAt("Canvas/Gameplay/LevelBanner/Number"), "LEVEL 4");
+  EXPECT_EQ(TextAt("Canvas/Gameplay/LevelBanner/Name"), "Level 4");
+  RunFor(2.5f);
+  EXPECT_FALSE(Shown("Canvas/Gameplay/LevelBanner")) << "faded out";
+  Win();
+  EXPECT_EQ(TextAt("Canvas/LevelEnd/WinPanel/NextName"), "Next: Level 5");
+
+  // A checkpoint taken while it shows puts its own banner in the same place instead.
+  Load(4);
+  Press(kPlayButton);
+  RunFor(0.1f);
+  TakeCheckpoint();
+  EXPECT_FALSE(Shown("Canvas/Gameplay/LevelBanner"));
+  EXPECT_TRUE(Shown("Canvas/Gameplay/Banner"));
 }
 
 TEST_F(LevelEndScreens, TheLastLevelPaysItsCoinsOnceOnTheEndOfGamePopUp) {

@@ -1,6 +1,6 @@
 #pragma once
 // A short level built by the game's own builder from level text, with its whole interface, at build index 1;
-// build index 2 holds the level a win leads to. The tests play it as a player does: the screens' buttons
+// build index 2 holds the level a win leads to (named "Level N" as a level file without a name is). The tests play it as a player does: the screens' buttons
 // pressed through the pointer routing, the ball rolled onto the checkpoint, into the finish or off the track.
 
 #include <gtest/gtest.h>
@@ -53,7 +53,7 @@ class LevelScene : public gamecore_test::GameCoreTest {
       ADD_FAILURE() << parsed.error;
       return;
     }
-    content::BuildLevelScene(*parsed.level);
+    content::BuildLevelScene(*parsed.level, "Level " + std::to_string(n + 1));
   }
 
   static std::string TextAt(const std::string& path) {

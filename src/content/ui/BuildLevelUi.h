@@ -4,6 +4,8 @@
 // (the floating joystick, bottom), the menu / profile / HUD block (middle: the block switches its own
 // children, so nothing else may live beside them) and the screens and pop-ups (top).
 
+#include <string>
+
 class GameObject;
 
 namespace content {
@@ -13,6 +15,10 @@ struct LevelUiOptions {
   int level = 1;
   // The last level of the game: winning it shows the end-of-game pop-up instead of the win panel.
   int lastLevel = 30;
+  // The level's name, shown as play begins; empty for none.
+  std::string name;
+  // The name of the level a win leads to, shown on the win panel; empty when there is none.
+  std::string nextName;
 };
 
 // Builds the three "Canvas" roots and everything under them inside the scene being built; returns the top

@@ -135,10 +135,10 @@ BoosterButton& BoosterSlot(Transform& parent, const char* name, Color color, Pic
   return booster;
 }
 
-void BuildGameplay(GameObject& gameplay, const Overlays& overlays, int level) {
+void BuildGameplay(GameObject& gameplay, const Overlays& overlays, const LevelUiOptions& options) {
   Transform& t = gameplay.transform();
   auto& panel = gameplay.AddComponent<GameplayPanel>();
-  panel.levelText = &Text("Level", t, kTop, {600, 100}, {0, -90}, "LEVEL " + std::to_string(level), 64, true);
+  panel.levelText = &Text("Level", t, kTop, {600, 100}, {0, -90}, "LEVEL " + std::to_string(options.level), 64, true);
   panel.progress = &ProgressBar("Progress", t, kTop, {640, 40}, {0, -185}, 1);
   auto& split = gameplay.AddComponent<GhostSplitLabel>();
   split.label = &Text("GhostSplit", t, kTop, {400, 80}, {0, -250}, "", 56, true);
@@ -176,7 +176,7 @@ void BuildGameplay(GameObject& gameplay, const Overlays& overlays, int level) {
   indicator.iconBig->SetActive(false);
   indicator.iconSmall->SetActive(false);
   boosters.boosterSize = &indicator;
-  BuildPlayFeedback(t);
+  BuildPlayFeedback(t, options);
 }
 
 }  // namespace
@@ -217,7 +217,7 @@ GameUI& BuildGameUi(GameObject& canvasRoot, const Overlays& overlays, const Leve
   gameUi.panels = {&menu, &profile, &gameplay};
   BuildMenu(menu, gameUi, overlays, options.level);
   BuildProfile(profile, gameUi);
-  BuildGameplay(gameplay, overlays, options.level);
+  BuildGameplay(gameplay, overlays, options);
   profile.SetActive(false);
   gameplay.SetActive(false);
   return gameUi;

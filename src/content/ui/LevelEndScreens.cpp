@@ -55,7 +55,7 @@ WinRoulette& BuildRoulette(Transform& parent) {
   return roulette;
 }
 
-void BuildWinPanel(GameObject& panelObject) {
+void BuildWinPanel(GameObject& panelObject, const std::string& nextName) {
   Transform& t = panelObject.transform();
   auto& panel = panelObject.AddComponent<WinPanel>();
   constexpr Vec2 kPanel{980, 1500};
@@ -81,6 +81,8 @@ void BuildWinPanel(GameObject& panelObject) {
                                sprite::kGift);
   panel.nextLevel = &MakeButton("NextButton", t, kCentre, {560, 160}, {0, -600}, "NEXT", colors::kGreen,
                                 sprite::kPlay);
+  if (!nextName.empty())
+    Text("NextName", t, kCentre, {900, 80}, {0, -720}, "Next: " + nextName, 48, true);
 
   // The blast bursts from the coin beside the figure and flies to the coin counter.
   panel.coinSpawnPoint = &icon.gameObject();
@@ -139,7 +141,7 @@ void BuildLevelEnd(Transform& parent, const LevelUiOptions& options) {
   ui.lastLevel = options.lastLevel;
   GameObject& win = Fill("WinPanel", screen.transform());
   GameObject& lose = Fill("LosePanel", screen.transform());
-  BuildWinPanel(win);
+  BuildWinPanel(win, options.nextName);
   BuildLosePanel(lose);
   ui.winPanel = &win;
   ui.losePanel = &lose;

@@ -13,7 +13,7 @@ namespace content::screens {
 
 using namespace uikit;
 
-void BuildPlayFeedback(Transform& gameplay) {
+void BuildPlayFeedback(Transform& gameplay, const LevelUiOptions& options) {
   auto& panel = gameplay.gameObject().AddComponent<PlayFeedbackPanel>();
 
   // The coins of this run, in gold on the bank's plate shape, right under the bank so the two read together
@@ -34,6 +34,18 @@ void BuildPlayFeedback(Transform& gameplay) {
   panel.bannerLife =
       &Text("Life", banner.transform(), kCentre, {600, 60}, {0, -48}, "+1 life", 46, true, colors::kGold).gameObject();
   panel.banner = banner.rectTransform();
+
+  if (options.name.empty()) return;
+  // Where the checkpoint banner shows (a checkpoint taken meanwhile puts its own in its place): high on the
+  // screen, over the far end of the road, never over the track just ahead of the ball.
+  Image& level =
+      Picture("LevelBanner", gameplay, kTop, {760, 200}, {0, -580}, sprite::kPanel, {0.08f, 0.1f, 0.2f, 0.8f});
+  panel.levelBanner = &level.gameObject();
+  const std::string number = "LEVEL " + std::to_string(options.level);
+  panel.levelBannerParts = {
+      &level, &Text("Number", level.transform(), kCentre, {700, 70}, {0, 50}, number, 50, true, colors::kGold),
+      &Text("Name", level.transform(), kCentre, {720, 100}, {0, -30}, options.name, 72, true)};
+  level.gameObject().SetActive(false);
 }
 
 }  // namespace content::screens
