@@ -107,6 +107,35 @@ TEST(SpikeWall, KillsAnUnshieldedBallThatTouchesIt) {
   }
 }
 
+// A shielded ball that runs into the spikes is thrown back the way it came, whichever face it meets, rather
+// than left pressed against them.
+TEST(SpikeWall, ThrowsAShieldedBallBackOffTheFaceItMeets) {
+  struct Case {
+    const char* label;
+    Vec3 start, velocity, away, face;
+  } cases[] = {
+      {"head on", {0, 0.5f, 2}, {0, 0, 8}, {0, 0, -1}, {0, 0.5f, 4.5f}},
+      {"from the side", {-4, 0.5f, 5.5f}, {8, 0, 0}, {-1, 0, 0}, {-1, 0.5f, 5.5f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    // A wall 2 wide, 2 deep: its near face at z 4.5, its left one at x -1.
+    TrackScene scene({.extra = [] { Box("Spikes", {0, 1, 5.5f}, {2, 2, 2}).AddComponent<SpikeWall>(); }});
+    GameObject& ball = TrackScene::Ball();
+    SetEffect(ball, PickType::Shield);
+    TrackScene::Place(ball, c.start);
+    auto* body = ball.GetComponent<Rigidbody>();
+    body->SetVelocity(c.velocity);
+    float fastestAway = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+      scene.world.AdvanceFrame(track_test::kFrame);
+      fastestAway = std::max(fastestAway, Vec3::Dot(body->velocity(), c.away));
+    }
+    EXPECT_GT(fastestAway, 4.0f) << "knocked back, not stopped";
+    EXPECT_GT(Vec3::Dot(ball.transform().position() - c.face, c.away), 1.5f) << "well clear of the face";
+  }
+}
+
 TEST(PlankLogic, KillsAPlainBallAndCollapsesUnderAShieldedOne) {
   for (bool shielded : {false, true}) {
     SCOPED_TRACE(shielded);
