@@ -20,6 +20,9 @@ struct Entry {
 
 constexpr Color kNoGlow = Color::Black();
 constexpr Color kWhite = Color::White();
+constexpr Color kSteel{0.78f, 0.8f, 0.86f, 1};
+// Share of the hazard colour in the spikes' steel.
+constexpr float kSpikeTint = 0.7f;
 constexpr Theme kDefault{{0.92f, 0.94f, 1.0f, 1}, {1.0f, 0.55f, 0.1f, 1}, {0.95f, 0.15f, 0.25f, 1}};
 
 // Bright, saturated arcade colours: the track stays light so the hazards and pick-ups read at a glance. The
@@ -38,7 +41,7 @@ constexpr Entry kEntries[] = {
     {"gap/warning", kDefault.hazard, kNoGlow, {0.08f, 0.08f, 0.1f, 1}, "decal/warning"},
     {"coin", {1.0f, 0.82f, 0.1f, 1}, {0.35f, 0.25f, 0.0f, 1}, kWhite, ""},
     {"coin/flash", {1.0f, 0.95f, 0.5f, 0.6f}, {0.8f, 0.7f, 0.2f, 1}, kWhite, ""},
-    {"spikes", {0.78f, 0.8f, 0.86f, 1}, kNoGlow, kWhite, ""},
+    {"spikes", kSteel, kNoGlow, kWhite, ""},
     {"hazard", kDefault.hazard, {0.2f, 0.0f, 0.02f, 1}, kWhite, ""},
     {"plank", {0.75f, 0.48f, 0.22f, 1}, kNoGlow, kWhite, ""},
     {"turnstile", {0.95f, 0.2f, 0.55f, 1}, kNoGlow, kWhite, ""},
@@ -140,6 +143,9 @@ void Paint(const Library& materials, const Theme& theme) {
   set("track", surface);
   set("trim", theme.trim);
   set("hazard", theme.hazard);
+  // Steel tinted with the hazard's colour: the spikes cover most of their wall, and a wall that reads as grey
+  // from afar reads as part of the track.
+  set("spikes", Color::Lerp(kSteel, theme.hazard, kSpikeTint));
   set("edge", edge);
   set("corner", corner);
   set("kerb", DarkerThan(theme.trim, corner, kKerbContrast));
