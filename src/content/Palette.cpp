@@ -35,10 +35,10 @@ constexpr Entry kEntries[] = {
     {"kerb", kWhite, kNoGlow, kWhite, ""},
     {"chevrons", kWhite, kNoGlow, kWhite, "decal/chevrons"},
     {"rails/bed", {0.3f, 0.32f, 0.4f, 1}, kNoGlow, kWhite, ""},
-    // A gap: a dark void between two bright lips, and warning stripes in the hazards' colour before it.
+    // A gap: a dark void with a bright far lip; warning stripes in the hazards' colour where the floor ends.
     {"gap/void", {0.03f, 0.03f, 0.06f, 1}, kNoGlow, kWhite, ""},
     {"gap/lip", {1.0f, 0.88f, 0.3f, 1}, {0.3f, 0.24f, 0.05f, 1}, kWhite, ""},
-    {"gap/warning", kDefault.hazard, kNoGlow, {0.08f, 0.08f, 0.1f, 1}, "decal/warning"},
+    {"warning", kDefault.hazard, kNoGlow, {0.08f, 0.08f, 0.1f, 1}, "decal/warning"},
     {"coin", {1.0f, 0.82f, 0.1f, 1}, {0.35f, 0.25f, 0.0f, 1}, kWhite, ""},
     {"coin/flash", {1.0f, 0.95f, 0.5f, 0.6f}, {0.8f, 0.7f, 0.2f, 1}, kWhite, ""},
     {"spikes", kSteel, kNoGlow, kWhite, ""},
@@ -158,8 +158,8 @@ void Paint(const Library& materials, const Theme& theme) {
       m.secondary = look.secondary;
       m.texture = look.pattern;
     }
-  // A gap's warning takes the hazards' colour, whichever palette paints them.
-  set("gap/warning", materials.find("hazard")->second->color);
+  // The warning stripes take the hazards' colour, whichever palette paints them.
+  set("warning", materials.find("hazard")->second->color);
 }
 
 Library& Materials() {

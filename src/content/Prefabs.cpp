@@ -178,6 +178,12 @@ void BuildChevrons(GameObject& root, float width) {
   panel.GetComponent<MeshRenderer>()->castShadows = false;
 }
 
+void BuildEdgeWarning(GameObject& root, float width) {
+  GameObject& panel = Part(root, "Panel", MeshKind::Plane, "warning", {0, kDecalLift, 0},
+                           {width, 1, width / kWarningAspect});
+  panel.GetComponent<MeshRenderer>()->castShadows = false;
+}
+
 void BuildCheckPoint(GameObject& root, float width) {
   Box(root, {width, kGateHeight, 1}, {0, kGateHeight * 0.5f, 0}, true);
   // The beam spans the gate above the chase camera's height, so it never lies across the track ahead in the
@@ -292,6 +298,10 @@ const Template& Corner(float width, bool right, bool kerbs) {
 
 const Template& Chevrons(float width) {
   return Cached(Key("Chevrons", {width}), [=](GameObject& root) { BuildChevrons(root, width); });
+}
+
+const Template& EdgeWarning(float width) {
+  return Cached(Key("EdgeWarning", {width}), [=](GameObject& root) { BuildEdgeWarning(root, width); });
 }
 
 const Template& CheckPoint(float width) {
