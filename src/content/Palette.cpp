@@ -46,6 +46,8 @@ constexpr Entry kEntries[] = {
     {"plank", {0.75f, 0.48f, 0.22f, 1}, kNoGlow, kWhite, ""},
     {"turnstile", {0.95f, 0.2f, 0.55f, 1}, kNoGlow, kWhite, ""},
     {"jumper", {0.2f, 0.95f, 0.45f, 1}, {0.05f, 0.35f, 0.1f, 1}, kWhite, ""},
+    // The jumper's arrows: its own colour with the chevrons in white.
+    {"jumper/arrows", {0.2f, 0.95f, 0.45f, 1}, {0.05f, 0.35f, 0.1f, 1}, {1.0f, 1.0f, 1.0f, 1}, "decal/chevrons"},
     {"checkpoint", {0.2f, 0.6f, 1.0f, 1}, kNoGlow, kWhite, ""},
     {"checkpoint/lit", {0.3f, 1.0f, 0.4f, 1}, {0.1f, 0.5f, 0.15f, 1}, kWhite, ""},
     {"checkpoint/flash", {0.6f, 1.0f, 0.6f, 0.5f}, {0.3f, 0.8f, 0.3f, 1}, kWhite, ""},
@@ -158,8 +160,10 @@ void Paint(const Library& materials, const Theme& theme) {
       m.secondary = look.secondary;
       m.texture = look.pattern;
     }
-  // The warning stripes take the hazards' colour, whichever palette paints them.
+  // The warning stripes take the hazards' colour and the jumper's arrows the jumper's, whichever palette paints
+  // them.
   set("warning", materials.find("hazard")->second->color);
+  set("jumper/arrows", materials.find("jumper")->second->color);
 }
 
 Library& Materials() {

@@ -13,6 +13,13 @@ const Template& JumperTrack(Vec3 size) {
   return Cached(Key("JumperTrack", {size.x, size.y, size.z}), [=](GameObject& root) {
     root.SetTag("Platform");
     BuildSlab(root, size, "jumper");
+    // Arrows down the strip, the universal look of a boost pad: they tell it from a plain green slab at a
+    // glance. The chevrons' panel points along its own x, so it is turned to point down the track.
+    const float arrows = size.z * 0.9f;
+    Part(root, "Arrows", MeshKind::Plane, "jumper/arrows", {0, kDecalLift, 0}, {arrows, 1, arrows / kChevronsAspect},
+         Quat::Euler(0, -90, 0))
+        .GetComponent<MeshRenderer>()
+        ->castShadows = false;
     root.AddComponent<::JumperTrack>();
     root.AddComponent<JumperTrigger>();
   });
