@@ -632,7 +632,8 @@ TEST_F(WindowTest, AGapReadsFromAfarAsADarkVoidWithItsFarEdgeAndAWarningBeforeIt
       SCOPED_TRACE(sky->name + (safe ? " safe" : ""));
       RenderSettings::SetSkybox(sky);
       Picture p = Capture();
-      const MeanColor surface = at(p, {1.5f, 0, 14}), hole = at(p, {1.5f, -0.2f, 19}), lip = at(p, {1.5f, -0.06f, 19.95f});
+      const MeanColor surface = at(p, {1.5f, 0, 14}), hole = at(p, {1.5f, -0.2f, 19});
+      const MeanColor lip = at(p, {1.5f, -0.06f, 19.95f});
       EXPECT_GE(Contrast(surface, hole), 4.0f) << "the void against the track";
       EXPECT_GE(Contrast(lip, hole), 4.0f) << "the far edge against the void";
       // The stripes lie over the last 1.65 units before the edge.

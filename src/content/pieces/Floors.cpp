@@ -21,8 +21,8 @@ void BuildGap(GameObject& root, float width, float length) {
   GameObject& void_ = Part(root, "Void", MeshKind::Box, "gap/void", {0, -kVoidDrop - depth / 2, length / 2},
                            {width, depth, length});
   void_.GetComponent<MeshRenderer>()->castShadows = false;
-  GameObject& lip =
-      Part(root, "FarLip", MeshKind::Box, "gap/lip", {0, -kLipDepth / 2 + 0.01f, length - 0.02f}, {width, kLipDepth, 0.06f});
+  GameObject& lip = Part(root, "FarLip", MeshKind::Box, "gap/lip", {0, -kLipDepth / 2 + 0.01f, length - 0.02f},
+                         {width, kLipDepth, 0.06f});
   lip.GetComponent<MeshRenderer>()->castShadows = false;
 }
 

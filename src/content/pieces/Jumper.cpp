@@ -20,8 +20,8 @@ const Template& JumperTrack(Vec3 size) {
     // Arrows down the strip, the universal look of a boost pad: they tell it from a plain green slab at a
     // glance. The chevrons' panel points along its own x, so it is turned to point down the track.
     const float arrows = size.z * 0.9f;
-    Part(root, "Arrows", MeshKind::Plane, "jumper/arrows", {0, 2 * kDecalLift, 0}, {arrows, 1, arrows / kChevronsAspect},
-         Quat::Euler(0, -90, 0))
+    Part(root, "Arrows", MeshKind::Plane, "jumper/arrows", {0, 2 * kDecalLift, 0},
+         {arrows, 1, arrows / kChevronsAspect}, Quat::Euler(0, -90, 0))
         .GetComponent<MeshRenderer>()
         ->castShadows = false;
     root.AddComponent<::JumperTrack>();
