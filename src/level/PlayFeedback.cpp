@@ -113,6 +113,6 @@ void PlayFeedback::ShieldBounce(const Vec3& at) {
   // The shield flares: a ring of its colour swelling from the ball, left out for reduced motion.
   if (PlayerOptions::ReducedMotion()) return;
   const Color flare{shield.r, shield.g, shield.b, 0.95f};
-  Particles::Emit({.position = at, .count = 1, .shape = ParticleShape::Ring, .color = flare,
-                   .colorAlt = {1, 1, 1, 0.9f}, .speed = 0, .life = 0.35f, .size = 1.2f, .sizeEnd = 3.2f});
+  Particles::Emit({.position = at, .count = 1, .shape = ParticleShape::Ring, .color = flare, .colorAlt = flare,
+                   .speed = 0, .life = 0.35f, .size = 1.2f, .sizeEnd = 3.2f});
 }

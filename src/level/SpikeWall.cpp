@@ -17,8 +17,9 @@ constexpr float kArrived = 9.9999994e-11f;
 // Touches of a shielded ball closer together than this are one bounce.
 constexpr float kBounceGap = 0.25f;
 // A shielded ball leaves the wall at this speed (units per second), with a little lift: clearly thrown back,
-// not far enough to leave a track of six.
-constexpr float kKnockSpeed = 4.5f, kKnockLift = 1.5f;
+// not far enough to leave a track of six. Thrown across the track (a moving wall meeting it from the side) it
+// goes gentler, so the lane beside the wall keeps it.
+constexpr float kKnockSpeed = 4.5f, kKnockAcross = 2.0f, kKnockLift = 1.5f;
 
 // The ball's radius as it is now (grown or shrunk); 0 for a collider that is no sphere.
 float WorldRadius(const Collider& ball) {
@@ -28,13 +29,15 @@ float WorldRadius(const Collider& ball) {
   return sphere->radius() * std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
 }
 
-// Sends the ball away from the wall: its speed toward the wall turned into kKnockSpeed away from it, its
-// spin made to roll it that way, since a ball still spinning toward the spikes would grip and roll back into
-// them at once.
-void KnockBack(Rigidbody& ball, Vec3 away, float radius) {
+// Sends the ball away from the wall (`along` is the level way the track runs there): its speed toward the
+// wall taken away and the knock added, its spin made to roll it that way, since a ball still spinning toward
+// the spikes would grip and roll back into them at once.
+void KnockBack(Rigidbody& ball, Vec3 away, Vec3 along, float radius) {
   Vec3 v = ball.velocity();
   const float toward = -Vec3::Dot(v, away);
-  v = v + away * (std::max(toward, 0.0f) + kKnockSpeed);
+  const float ahead = Vec3::Dot(away, along);
+  const Vec3 knock = along * (ahead * kKnockSpeed) + (away - along * ahead) * kKnockAcross;
+  v = v + away * std::max(toward, 0.0f) + knock;
   v.y = std::max(v.y, kKnockLift);
   ball.SetVelocity(v);
   if (radius > 0) ball.SetAngularVelocity(Vec3::Cross(Vec3::Up(), {v.x, 0, v.z}) / radius);
@@ -85,7 +88,9 @@ void SpikeWall::Touched(const Collider& other, Vec3 away) {
   // but the touches of one meeting are one.
   if (Time::time() - lastBounce_ < kBounceGap) return;
   lastBounce_ = Time::time();
-  if (Rigidbody* body = other.attachedRigidbody(); body && away.SqrMagnitude() > 0)
-    KnockBack(*body, away, WorldRadius(other));
+  if (Rigidbody* body = other.attachedRigidbody(); body && away.SqrMagnitude() > 0) {
+    const Vec3 forward = transform().forward();
+    KnockBack(*body, away, Vec3{forward.x, 0, forward.z}.Normalized(), WorldRadius(other));
+  }
   PlayFeedback::ShieldBounce(other.transform().position());
 }

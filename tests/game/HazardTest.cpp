@@ -107,15 +107,16 @@ TEST(SpikeWall, KillsAnUnshieldedBallThatTouchesIt) {
   }
 }
 
-// A shielded ball that runs into the spikes is thrown back the way it came, whichever face it meets, rather
-// than left pressed against them.
+// A shielded ball that runs into the spikes is thrown back off the face it meets rather than left pressed
+// against it: hard back along the track, gentler across it, where the lane beside a wall must keep it.
 TEST(SpikeWall, ThrowsAShieldedBallBackOffTheFaceItMeets) {
   struct Case {
     const char* label;
     Vec3 start, velocity, away, face;
+    float speed, clear;  // at least this fast away from the face, at least this far from it a second on
   } cases[] = {
-      {"head on", {0, 0.5f, 2}, {0, 0, 8}, {0, 0, -1}, {0, 0.5f, 4.5f}},
-      {"from the side", {-4, 0.5f, 5.5f}, {8, 0, 0}, {-1, 0, 0}, {-1, 0.5f, 5.5f}},
+      {"head on", {0, 0.5f, 2}, {0, 0, 8}, {0, 0, -1}, {0, 0.5f, 4.5f}, 4.0f, 1.5f},
+      {"from the side", {-4, 0.5f, 5.5f}, {8, 0, 0}, {-1, 0, 0}, {-1, 0.5f, 5.5f}, 1.8f, 0.5f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -131,8 +132,10 @@ TEST(SpikeWall, ThrowsAShieldedBallBackOffTheFaceItMeets) {
       scene.world.AdvanceFrame(track_test::kFrame);
       fastestAway = std::max(fastestAway, Vec3::Dot(body->velocity(), c.away));
     }
-    EXPECT_GT(fastestAway, 4.0f) << "knocked back, not stopped";
-    EXPECT_GT(Vec3::Dot(ball.transform().position() - c.face, c.away), 1.5f) << "well clear of the face";
+    EXPECT_GT(fastestAway, c.speed) << "knocked back, not stopped";
+    // From the face to the ball's near side (the fixture's ball has a radius of 0.5).
+    const float clear = Vec3::Dot(ball.transform().position() - c.face, c.away) - 0.5f;
+    EXPECT_GT(clear, c.clear) << "clear of the face";
   }
 }
 
