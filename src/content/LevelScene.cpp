@@ -43,7 +43,7 @@ constexpr SoundEntry kSounds[] = {
     {"Coin", 0.8f, false, false},    {"Booster", 0.9f, false, false}, {"Checkpoint", 0.9f, false, false},
     {"Respawn", 0.8f, false, false}, {"Victory", 1.0f, false, true},  {"Chest", 1.0f, false, true},
     {"Reward", 0.9f, false, false},  {"Lost", 0.8f, false, false},    {"BoosterEnd", 0.8f, false, false},
-    {"Clang", 0.8f, false, false},
+    {"ShieldBounce", 0.85f, false, false},
 };
 
 void AddAudio() {

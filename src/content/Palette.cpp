@@ -20,6 +20,9 @@ struct Entry {
 
 constexpr Color kNoGlow = Color::Black();
 constexpr Color kWhite = Color::White();
+constexpr Color kSteel{0.78f, 0.8f, 0.86f, 1};
+// Share of the hazard colour in the spikes' steel.
+constexpr float kSpikeTint = 0.7f;
 constexpr Theme kDefault{{0.92f, 0.94f, 1.0f, 1}, {1.0f, 0.55f, 0.1f, 1}, {0.95f, 0.15f, 0.25f, 1}};
 
 // Bright, saturated arcade colours: the track stays light so the hazards and pick-ups read at a glance. The
@@ -32,13 +35,19 @@ constexpr Entry kEntries[] = {
     {"kerb", kWhite, kNoGlow, kWhite, ""},
     {"chevrons", kWhite, kNoGlow, kWhite, "decal/chevrons"},
     {"rails/bed", {0.3f, 0.32f, 0.4f, 1}, kNoGlow, kWhite, ""},
+    // A gap: a dark void with a bright far lip; warning stripes in the hazards' colour where the floor ends.
+    {"gap/void", {0.03f, 0.03f, 0.06f, 1}, kNoGlow, kWhite, ""},
+    {"gap/lip", {1.0f, 0.88f, 0.3f, 1}, {0.3f, 0.24f, 0.05f, 1}, kWhite, ""},
+    {"warning", kDefault.hazard, kNoGlow, {0.08f, 0.08f, 0.1f, 1}, "decal/warning"},
     {"coin", {1.0f, 0.82f, 0.1f, 1}, {0.35f, 0.25f, 0.0f, 1}, kWhite, ""},
     {"coin/flash", {1.0f, 0.95f, 0.5f, 0.6f}, {0.8f, 0.7f, 0.2f, 1}, kWhite, ""},
-    {"spikes", {0.78f, 0.8f, 0.86f, 1}, kNoGlow, kWhite, ""},
+    {"spikes", kSteel, kNoGlow, kWhite, ""},
     {"hazard", kDefault.hazard, {0.2f, 0.0f, 0.02f, 1}, kWhite, ""},
     {"plank", {0.75f, 0.48f, 0.22f, 1}, kNoGlow, kWhite, ""},
     {"turnstile", {0.95f, 0.2f, 0.55f, 1}, kNoGlow, kWhite, ""},
     {"jumper", {0.2f, 0.95f, 0.45f, 1}, {0.05f, 0.35f, 0.1f, 1}, kWhite, ""},
+    // The jumper's arrows: its own colour with the chevrons in white.
+    {"jumper/arrows", {0.2f, 0.95f, 0.45f, 1}, {0.05f, 0.35f, 0.1f, 1}, {1.0f, 1.0f, 1.0f, 1}, "decal/chevrons"},
     {"checkpoint", {0.2f, 0.6f, 1.0f, 1}, kNoGlow, kWhite, ""},
     {"checkpoint/lit", {0.3f, 1.0f, 0.4f, 1}, {0.1f, 0.5f, 0.15f, 1}, kWhite, ""},
     {"checkpoint/flash", {0.6f, 1.0f, 0.6f, 0.5f}, {0.3f, 0.8f, 0.3f, 1}, kWhite, ""},
@@ -136,18 +145,25 @@ void Paint(const Library& materials, const Theme& theme) {
   set("track", surface);
   set("trim", theme.trim);
   set("hazard", theme.hazard);
+  // Steel tinted with the hazard's colour: the spikes cover most of their wall, and a wall that reads as grey
+  // from afar reads as part of the track.
+  set("spikes", Color::Lerp(kSteel, theme.hazard, kSpikeTint));
   set("edge", edge);
   set("corner", corner);
   set("kerb", DarkerThan(theme.trim, corner, kKerbContrast));
   set("chevrons", surface);
   materials.find("chevrons")->second->secondary = edge;
-  if (!safe) return;
-  for (const SafeLook& look : kSafeLooks) {
-    Material& m = *materials.find(look.name)->second;
-    m.color = look.color;
-    m.secondary = look.secondary;
-    m.texture = look.pattern;
-  }
+  if (safe)
+    for (const SafeLook& look : kSafeLooks) {
+      Material& m = *materials.find(look.name)->second;
+      m.color = look.color;
+      m.secondary = look.secondary;
+      m.texture = look.pattern;
+    }
+  // The warning stripes take the hazards' colour and the jumper's arrows the jumper's, whichever palette paints
+  // them.
+  set("warning", materials.find("hazard")->second->color);
+  set("jumper/arrows", materials.find("jumper")->second->color);
 }
 
 Library& Materials() {

@@ -103,11 +103,11 @@ void BuildSlab(GameObject& root, Vec3 size, std::string_view material) {
   }
 }
 
-void GatePosts(GameObject& root, float width, std::string_view material) {
+void GatePosts(GameObject& root, float width, std::string_view material, float height) {
   const float half = width * 0.5f;
   for (float side : {-1.0f, 1.0f})
-    Part(root, side < 0 ? "PostL" : "PostR", MeshKind::Cylinder, material,
-         {side * (half + 0.15f), kGateHeight * 0.5f, 0}, {0.3f, kGateHeight, 0.3f});
+    Part(root, side < 0 ? "PostL" : "PostR", MeshKind::Cylinder, material, {side * (half + 0.15f), height * 0.5f, 0},
+         {0.3f, height, 0.3f});
 }
 
 }  // namespace content::prefabs

@@ -17,6 +17,9 @@ namespace content::prefabs {
 
 // The height of a gate's posts and of its trigger (checkpoint, finish, turnstile).
 inline constexpr float kGateHeight = 3.0f;
+// Markings painted on the track (chevrons, a gap's warning) lie this far above the surface: enough for the
+// depth buffer at the camera's range, too little to see.
+inline constexpr float kDecalLift = 0.012f;
 
 // Templates made for one set of sizes, kept for the whole run so every reference handed out stays valid.
 const Template& Cached(std::string key, std::function<void(GameObject&)> build);
@@ -46,7 +49,7 @@ void Rim(GameObject& root, const char* name, float thickness, float width, float
 // A slab whose top face is at the origin. A long one keeps its colliders on children with the root's tag, since
 // the rolling sound reads the tag of the collider touched.
 void BuildSlab(GameObject& root, Vec3 size, std::string_view material);
-// The two posts of a gate (checkpoint, turnstile), just outside the track.
-void GatePosts(GameObject& root, float width, std::string_view material);
+// The two posts of a gate (checkpoint, turnstile), `height` tall, just outside the track.
+void GatePosts(GameObject& root, float width, std::string_view material, float height = kGateHeight);
 
 }  // namespace content::prefabs

@@ -38,9 +38,8 @@ constexpr float kMagnetRadius = 3.0f;
 // below its middle; thick enough to read from the chase camera. Its collider stands on above it, higher than
 // a grown ball's centre: a ball rubbing along the kerb or held into it finds no top edge to ride up and over.
 constexpr float kKerbHeight = 0.55f, kKerbThickness = 0.3f, kKerbGuardHeight = 1.2f;
-// The chevrons lie this far above the surface: enough for the depth buffer at the camera's range, too
-// little to see.
-constexpr float kDecalLift = 0.012f;
+// Above the chase camera (4.5 over the ball's centre) with room for a ball coming down a ramp to the gate.
+constexpr float kCheckpointBeamHeight = 6.5f;
 constexpr const char* kSkinNames[] = {"skin/soccer", "skin/red", "skin/basketball", "skin/tennis", "skin/bowling"};
 
 void BuildBall(GameObject& ball) {
@@ -179,21 +178,31 @@ void BuildChevrons(GameObject& root, float width) {
   panel.GetComponent<MeshRenderer>()->castShadows = false;
 }
 
+void BuildEdgeWarning(GameObject& root, float width) {
+  GameObject& panel = Part(root, "Panel", MeshKind::Plane, "warning", {0, kDecalLift, 0},
+                           {width, 1, width / kWarningAspect});
+  panel.GetComponent<MeshRenderer>()->castShadows = false;
+}
+
 void BuildCheckPoint(GameObject& root, float width) {
   Box(root, {width, kGateHeight, 1}, {0, kGateHeight * 0.5f, 0}, true);
-  GatePosts(root, width, "checkpoint");
-  Part(root, "Beam", MeshKind::RoundedBox, "checkpoint", {0, kGateHeight, 0}, {width + 0.6f, 0.3f, 0.3f});
+  // The beam spans the gate above the chase camera's height, so it never lies across the track ahead in the
+  // picture (a hazard just past a gate stays in sight); from afar it shows above the horizon.
+  GatePosts(root, width, "checkpoint", kCheckpointBeamHeight);
+  Part(root, "Beam", MeshKind::RoundedBox, "checkpoint", {0, kCheckpointBeamHeight, 0}, {width + 0.6f, 0.3f, 0.3f});
   auto& point = root.AddComponent<::CheckPoint>();
   GameObject& spawn =
       Part(root, "Spawn", MeshKind::Cylinder, "checkpoint", {0, kBallRadius + 0.1f, 0}, {1.2f, 0.02f, 1.2f});
   spawn.GetComponent<MeshRenderer>()->castShadows = false;
   point.spawnPoint = &spawn;
-  GameObject& flash = Part(root, "Flash", MeshKind::Torus, "checkpoint/flash", {0, kGateHeight * 0.5f, 0},
-                           {width, 0.3f, kGateHeight}, Quat::Euler(90, 0, 0));
+  // The flash lies on the track: upright in the gate, it filled the view ahead as the ball went through.
+  GameObject& flash =
+      Part(root, "Flash", MeshKind::Box, "checkpoint/flash", {0, 0.02f, 0}, {width, 0.04f, 1.2f});
+  flash.GetComponent<MeshRenderer>()->castShadows = false;
   flash.SetActive(false);
   point.pickUp = &flash;
-  GameObject& lit =
-      Part(root, "Lit", MeshKind::RoundedBox, "checkpoint/lit", {0, kGateHeight, 0}, {width + 0.7f, 0.35f, 0.35f});
+  GameObject& lit = Part(root, "Lit", MeshKind::RoundedBox, "checkpoint/lit", {0, kCheckpointBeamHeight, 0},
+                         {width + 0.7f, 0.35f, 0.35f});
   lit.SetActive(false);
   point.active = &lit;
 }
@@ -289,6 +298,10 @@ const Template& Corner(float width, bool right, bool kerbs) {
 
 const Template& Chevrons(float width) {
   return Cached(Key("Chevrons", {width}), [=](GameObject& root) { BuildChevrons(root, width); });
+}
+
+const Template& EdgeWarning(float width) {
+  return Cached(Key("EdgeWarning", {width}), [=](GameObject& root) { BuildEdgeWarning(root, width); });
 }
 
 const Template& CheckPoint(float width) {

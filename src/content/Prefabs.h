@@ -29,6 +29,8 @@ inline constexpr float kSlabThickness = 0.5f;
 inline constexpr float kCornerPadMargin = 1.5f;
 // Width over length of the chevrons' panel, as their texture is painted.
 inline constexpr float kChevronsAspect = 3.2f;
+// Width over length of the warning stripes' panel, as their texture is painted.
+inline constexpr float kWarningAspect = 4.0f;
 
 // The ball's surface; the ball tuning holds the same one, so its friction slider acts on every ball.
 std::shared_ptr<PhysicMaterial> BallMaterial();
@@ -71,6 +73,9 @@ const Template& Corner(float width, bool right, bool kerbs);
 // A panel of chevrons pointing +x, `width` across and width / kChevronsAspect long, painted just above the
 // surface it is placed on; it only shows.
 const Template& Chevrons(float width);
+// A panel of warning stripes in the hazards' colour, `width` across and width / kWarningAspect long, painted
+// just above the surface where the floor ends ahead (a gap, rails); it only shows.
+const Template& EdgeWarning(float width);
 // A checkpoint gate across a track `width` wide, with its spawn point, flash and taken look. The builder sets
 // the CheckPoint's spawnAngle to the track's heading there (degrees about the vertical axis).
 const Template& CheckPoint(float width = 6);

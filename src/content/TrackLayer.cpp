@@ -11,6 +11,9 @@ namespace {
 
 Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
 
+// The warning stripes end this far short of the edge, so the edge itself stays a clean line.
+constexpr float kWarningMargin = 0.15f;
+
 }  // namespace
 
 TrackLayer::TrackLayer(const LevelDefinition& level, TrackBuild& build) : level_(level), build_(build) {
@@ -53,6 +56,15 @@ GameObject& TrackLayer::Slab(float length, float rise, float width) {
   }
   approach_.push_back({cursor_, way, slope, width});
   return slab;
+}
+
+void TrackLayer::WarnOfEdge() {
+  if (approach_.empty()) return;
+  const Run& run = approach_.back();
+  const float length = run.width / prefabs::kWarningAspect;
+  if (run.length < length + kWarningMargin) return;
+  const Vec3 at = run.start + run.along * (run.length - kWarningMargin - length / 2);
+  GameObject::Instantiate(prefabs::EdgeWarning(run.width), at, Quat::LookRotation(run.along), root());
 }
 
 void TrackLayer::AddPoint(const Vec3& surface, float halfWidth, uint8_t flags) {

@@ -56,6 +56,10 @@ class TrackLayer {
   const std::vector<Run>& approach() const { return approach_; }
   // Ends the plain surface at the cursor: what comes next is not painted on anything before it.
   void EndSurface() { approach_.clear(); }
+  // Paints warning stripes across the end of the plain surface, where the floor drops away (a gap, rails),
+  // when its last straight run has room for them; after a corner there is none, and the corner's chevrons
+  // already hold the eye there.
+  void WarnOfEdge();
 
   // The centre line so far.
   std::vector<TrackPoint>& points() { return build_.path->points; }

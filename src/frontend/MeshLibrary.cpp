@@ -160,16 +160,28 @@ std::vector<Vec2> ArchPath() {
   return path;
 }
 
+// A plate of spikes: rows of cones along x, twice as many across as deep, each cone squeezed across so it
+// stays a sharp tooth on a wide wall rather than a flat stud.
 void Spikes(Verts& v, Indices& idx) {
   auto first = static_cast<uint32_t>(v.size());
   Box(v, idx, 0);
   // Squash the unit box into the base plate under the spikes.
   for (auto i = first; i < v.size(); ++i) v[i].py = v[i].py * 0.1f - 0.45f;
-  const int n = 3;
-  for (int r = 0; r < n; ++r)
-    for (int c = 0; c < n; ++c) {
-      Vec3 at{(static_cast<float>(c) + 0.5f) / n - 0.5f, -0.4f, (static_cast<float>(r) + 0.5f) / n - 0.5f};
+  constexpr int kColumns = 6, kRows = 3;
+  constexpr float kSqueeze = static_cast<float>(kRows) / kColumns;
+  for (int r = 0; r < kRows; ++r)
+    for (int c = 0; c < kColumns; ++c) {
+      Vec3 at{(static_cast<float>(c) + 0.5f) / kColumns - 0.5f, -0.4f, (static_cast<float>(r) + 0.5f) / kRows - 0.5f};
+      const auto cone = static_cast<uint32_t>(v.size());
       Side(v, idx, at, 0.15f, 0.0f, 0.9f, 12);
+      for (auto i = cone; i < v.size(); ++i) {
+        MeshVertex& m = v[i];
+        m.px = at.x + (m.px - at.x) * kSqueeze;
+        const Vec3 n = Vec3{m.nx / kSqueeze, m.ny, m.nz}.Normalized();
+        m.nx = n.x;
+        m.ny = n.y;
+        m.nz = n.z;
+      }
     }
 }
 

@@ -16,11 +16,13 @@ namespace {
 
 constexpr std::string_view kSkins[] = {"skin/soccer", "skin/red", "skin/basketball", "skin/tennis", "skin/bowling"};
 constexpr std::string_view kChevrons = "decal/chevrons";
+constexpr std::string_view kWarning = "decal/warning";
 constexpr std::string_view kPatterns[] = {"pattern/stripes", "pattern/checks", "pattern/dots"};
 constexpr int kPatternSide = 128;
 constexpr int kSkinWidth = 512, kSkinHeight = 256;
 // Sharp enough for a panel filling a third of the screen's width just ahead of the ball.
 constexpr int kChevronsWidth = 512, kChevronsHeight = 128;
+constexpr int kWarningWidth = 256, kWarningHeight = 64;
 
 // Soft edge of width `w` around the border of a region where `d` < 0.
 float Inside(float d, float w) { return Mathf::Clamp01(0.5f - d / w); }
@@ -114,6 +116,13 @@ float TextureLibrary::ChevronsMask(float u, float v) {
   return Inside(std::max(band, y - kReach), 0.015f);
 }
 
+float TextureLibrary::WarningMask(float u, float v) {
+  // Two stripes and two gaps along the panel's length, so eight across a panel four times as wide: about a
+  // ball's width each on a track of six. A whole number of them across keeps the wrap seamless.
+  const float t = (u * kWarningAspect + v) * 2;
+  return Inside(std::fabs(t - std::floor(t) - 0.5f) - 0.25f, 0.03f);
+}
+
 float TextureLibrary::PatternMask(std::string_view name, float u, float v) {
   constexpr float kEdge = 0.04f;
   if (name == "pattern/stripes") {
@@ -163,9 +172,10 @@ void TextureLibrary::Paint() {
     });
   }
   paint(entries_[std::size(kSkins)], kChevrons, kChevronsWidth, kChevronsHeight, ChevronsMask);
+  paint(entries_[std::size(kSkins) + 1], kWarning, kWarningWidth, kWarningHeight, WarningMask);
   for (size_t p = 0; p < std::size(kPatterns); ++p) {
     const std::string_view name = kPatterns[p];
-    paint(entries_[std::size(kSkins) + 1 + p], name, kPatternSide, kPatternSide,
+    paint(entries_[std::size(kSkins) + 2 + p], name, kPatternSide, kPatternSide,
           [name](float u, float v) { return PatternMask(name, u, v); });
   }
 }

@@ -12,6 +12,7 @@
 //
 // Track markings, painted for the plane mesh (u across it along +x, v along it):
 //   "decal/chevrons"   three chevrons side by side pointing +x, for a panel kChevronsAspect times as wide as long
+//   "decal/warning"    diagonal warning stripes, square on a panel kWarningAspect times as wide as long
 //
 // Hazard patterns of the colour-blind-safe palette, painted for one box face (u and v 0 to 1 across it), so a
 // hazard is told by its pattern as well as its colour:
@@ -46,11 +47,14 @@ class TextureLibrary {
   unsigned Blank() const { return blank_; }
 
   static constexpr float kChevronsAspect = 3.2f;
+  static constexpr float kWarningAspect = 4.0f;
 
   // The mask value of a named pattern at a point of the unit sphere (for tests and for painting).
   static float SkinMask(std::string_view name, float x, float y, float z);
   // The chevrons' mask at (u, v) of their panel, both 0 to 1.
   static float ChevronsMask(float u, float v);
+  // The warning stripes' mask at (u, v) of their panel, both 0 to 1.
+  static float WarningMask(float u, float v);
   // A hazard pattern's mask at (u, v) of a face; 0 for an unknown name.
   static float PatternMask(std::string_view name, float u, float v);
 
@@ -62,7 +66,7 @@ class TextureLibrary {
     std::vector<uint8_t> pixels;
     int width = 0, height = 0;
   };
-  std::array<Entry, 9> entries_{};
+  std::array<Entry, 10> entries_{};
   unsigned blank_ = 0;
   std::array<char, 64> lastUnknown_{};
 };

@@ -104,7 +104,15 @@ void PlayFeedback::Finish(const Vec3& gate) {
 }
 
 void PlayFeedback::ShieldBounce(const Vec3& at) {
+  const Color shield = BoosterColor(PickType::Shield);
   Emit({.position = at, .count = 20, .color = kSpark, .colorAlt = Color::White(), .speed = 6, .life = 0.4f,
         .size = 0.2f, .sizeEnd = 0.03f, .gravity = 8, .drag = 3});
-  Play("Clang");
+  Emit({.position = at, .count = 14, .color = shield, .colorAlt = Color::White(), .speed = 3, .radius = 0.6f,
+        .life = 0.5f, .size = 0.25f, .sizeEnd = 0.04f, .drag = 2});
+  Play("ShieldBounce");
+  // The shield flares: a ring of its colour swelling from the ball, left out for reduced motion.
+  if (PlayerOptions::ReducedMotion()) return;
+  const Color flare{shield.r, shield.g, shield.b, 0.95f};
+  Particles::Emit({.position = at, .count = 1, .shape = ParticleShape::Ring, .color = flare, .colorAlt = flare,
+                   .speed = 0, .life = 0.35f, .size = 1.2f, .sizeEnd = 3.2f});
 }

@@ -26,7 +26,7 @@ class PlayFeedback {
   static void BallLost(const Vec3& at);
   static void Respawn(const Vec3& at);
   static void Finish(const Vec3& gate);
-  // A shielded ball bounced off spikes.
+  // A shielded ball bounced off spikes: sparks, a flare of the shield and the sound "ShieldBounce".
   static void ShieldBounce(const Vec3& at);
 
   // The colour of a booster everywhere it is shown.

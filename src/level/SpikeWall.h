@@ -1,6 +1,7 @@
 #pragma once
 // A spiked wall, standing or shuttling between two ends at constant speed. It kills an unshielded ball that
-// touches it; a shielded ball bounces off.
+// touches it; a shielded ball is knocked back off it, with a flash of the shield and a sound of its own, so
+// the player sees the shield at work rather than a ball stuck against the spikes.
 
 #include "platform/Component.h"
 #include "platform/Math.h"
@@ -26,7 +27,8 @@ class SpikeWall : public Component {
   void OnTriggerEnter(Collider& other) override;
 
  private:
-  void Touched(const Collider& other);
+  // `away` is the way from the wall to the ball at the touch (zero when the touch gives none).
+  void Touched(const Collider& other, Vec3 away);
 
   // Game time of the last shielded bounce heard.
   float lastBounce_ = -1;

@@ -524,6 +524,7 @@ float Contrast(MeanColor a, MeanColor b) {
 // rim from the surface, and chevrons show on the way into the turn 14 units ahead.
 // The panel the builder lays and the pattern painted on it must agree, or the chevrons are squashed.
 static_assert(content::prefabs::kChevronsAspect == frontend::TextureLibrary::kChevronsAspect);
+static_assert(content::prefabs::kWarningAspect == frontend::TextureLibrary::kWarningAspect);
 
 TEST_F(WindowTest, LargerTextDrawsEveryLabelBiggerInItsBox) {
   world_.Build([&] {
@@ -597,6 +598,55 @@ TEST_F(WindowTest, TrackReadsUnderEverySkyWithChevronsBeforeATurn) {
     ASSERT_GT(all, 100);
     EXPECT_GT(static_cast<float>(marked) / static_cast<float>(all), 0.1f) << marked << " of " << all;
   }
+}
+
+// A gap 15 units ahead of the ball, seen from the chase camera in the third level's theme: under every sky
+// and in both palettes, the void in it is dark against the track, the far edge bright against the void, and
+// warning stripes cover the surface just before the near edge.
+TEST_F(WindowTest, AGapReadsFromAfarAsADarkVoidWithItsFarEdgeAndAWarningBeforeIt) {
+  auto parsed = content::LevelLibrary::Parse(
+      R"({"number": 1, "pieces": [{"type": "straight", "length": 18}, {"type": "gap", "length": 2},
+          {"type": "straight", "length": 10}, {"type": "finish"}]})",
+      "t.json");
+  ASSERT_TRUE(parsed.level) << parsed.error;
+  auto third = content::LevelLibrary::Load(3);
+  ASSERT_TRUE(third.level) << third.error;
+  content::Palette::ApplyTheme(third.level->theme);
+  world_.Build([&] {
+    GameObject& cam = GameObject::Create("Camera");
+    cam.SetTag("MainCamera");
+    cam.AddComponent<Camera>().fieldOfView = 65;
+    cam.transform().SetPosition({0, 5, -3.5f});
+    cam.transform().LookAt({0, 2.1f, 3});
+    content::TrackBuild build;
+    content::BuildTrack(*parsed.level, build);
+  });
+  const float px = 1.0f / 270, py = 1.0f / 480;
+  auto at = [&](const Picture& p, Vec3 world) {
+    auto [x, y] = Project(world);
+    return frontend::Mean(p, x - px, y - py, 2 * px, 2 * py);
+  };
+  for (bool safe : {false, true}) {
+    content::Palette::UseSafeColours(safe);
+    for (const auto& sky : content::Palette::Skies()) {
+      SCOPED_TRACE(sky->name + (safe ? " safe" : ""));
+      RenderSettings::SetSkybox(sky);
+      Picture p = Capture();
+      const MeanColor surface = at(p, {1.5f, 0, 14}), hole = at(p, {1.5f, -0.2f, 19});
+      const MeanColor lip = at(p, {1.5f, -0.06f, 19.95f});
+      EXPECT_GE(Contrast(surface, hole), 4.0f) << "the void against the track";
+      EXPECT_GE(Contrast(lip, hole), 4.0f) << "the far edge against the void";
+      // The stripes lie over the last 1.65 units before the edge.
+      auto [left, top] = Project({-2.5f, 0, 17.8f});
+      auto [right, bottom] = Project({2.5f, 0, 16.5f});
+      int marked = 0, all = 0;
+      for (float y = top; y < bottom; y += py)
+        for (float x = left; x < right; x += px, ++all) marked += Contrast(frontend::Mean(p, x, y, px, py), surface) >= 2.0f;
+      ASSERT_GT(all, 50);
+      EXPECT_GT(static_cast<float>(marked) / static_cast<float>(all), 0.25f) << marked << " of " << all;
+    }
+  }
+  content::Palette::UseSafeColours(false);
 }
 
 TEST_F(WindowTest, ControllerStickSteersTheJoystickAndTheSouthButtonIsSpace) {

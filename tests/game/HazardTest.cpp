@@ -107,6 +107,38 @@ TEST(SpikeWall, KillsAnUnshieldedBallThatTouchesIt) {
   }
 }
 
+// A shielded ball that runs into the spikes is thrown back off the face it meets rather than left pressed
+// against it: hard back along the track, gentler across it, where the lane beside a wall must keep it.
+TEST(SpikeWall, ThrowsAShieldedBallBackOffTheFaceItMeets) {
+  struct Case {
+    const char* label;
+    Vec3 start, velocity, away, face;
+    float speed, clear;  // at least this fast away from the face, at least this far from it a second on
+  } cases[] = {
+      {"head on", {0, 0.5f, 2}, {0, 0, 8}, {0, 0, -1}, {0, 0.5f, 4.5f}, 4.0f, 1.5f},
+      {"from the side", {-4, 0.5f, 5.5f}, {8, 0, 0}, {-1, 0, 0}, {-1, 0.5f, 5.5f}, 1.8f, 0.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    // A wall 2 wide, 2 deep: its near face at z 4.5, its left one at x -1.
+    TrackScene scene({.extra = [] { Box("Spikes", {0, 1, 5.5f}, {2, 2, 2}).AddComponent<SpikeWall>(); }});
+    GameObject& ball = TrackScene::Ball();
+    SetEffect(ball, PickType::Shield);
+    TrackScene::Place(ball, c.start);
+    auto* body = ball.GetComponent<Rigidbody>();
+    body->SetVelocity(c.velocity);
+    float fastestAway = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+      scene.world.AdvanceFrame(track_test::kFrame);
+      fastestAway = std::max(fastestAway, Vec3::Dot(body->velocity(), c.away));
+    }
+    EXPECT_GT(fastestAway, c.speed) << "knocked back, not stopped";
+    // From the face to the ball's near side (the fixture's ball has a radius of 0.5).
+    const float clear = Vec3::Dot(ball.transform().position() - c.face, c.away) - 0.5f;
+    EXPECT_GT(clear, c.clear) << "clear of the face";
+  }
+}
+
 TEST(PlankLogic, KillsAPlainBallAndCollapsesUnderAShieldedOne) {
   for (bool shielded : {false, true}) {
     SCOPED_TRACE(shielded);

@@ -332,6 +332,63 @@ TEST_F(LevelBuilderTest, ChevronsMarkOnlyThePlainSurfaceBeforeATurn) {
   }
 }
 
+// Where the floor drops away ahead, warning stripes lie across the end of the surface before it, when its last
+// straight run has room for them; a gap shows a dark void with a bright far lip. None of it can be hit: the
+// ball still falls through a gap.
+TEST_F(LevelBuilderTest, AFloorEndingAheadIsMarkedAndAGapShowsAVoidThatNothingHits) {
+  struct Case {
+    const char* what;
+    const char* pieces;  // what follows a straight of 20
+    int warnings;
+    int voids;
+  } cases[] = {
+      {"a gap after a straight", R"({"type": "gap", "length": 2})", 1, 1},
+      {"rails after a straight", R"({"type": "rails"})", 1, 0},
+      {"a gap just past a corner", R"({"type": "turn_right"}, {"type": "gap", "length": 2})", 0, 1},
+      {"a gap a unit past a corner", R"({"type": "turn_right"}, {"type": "straight", "length": 1},
+        {"type": "gap", "length": 2})", 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto parsed = LevelLibrary::Parse(std::string(R"({"number": 1, "pieces": [{"type": "straight", "length": 20},
+        )") + c.pieces + R"(, {"type": "straight", "length": 6}, {"type": "finish"}]})",
+                                      "t.json");
+    ASSERT_TRUE(parsed.level) << parsed.error;
+    build = {};
+    Build(*parsed.level);
+    std::vector<const MeshRenderer*> warnings, voids;
+    for (const auto& o : engine::World::Current().Objects()) {
+      auto* mesh = o->GetComponent<MeshRenderer>();
+      if (!mesh || !mesh->material) continue;
+      if (mesh->material->name == "warning") warnings.push_back(mesh);
+      if (mesh->material->name == "gap/void") voids.push_back(mesh);
+      if (mesh->material->name == "warning" || mesh->material->name.starts_with("gap/")) {
+        std::vector<Collider*> colliders;
+        o->GetComponentsInChildren(colliders, true);
+        EXPECT_TRUE(colliders.empty()) << mesh->material->name << " only shows";
+      }
+    }
+    ASSERT_EQ(static_cast<int>(warnings.size()), c.warnings);
+    ASSERT_EQ(static_cast<int>(voids.size()), c.voids);
+    RaycastHit hit;
+    for (const MeshRenderer* w : warnings) {
+      // Just over the surface, its far side just short of the edge: the straight ends at z 20.
+      const Vec3 at = w->transform().position();
+      ASSERT_TRUE(Physics::Raycast(at + Vec3::Up() * 0.3f, Vec3::Down(), hit, 1.0f));
+      EXPECT_TRUE(hit.collider->gameObject().CompareTag("Platform"));
+      EXPECT_NEAR(hit.distance, 0.3f, 0.02f);
+      const float farSide = at.z + w->meshScale.z / 2;
+      EXPECT_LT(farSide, 20.0f);
+      EXPECT_GT(farSide, 19.5f);
+    }
+    for (const MeshRenderer* v : voids) {
+      const Vec3 at = v->transform().position();
+      EXPECT_LT(at.y + v->meshScale.y / 2, -0.1f) << "its top below the surface";
+      EXPECT_FALSE(Physics::Raycast(at + Vec3::Up(), Vec3::Down(), hit, 20.0f)) << "nothing to land on";
+    }
+  }
+}
+
 // With kerbs, each corner's slab reaches on past the track on the outside of the turn, ringed there by a kerb;
 // the inside of the turn and levels without kerbs get none.
 TEST_F(LevelBuilderTest, KerbsGiveEveryTurnAPadOnItsOutside) {

@@ -95,7 +95,7 @@ TEST_F(PlayFeedbackTest, EveryEventThrowsItsBurstWhereItHappensWithItsSound) {
          RollTo(wall + Vec3{0, 0.5f, -0.9f});
          RunFor(0.2f);
          return GameObject::FindWithTag("Player")->transform().position();
-       }, "Clang"},
+       }, "ShieldBounce"},
       {"finish", [this] {
          RollTo(GameObject::FindWithTag("Finish")->transform().position() + Vec3{0, 0.5f, 0});
          return GameObject::FindWithTag("Finish")->transform().position();

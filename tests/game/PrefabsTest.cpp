@@ -301,6 +301,37 @@ TEST_F(PrefabsTest, EveryPieceInstantiatesWithItsMeshesAndTags) {
   EXPECT_NE(&prefabs::Platform({6, 1, 10}), &prefabs::Platform({6, 1, 12}));
 }
 
+// The chase camera looks down over whatever stands between it and the ball, so a gate's part over the track
+// that stood between the surface and the camera's height would lie across the track ahead in the picture (a
+// gap just past a checkpoint went unseen behind its lit beam). Everything a gate shows over the track, taken
+// or not, is a flat marking no higher than the ball (its spawn disc, its flash) or lies above the camera.
+TEST_F(PrefabsTest, AGateShowsNothingOverTheTrackBetweenTheSurfaceAndTheChaseCamera) {
+  constexpr float kWidth = 6;
+  world->Build([&] {
+    GameSettings& settings = MakeSettings();
+    content::TuneSettings(settings, 0);
+    const float camera = prefabs::kBallRadius + settings.cameraSettings.cameraOffset.y;
+    GameObject& gate = GameObject::Instantiate(prefabs::CheckPoint(kWidth), Vec3::Zero(), Quat::Identity());
+    std::vector<MeshRenderer*> meshes;
+    gate.GetComponentsInChildren(meshes, true);
+    ASSERT_FALSE(meshes.empty());
+    for (const MeshRenderer* m : meshes) {
+      SCOPED_TRACE(m->gameObject().name());
+      float low = 1e9f, high = -1e9f, inner = 1e9f;
+      for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 local{corner & 1 ? 0.5f : -0.5f, corner & 2 ? 0.5f : -0.5f, corner & 4 ? 0.5f : -0.5f};
+        const Vec3 p = m->transform().TransformPoint(Vec3::Scale(local, m->meshScale));
+        low = std::min(low, p.y);
+        high = std::max(high, p.y);
+        inner = std::min(inner, std::fabs(p.x));
+      }
+      const bool beside = inner >= kWidth / 2 - 0.01f, above = low >= camera;
+      const bool flat = high - low <= 0.05f && high <= 2 * prefabs::kBallRadius;
+      EXPECT_TRUE(beside || flat || above) << "spans heights " << low << " to " << high;
+    }
+  });
+}
+
 TEST_F(PrefabsTest, MovingSpikeWallShuttlesAcrossTheTrack) {
   GameObject* wall = nullptr;
   BuildRollingScene([&] {

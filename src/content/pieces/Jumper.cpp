@@ -13,6 +13,17 @@ const Template& JumperTrack(Vec3 size) {
   return Cached(Key("JumperTrack", {size.x, size.y, size.z}), [=](GameObject& root) {
     root.SetTag("Platform");
     BuildSlab(root, size, "jumper");
+    // The strip's top is the track's: drawn there too, the two flickered through each other from afar. Its
+    // mesh alone sits a hair higher; what the ball rolls on stays level with the track.
+    for (Transform* part : root.transform().children())
+      if (part->gameObject().name() == "Slab") part->SetLocalPosition(part->localPosition() + Vec3{0, kDecalLift, 0});
+    // Arrows down the strip, the universal look of a boost pad: they tell it from a plain green slab at a
+    // glance. The chevrons' panel points along its own x, so it is turned to point down the track.
+    const float arrows = size.z * 0.9f;
+    Part(root, "Arrows", MeshKind::Plane, "jumper/arrows", {0, 2 * kDecalLift, 0},
+         {arrows, 1, arrows / kChevronsAspect}, Quat::Euler(0, -90, 0))
+        .GetComponent<MeshRenderer>()
+        ->castShadows = false;
     root.AddComponent<::JumperTrack>();
     root.AddComponent<JumperTrigger>();
   });

@@ -66,6 +66,8 @@ constexpr float kRideHalfWidth = 0.3f;
 }  // namespace
 
 void LayRails(TrackLayer& layer, const Piece& piece) {
+  // The floor ends where the rails begin: the same warning as before a gap.
+  layer.WarnOfEdge();
   layer.Note(piece, layer.Place(prefabs::Rails(piece.length), piece.length / 2));
   layer.Walk(piece.length, 0, kRideHalfWidth);
   layer.EndSurface();

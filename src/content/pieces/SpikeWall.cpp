@@ -14,13 +14,17 @@ namespace {
 
 void BuildSpikeWall(GameObject& root, bool moving, float width, float travel, float speed) {
   constexpr float kHeight = 1.4f, kWall = 0.3f, kSpike = 0.45f;
+  // A crown of spikes along the top gives the wall a jagged outline that reads as spikes from afar, where the
+  // faces' spikes blur into a block; it stays inside the collider's height.
+  constexpr float kCrown = 0.35f, kBody = kHeight - kCrown;
   // The collider takes in the spikes' tips: touching a tip is touching the wall.
   Box(root, {width, kHeight, kWall + 2 * kSpike}, {0, kHeight * 0.5f, 0});
-  Part(root, "Wall", MeshKind::RoundedBox, "hazard", {0, kHeight * 0.5f, 0}, {width, kHeight, kWall});
+  Part(root, "Wall", MeshKind::RoundedBox, "hazard", {0, kBody * 0.5f, 0}, {width, kBody, kWall});
+  Part(root, "SpikesTop", MeshKind::Spikes, "spikes", {0, kBody + kCrown * 0.5f - 0.02f, 0}, {width, kCrown, kWall});
   // The spike mesh points along its own y; each row is turned to point out of one face of the wall.
   for (float face : {-1.0f, 1.0f})
     Part(root, face < 0 ? "SpikesBack" : "SpikesFront", MeshKind::Spikes, "spikes",
-         {0, kHeight * 0.5f, face * (kWall + kSpike) * 0.5f}, {width, kSpike, kHeight * 0.9f},
+         {0, kBody * 0.5f, face * (kWall + kSpike) * 0.5f}, {width, kSpike, kBody * 0.9f},
          Quat::Euler(face * 90.0f, 0, 0));
   auto& wall = root.AddComponent<::SpikeWall>();
   wall.isStatic = !moving;

@@ -271,13 +271,19 @@ std::shared_ptr<AudioClip> BoosterEnd() {
   return Finish("BoosterEnd", t, 0.6f);
 }
 
-// Spikes glancing off the shield: a bright metallic hit.
-std::shared_ptr<AudioClip> Clang() {
-  Track t(0.5, false);
-  Bell(t, 0, 1250.f, 0.4f, 0.35f);
-  Bell(t, 0, 1870.f, 0.25f, 0.3f);
-  NoiseHit(t, 0, 0.05, 0.35f, 40.f, true, 5);
-  return Finish("Clang", t, 0.7f);
+// Spikes thrown back by the shield: a springy "boing" that rises as the ball is flung off, over the spikes'
+// bright metallic tick and a shimmer of the shield, so it says "bounced" and never "lost".
+std::shared_ptr<AudioClip> ShieldBounce() {
+  Track t(0.6, false);
+  Play(t, {.start = 0, .hold = 0.09, .freq = Hz(Midi("A3")), .glideTo = Hz(Midi("A5")), .gain = 0.35f,
+           .wave = Wave::Triangle, .attack = 0.002f, .release = 0.25f, .decay = 4.f, .vibrato = 0.03f});
+  Bell(t, 0, 1250.f, 0.22f, 0.2f);
+  NoiseHit(t, 0, 0.04, 0.25f, 50.f, true, 5);
+  for (std::string_view n : {"E6", "B6"})
+    Play(t, {.start = 0.05, .hold = 0.12, .freq = Hz(Midi(n)), .gain = 0.08f, .wave = Wave::Sine, .attack = 0.01f,
+             .release = 0.3f, .vibrato = 0.02f});
+  LowPass(t, 7000.f);
+  return Finish("ShieldBounce", t, 0.7f);
 }
 
 std::shared_ptr<AudioClip> Chest() {
@@ -489,7 +495,7 @@ std::shared_ptr<AudioClip> Music() {
 
 std::vector<std::shared_ptr<AudioClip>> SoundSynth::SynthesizeAll() {
   return {Victory(), Checkpoint(), Respawn(), Coin(), Booster(), Chest(), Reward(),
-          Lost(),    BoosterEnd(), Clang(),   Move(), Rails(),   Music()};
+          Lost(),    BoosterEnd(), ShieldBounce(), Move(), Rails(),   Music()};
 }
 
 std::shared_ptr<AudioClip> SoundSynth::Clip(std::string_view name) {

@@ -28,11 +28,12 @@ void BuildPlayFeedback(Transform& gameplay, const LevelUiOptions& options) {
     panel.pops[i] = &Text("Pop" + std::to_string(i), pops.transform(), kBottomLeft, {200, 90}, {}, "+1", 64, true,
                           colors::kGold);
 
-  // Below the top counters and above the road's far end, so it never hides the ball's way.
-  Image& banner = Picture("Banner", gameplay, kTop, {640, 180}, {0, -580}, sprite::kPanel, {0.1f, 0.55f, 0.25f, 0.92f});
-  Text("Title", banner.transform(), kCentre, {600, 90}, {0, 30}, "CHECKPOINT", 68, true);
+  // Below the top counters and above the road's far end, so it never hides the ball's way: on a tall phone
+  // the track 25 units ahead, where the next hazard comes into sight, lies just under its lower edge.
+  Image& banner = Picture("Banner", gameplay, kTop, {640, 130}, {0, -530}, sprite::kPanel, {0.1f, 0.55f, 0.25f, 0.92f});
+  Text("Title", banner.transform(), kCentre, {600, 70}, {0, 22}, "CHECKPOINT", 56, true);
   panel.bannerLife =
-      &Text("Life", banner.transform(), kCentre, {600, 60}, {0, -48}, "+1 life", 46, true, colors::kGold).gameObject();
+      &Text("Life", banner.transform(), kCentre, {600, 50}, {0, -36}, "+1 life", 40, true, colors::kGold).gameObject();
   panel.banner = banner.rectTransform();
 
   if (options.name.empty()) return;
