@@ -22,6 +22,7 @@
 #include "app/UiDump.h"
 #include "content/LevelLibrary.h"
 #include "content/Scenes.h"
+#include "content/ui/BuildLevelUi.h"
 #include "content/sounds/SoundSynth.h"
 #include "engine/Allocator.h"
 #include "engine/AnalyticsStore.h"
@@ -183,6 +184,7 @@ bool GameLoop::Start() {
   if (!Screen::SetSafeInsets({static_cast<float>(left), static_cast<float>(top), static_cast<float>(right),
                               static_cast<float>(bottom)}))
     Log::Warning("The safe area leaves no screen: ignored");
+  content::ShowTuningTab(o.tuning);
   s.dumps = o.uiDumps;
   std::sort(s.dumps.begin(), s.dumps.end());
   // Without a window of its own a non-headless run still keeps to the clock, so it sounds right.

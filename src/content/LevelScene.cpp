@@ -147,6 +147,7 @@ void BuildLevelScene(const LevelDefinition& level) {
   LevelUiOptions ui;
   ui.level = level.number;
   ui.lastLevel = LevelLibrary::kLastLevel;
+  ui.tuning = TuningTabShown();
   BuildLevelUi(ui);
   FollowPlayerLooks();
 }

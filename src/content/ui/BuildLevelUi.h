@@ -13,7 +13,13 @@ struct LevelUiOptions {
   int level = 1;
   // The last level of the game: winning it shows the end-of-game pop-up instead of the win panel.
   int lastLevel = 30;
+  // The settings carry the TUNING tab: the ball's and the camera's pages, for testing the feel of the game.
+  bool tuning = false;
 };
+
+// Whether the level interfaces built from now on carry the TUNING tab; the command line's --tuning asks for it.
+void ShowTuningTab(bool shown);
+bool TuningTabShown();
 
 // Builds the three "Canvas" roots and everything under them inside the scene being built; returns the top
 // one (screens and pop-ups).

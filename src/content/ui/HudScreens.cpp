@@ -25,7 +25,9 @@
 #include "rewards/ChestProgress.h"
 #include "rewards/DailyTasksUI.h"
 #include "rewards/ShopUI.h"
+#include "ui/DeviceFeedback.h"
 #include "ui/GameUI.h"
+#include "ui/HandedLayout.h"
 #include "ui/GameplayPanel.h"
 #include "ui/GhostSplitLabel.h"
 #include "ui/LiveBar.h"
@@ -46,7 +48,7 @@ void BuildMenu(GameObject& menu, GameUI& gameUi, const Overlays& overlays, int l
   Transform& t = menu.transform();
   CoinCounter(t, kTopLeft, {190, -90});
 
-  Button& lives = MakeButton("LivesButton", t, kTopRight, {300, 110}, {-190, -90}, "", colors::kRed);
+  Button& lives = MakeButton("LivesButton", t, kTopRight, {300, kMinTouch}, {-190, -90}, "", colors::kRed);
   auto& liveBar = lives.gameObject().AddComponent<LiveBar>();
   liveBar.icon = &Picture("Icon", lives.transform(), {0, 0.5f}, {90, 90}, {55, 0}, sprite::kHeart, Color::White())
                       .gameObject();
@@ -116,7 +118,8 @@ void BuildMenu(GameObject& menu, GameUI& gameUi, const Overlays& overlays, int l
 // A HUD booster button in a lower corner, under the ball and clear of the track ahead: its charge count, a
 // note on where charges come from while it has none, and the ring that drains while its effect runs.
 BoosterButton& BoosterSlot(Transform& parent, const char* name, Color color, PickType type, Vec2 corner) {
-  const Vec2 inward{corner.x > 0.5f ? -150.0f : 150.0f, 170};
+  const bool right = corner.x > 0.5f;
+  const Vec2 inward{right ? -150.0f : 150.0f, 170};
   Button& button = IconButton(name, parent, corner, 180, inward, FindBooster(type)->icon, color);
   Transform& t = button.transform();
   auto& booster = button.gameObject().AddComponent<BoosterButton>();
@@ -129,8 +132,10 @@ BoosterButton& BoosterSlot(Transform& parent, const char* name, Color color, Pic
   Image& badge = Picture("Badge", t, kTopRight, {110, 76}, {-20, -10}, sprite::kPill, colors::kGreen);
   booster.countBadge = &badge.gameObject();
   booster.counterText = &Text("Count", badge.transform(), kCentre, {110, 76}, {}, "0", 44, true);
-  Image& hint = Picture("EmptyHint", t, kCentre, {280, 64}, {0, 135}, sprite::kPill, colors::kDim);
-  Text("Text", hint.transform(), kCentre, {260, 60}, {}, "GET IN SHOP", 28, true, colors::kGold);
+  // The note leans toward the middle of the screen, so it stays on it.
+  Image& hint = Picture("EmptyHint", t, kCentre, {330, 64}, {right ? -25.0f : 25.0f, 135}, sprite::kPill,
+                        colors::kDim);
+  Text("Text", hint.transform(), kCentre, {310, 60}, {}, "GET IN SHOP", kMinFont, true, colors::kGold);
   booster.emptyHint = &hint.gameObject();
   return booster;
 }
@@ -159,9 +164,12 @@ void BuildGameplay(GameObject& gameplay, const Overlays& overlays, int level) {
   boosters.boosterShield = &BoosterSlot(t, "ShieldButton", colors::kBlue, PickType::Shield, kBottomLeft);
   boosters.boosterMagnet = &BoosterSlot(t, "MagnetButton", colors::kRed, PickType::Magnet, kBottomRight);
   // Above the magnet, in reach of the right thumb, for screens with no Space key.
-  IconButton("HopButton", t, kBottomRight, 160, {-150, 470}, sprite::kArrowUp, colors::kGreen)
-      .gameObject()
-      .AddComponent<HopButton>();
+  Button& hop = IconButton("HopButton", t, kBottomRight, 160, {-150, 470}, sprite::kArrowUp, colors::kGreen);
+  hop.gameObject().AddComponent<HopButton>();
+  // A left-handed player's thumb buttons are on the left, the magnet's under the hop still.
+  auto& hand = gameplay.AddComponent<HandedLayout>();
+  for (GameObject* b : {&hop.gameObject(), &boosters.boosterShield->gameObject(), &boosters.boosterMagnet->gameObject()})
+    hand.mirrored.emplace_back(b->GetComponent<RectTransform>());
 
   GameObject& size = Node("SizeIndicator", t, kTopLeft, {160, 160}, {130, -440});
   auto& indicator = size.AddComponent<BoosterSize>();
@@ -197,7 +205,12 @@ void BuildInput(GameObject& canvasRoot) {
   Image& knob = Picture("Handle", base.transform(), kCentre, {110, 110}, {}, sprite::kCircle, Color::White());
   // The input panel keeps the base and the knob themselves see-through; what the player sees while holding
   // is drawn by their children, which come and go with the base.
-  Picture("Ring", base.transform(), kCentre, {260, 260}, {}, sprite::kRing, {1, 1, 1, 0.75f});
+  // The ring fills the base, whatever size the player gives it.
+  Image& ring = Fill("Ring", base.transform()).AddComponent<Image>();
+  ring.sprite = sprite::kRing;
+  ring.color = {1, 1, 1, 0.75f};
+  ring.preserveAspect = true;
+  ring.raycastTarget = false;
   Picture("Knob", knob.transform(), kCentre, {110, 110}, {}, sprite::kCircle, {1, 1, 1, 0.85f});
   joystick.background = base.rectTransform();
   joystick.handle = knob.rectTransform();
@@ -209,6 +222,7 @@ void BuildInput(GameObject& canvasRoot) {
 
 GameUI& BuildGameUi(GameObject& canvasRoot, const Overlays& overlays, const LevelUiOptions& options) {
   auto& gameUi = canvasRoot.AddComponent<GameUI>();
+  canvasRoot.AddComponent<DeviceFeedback>();
   Transform& t = canvasRoot.transform();
   GameObject& menu = Fill("Menu", t);
   GameObject& profile = Fill("Profile", t);

@@ -37,8 +37,9 @@ void BuildLevelEnd(Transform& parent, const LevelUiOptions& options);
 PauseMenu& BuildPause(Transform& parent);
 ShopUI& BuildShop(Transform& parent);
 DailyTasksUI& BuildQuests(Transform& parent);
-// Fills the "Settings" screen object made earlier, so it sits below the pop-ups it opens.
-ScreenUI& BuildSettings(GameObject& screen, PopUpsUI& popUps);
+// Fills the "Settings" screen object made earlier, so it sits below the pop-ups it opens; `tuning` adds the
+// TUNING tab.
+ScreenUI& BuildSettings(GameObject& screen, PopUpsUI& popUps, bool tuning);
 void BuildChest(Transform& parent);
 void BuildDailyReward(Transform& parent);
 PopUpsUI& BuildPopUps(Transform& parent, const LevelUiOptions& options);
