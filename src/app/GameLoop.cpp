@@ -122,6 +122,7 @@ struct GameLoop::State {
   std::optional<Autopilot> autopilot;
   std::optional<engine::ScriptRunner> script;
   long frames = 0;
+  bool pictureShown = false;
   int exitCode = 0;
   // Set once Start has got the run going; only a run that went has quit steps and a final save.
   bool running = false, finished = false;
@@ -305,7 +306,10 @@ void GameLoop::Show(const engine::World& world) {
   for (; s.nextShot < s.shots.size() && world.unscaledTime() >= s.shots[s.nextShot].first - 1e-6; ++s.nextShot)
     s.window->SaveScreenshot(s.shots[s.nextShot].second);
   s.window->Present();
+  s.pictureShown = true;
 }
+
+bool GameLoop::PictureShown() const { return s_->pictureShown; }
 
 void GameLoop::Background() {
   State& s = *s_;

@@ -788,7 +788,9 @@ TEST_F(WindowApp, MenuShowsThePlayButtonWhereTheLayoutPutsIt) {
 }
 
 TEST_F(WindowApp, PlayShowsTheBallOnTheTrackInTheLowerMiddleUnderTheSky) {
-  Picture p = Run(kTakeRewardAndPlay, 3.3);
+  // The first level's hint, low in the middle, answered first.
+  const std::string script = std::string(kTakeRewardAndPlay) + "at 1.2 click Canvas/PopUps/TutorPC/Plate/OkButton\n";
+  Picture p = Run(script.c_str(), 3.3);
   ASSERT_EQ(p.width, 540);
   EXPECT_FALSE(Green(frontend::Mean(p, kPlayLeft, kPlayTop, 0.07f, 0.07f))) << "the menu has gone";
   // Left of the HUD's counters on the right.
@@ -800,9 +802,9 @@ TEST_F(WindowApp, PlayShowsTheBallOnTheTrackInTheLowerMiddleUnderTheSky) {
   // Beside the far pieces of track, nothing but sky: a far rim, dark and a pixel or two thin, may show at its
   // edge when the run is caught a few frames later or earlier on a loaded machine.
   EXPECT_LT(DarkShare(p, 0.05f, 0.2f, 0.3f, 0.05f), 0.01f);
-  // Left and right of the ball, above the first level's hint between the HUD's buttons in the lower corners.
+  // Left and right of the ball, clear of the HUD's buttons in the lower corners.
   for (float left : {0.15f, 0.6f}) {
-    MeanColor track = frontend::Mean(p, left, 0.64f, 0.15f, 0.04f);
+    MeanColor track = frontend::Mean(p, left, 0.78f, 0.15f, 0.04f);
     EXPECT_GT(Brightness(track), 0.45f);
     EXPECT_GT(std::fabs(track.r - sky.r) + std::fabs(track.g - sky.g) + std::fabs(track.b - sky.b), 0.15f)
         << "track, not sky, beside the ball";

@@ -118,8 +118,7 @@ void BuildMenu(GameObject& menu, GameUI& gameUi, const Overlays& overlays, int l
 // A HUD booster button in a lower corner, under the ball and clear of the track ahead: its charge count, a
 // note on where charges come from while it has none, and the ring that drains while its effect runs.
 BoosterButton& BoosterSlot(Transform& parent, const char* name, Color color, PickType type, Vec2 corner) {
-  const bool right = corner.x > 0.5f;
-  const Vec2 inward{right ? -150.0f : 150.0f, 170};
+  const Vec2 inward{corner.x > 0.5f ? -150.0f : 150.0f, 170};
   Button& button = IconButton(name, parent, corner, 180, inward, FindBooster(type)->icon, color);
   Transform& t = button.transform();
   auto& booster = button.gameObject().AddComponent<BoosterButton>();
@@ -132,10 +131,9 @@ BoosterButton& BoosterSlot(Transform& parent, const char* name, Color color, Pic
   Image& badge = Picture("Badge", t, kTopRight, {110, 76}, {-20, -10}, sprite::kPill, colors::kGreen);
   booster.countBadge = &badge.gameObject();
   booster.counterText = &Text("Count", badge.transform(), kCentre, {110, 76}, {}, "0", 44, true);
-  // The note leans toward the middle of the screen, so it stays on it.
-  Image& hint = Picture("EmptyHint", t, kCentre, {330, 64}, {right ? -25.0f : 25.0f, 135}, sprite::kPill,
-                        colors::kDim);
-  Text("Text", hint.transform(), kCentre, {310, 60}, {}, "GET IN SHOP", kMinFont, true, colors::kGold);
+  // On two lines, so it is no wider than the button and clear of the first level's hints beside it.
+  Image& hint = Picture("EmptyHint", t, kCentre, {210, 104}, {0, 150}, sprite::kPanel, colors::kDim);
+  Text("Text", hint.transform(), kCentre, {190, 96}, {}, "GET IN SHOP", kMinFont, true, colors::kGold);
   booster.emptyHint = &hint.gameObject();
   return booster;
 }
