@@ -101,7 +101,7 @@ constexpr double kMinTarget = 44, kMinText = 12;
 
 bool Pressable(const std::string& kind) { return kind == "button" || kind == "toggle" || kind == "dropdown"; }
 
-void ExpectLaidOut(const std::vector<Json>& widgets, Size s, bool thumb) {
+void ExpectLaidOut(const std::vector<Json>& widgets, Size s) {
   std::vector<const Json*> buttons;
   for (const Json& w : widgets) {
     const std::string path = w["path"];
@@ -113,14 +113,12 @@ void ExpectLaidOut(const std::vector<Json>& widgets, Size s, bool thumb) {
     }
     // A slider's handle is what the thumb grabs; its bar may be thin, and a bar without one only shows.
     const bool handle = kind == "image" && path.ends_with("/Handle");
-    if (thumb && (Pressable(kind) || handle)) {
+    if (Pressable(kind) || handle) {
       EXPECT_GE(W(r), kMinTarget - 0.5) << path << " " << r;
       EXPECT_GE(H(r), kMinTarget - 0.5) << path << " " << r;
     }
     if (kind == "label") {
-      if (thumb) {
-        EXPECT_GE(w["fontSize"].get<double>(), kMinText) << path << ": " << w["text"];
-      }
+      EXPECT_GE(w["fontSize"].get<double>(), kMinText) << path << ": " << w["text"];
       EXPECT_LE(w["textSize"][0].get<double>(), W(r) + 0.5) << path << ": " << w["text"];
       EXPECT_LE(w["textSize"][1].get<double>(), H(r) + 0.5) << path << ": " << w["text"];
     }
@@ -142,9 +140,6 @@ void ExpectClearOf(const std::vector<Json>& screen, const std::vector<Json>& hud
 struct Shape {
   Size size;
   bool largeText;
-  // Held to a thumb's sizes. A small landscape window is a desktop's (phones play in portrait): the tallest
-  // panels shrink to fit its 540 rows, below a thumb's 44 pixels, for a mouse that needs no more.
-  bool thumb = true;
 };
 
 class Layout : public LayoutFixture, public ::testing::WithParamInterface<Shape> {};
@@ -204,7 +199,7 @@ TEST_P(Layout, EveryScreenKeepsItsButtonsApartAndEverythingOnScreenAndInItsBox) 
     RunFor(1.0f);
     const std::vector<Json> widgets = Widgets(c.prefix);
     ASSERT_FALSE(widgets.empty());
-    ExpectLaidOut(widgets, shape.size, shape.thumb);
+    ExpectLaidOut(widgets, shape.size);
     if (c.over) ExpectClearOf(widgets, Widgets(c.over));
   }
 }
@@ -212,7 +207,7 @@ TEST_P(Layout, EveryScreenKeepsItsButtonsApartAndEverythingOnScreenAndInItsBox) 
 INSTANTIATE_TEST_SUITE_P(Shapes, Layout,
                          ::testing::ValuesIn(std::vector<Shape>{
                              {{390, 844}, false}, {{390, 844}, true}, {{540, 960}, false}, {{540, 960}, true},
-                             {{960, 540}, false, false}, {{960, 540}, true, false}, {{1280, 720}, false}, {{1280, 720}, true}}),
+                             {{960, 540}, false}, {{960, 540}, true}, {{1280, 720}, false}, {{1280, 720}, true}}),
                          [](const ::testing::TestParamInfo<Shape>& p) {
                            return std::to_string(p.param.size.w) + "x" + std::to_string(p.param.size.h) +
                                   (p.param.largeText ? "LargeText" : "");

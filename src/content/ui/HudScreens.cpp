@@ -244,11 +244,16 @@ GameObject& CoinCounter(Transform& parent, Vec2 anchor, Vec2 offset) {
   return plate.gameObject();
 }
 
-GameObject& ScreenFrame(Transform& screen, Vec2 panelSize, const char* title) {
+GameObject& ScreenFrame(Transform& screen, Vec2 panelSize, const char* title, Vec2 landscapeSize) {
   // Room for the panel and a margin round it; a landscape screen shows the whole of it a little smaller.
-  screen.gameObject().AddComponent<SafeFrame>().design = panelSize + Vec2{80, 80};
+  auto& frame = screen.gameObject().AddComponent<SafeFrame>();
+  frame.design = panelSize + Vec2{80, 80};
   Backdrop(screen);
   Image& panel = Picture("Panel", screen, kCentre, panelSize, {}, sprite::kPanel, colors::kPanel, true);
+  if (landscapeSize.x > 0) {
+    frame.landscapeDesign = landscapeSize + Vec2{80, 80};
+    Landscape(panel.gameObject(), kCentre, {}, landscapeSize);
+  }
   Text("Title", panel.transform(), kTop, {panelSize.x - 240, 130}, {0, -95}, title, 80, true, colors::kGold);
   return panel.gameObject();
 }

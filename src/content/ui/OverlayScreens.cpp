@@ -351,13 +351,16 @@ GameObject& EndGamePopUp(Transform& screen) {
 
 // A tutorial hint low on the screen, under the ball, so the track ahead stays in view, and between the booster
 // buttons in the lower corners, which stay in reach: a plate with the message on top, the moving picture and
-// the OK button under it. Only the OK button takes presses, so the player can steer right through the rest (it
+// the OK button under it (in a row on a landscape screen). Only the OK button takes presses, so the player can steer right through the rest (it
 // also goes away by itself once the ball rolls).
 GameObject& Hint(Transform& screen, const char* name, const std::string& message, const std::function<void()>& ok,
                  Transform** picture) {
   GameObject& hint = Fill(name, screen);
   Image& plate = Picture("Plate", hint.transform(), kBottom, {560, 520}, {0, 290}, sprite::kPanel, colors::kDim);
-  Text("Message", plate.transform(), kTop, {520, 230}, {0, -130}, message, 38, true);
+  Label& text = Text("Message", plate.transform(), kTop, {520, 230}, {0, -130}, message, 38, true);
+  // A landscape screen has room between its corners for a long, low plate: the message beside the picture.
+  Landscape(plate.gameObject(), kBottom, {0, 230}, {1100, 330});
+  Landscape(text.gameObject(), {0, 0.5f}, {520, 0}, {460, 300});
   *picture = &Node("Picture", plate.transform(), kBottomLeft, {260, 260}, {150, 150}).transform();
   if (ok)
     OnClick(MakeButton("OkButton", plate.transform(), kBottomRight, {200, kMinTouch}, {-125, 90}, "OK", colors::kGreen),
@@ -422,15 +425,30 @@ PauseMenu& BuildPause(Transform& parent) {
   GameObject& screen = Fill("Pause", parent);
   Transform& t = screen.transform();
   auto& pause = screen.AddComponent<PauseMenu>();
-  ScreenFrame(t, {900, 1500}, "PAUSED");
+  // Landscape: the buttons on the left, the sound on the right, so the panel keeps a thumb's sizes.
+  ScreenFrame(t, {900, 1500}, "PAUSED", {1700, 820});
   Ref<PauseMenu> ref = &pause;
-  OnClick(MakeButton("ResumeButton", t, kCentre, {600, 170}, {0, 450}, "RESUME", colors::kGreen, sprite::kPlay),
-          [ref] { if (ref) ref->Close(); });
-  OnClick(MakeButton("RestartButton", t, kCentre, {600, 170}, {0, 250}, "RESTART", colors::kBlue),
-          [ref] { if (ref) ref->Restart(); });
-  OnClick(MakeButton("ExitButton", t, kCentre, {600, 170}, {0, 50}, "MAIN MENU", colors::kRed),
-          [ref] { if (ref) ref->Exit(); });
-  SoundBlock(Node("Sound", t, kCentre, {800, 400}, {0, -330}), 800);
+  const struct {
+    const char* name;
+    const char* caption;
+    Color color;
+    const char* icon;
+    std::function<void()> action;
+  } buttons[] = {
+      {"ResumeButton", "RESUME", colors::kGreen, sprite::kPlay, [ref] { if (ref) ref->Close(); }},
+      {"RestartButton", "RESTART", colors::kBlue, nullptr, [ref] { if (ref) ref->Restart(); }},
+      {"ExitButton", "MAIN MENU", colors::kRed, nullptr, [ref] { if (ref) ref->Exit(); }},
+  };
+  for (size_t i = 0; i < std::size(buttons); ++i) {
+    const float step = static_cast<float>(i);
+    Button& b = MakeButton(buttons[i].name, t, kCentre, {600, 170}, {0, 450 - 200 * step}, buttons[i].caption,
+                           buttons[i].color, buttons[i].icon);
+    Landscape(b.gameObject(), kCentre, {-420, 150 - 190 * step});
+    OnClick(b, buttons[i].action);
+  }
+  GameObject& sound = Node("Sound", t, kCentre, {800, 400}, {0, -330});
+  SoundBlock(sound, 800);
+  Landscape(sound, kCentre, {420, -80});
   return pause;
 }
 
@@ -438,12 +456,14 @@ ShopUI& BuildShop(Transform& parent) {
   GameObject& screen = Fill("Shop", parent);
   Transform& t = screen.transform();
   auto& shop = screen.AddComponent<ShopUI>();
-  GameObject& frame = ScreenFrame(t, {1000, 1760}, "SHOP");
+  // Landscape: the four booster packs in one row, the balls under them.
+  GameObject& frame = ScreenFrame(t, {1000, 1760}, "SHOP", {1840, 1280});
   Transform& f = frame.transform();
   auto& status = frame.AddComponent<ShopStatus>();
   status.receipt = &Text("Receipt", f, kBottom, {900, 70}, {0, 45}, "", 44, true, colors::kGold);
-  CoinCounter(f, kTopLeft, {190, -95 - 130});
-  Text("BoostersTitle", f, kTop, {900, 80}, {0, -300}, "Boosters", 52, true);
+  Landscape(CoinCounter(f, kTopLeft, {190, -95 - 130}), kTopLeft, {190, -95});
+  Landscape(Text("BoostersTitle", f, kTop, {900, 80}, {0, -300}, "Boosters", 52, true).gameObject(), kTop,
+            {0, -215});
   const auto packs = catalogues::BoosterPacks();
   for (size_t i = 0; i < packs.size(); ++i) {
     const catalogues::BoosterPack& pack = packs[i];
@@ -454,13 +474,14 @@ ShopUI& BuildShop(Transform& parent) {
     count.type = pack.booster;
     Button& buy = ShopCard(f, std::string(shield ? "Shield" : "Magnet") + std::to_string(pack.amount), at,
                            shield ? sprite::kShield : sprite::kMagnet, Color::White(), line, pack.cost, &count.label);
+    Landscape(buy.transform().parent()->gameObject(), kTop, {-675 + 450 * static_cast<float>(i), -470});
     auto& seller = buy.gameObject().AddComponent<ShopBooster>();
     seller.title = line;
     seller.booster = pack.booster;
     seller.amount = pack.amount;
     seller.cost = pack.cost;
   }
-  Text("SkinsTitle", f, kTop, {900, 80}, {0, -1180}, "Balls", 52, true);
+  Landscape(Text("SkinsTitle", f, kTop, {900, 80}, {0, -1180}, "Balls", 52, true).gameObject(), kTop, {0, -720});
   const auto skins = catalogues::SkinOffers();
   // Four small cards in a row below the boosters.
   for (size_t i = 0; i < skins.size(); ++i) {
@@ -468,6 +489,7 @@ ShopUI& BuildShop(Transform& parent) {
     const float x = -345 + 230 * static_cast<float>(i);
     Image& card = Picture(std::string("Skin") + catalogues::SkinName(offer.skin), f, kTop, {215, 430}, {x, -1460},
                           sprite::kPanel, colors::kPlate);
+    Landscape(card.gameObject(), kTop, {x, -985});
     Transform& c = card.transform();
     Picture("Ball", c, kTop, {150, 150}, {0, -100}, sprite::kCircle, catalogues::SkinColor(offer.skin));
     Text("Name", c, kTop, {210, 60}, {0, -210}, catalogues::SkinName(offer.skin), 32, true);
@@ -498,7 +520,8 @@ DailyTasksUI& BuildQuests(Transform& parent) {
 ScreenUI& BuildSettings(GameObject& screen, PopUpsUI& popUps, bool tuning) {
   Transform& t = screen.transform();
   auto& ui = screen.AddComponent<ScreenUI>();
-  GameObject& frame = ScreenFrame(t, {1000, 1600}, "SETTINGS");
+  // Landscape: the pages on the left, the buttons under them in portrait stacked on the right.
+  GameObject& frame = ScreenFrame(t, {1000, 1600}, "SETTINGS", {1500, 1380});
   Transform& f = frame.transform();
 
   // The player's own settings; the ball and camera tuning, for testing, has a tab of its own only when asked for.
@@ -506,6 +529,8 @@ ScreenUI& BuildSettings(GameObject& screen, PopUpsUI& popUps, bool tuning) {
   std::vector<TabSpec> tabs = {{"Game", "GAME"}, {"Controls", "CONTROLS"}, {"Access", "ACCESS"}};
   if (tuning) tabs.push_back({"Tuning", "TUNING"});
   TabPages(f, pages, {0, -240}, 140, tabs);
+  Landscape(pages, kTop, {-250, -830});
+  Landscape(f.Find("Tabs")->gameObject(), kTop, {-250, -240});
   Transform& game = *pages.transform().GetChild(0);
   SoundBlock(Node("Sound", game, kTop, {kPageWidth, 400}, {0, -200}), kPageWidth);
   BuildPlayPage(game);
@@ -518,12 +543,21 @@ ScreenUI& BuildSettings(GameObject& screen, PopUpsUI& popUps, bool tuning) {
   if (tuning) BuildTuningPage(*pages.transform().GetChild(3));
 
   Ref<PopUpsUI> pops = &popUps;
-  OnClick(MakeButton("AboutButton", f, kBottom, {280, 130}, {-310, 110}, "ABOUT", colors::kBlue),
-          [pops] { if (pops) pops->ShowAbout(); });
-  OnClick(MakeButton("RestartButton", f, kBottom, {280, 130}, {0, 110}, "RESTART", colors::kPurple),
-          [pops] { if (pops) pops->ShowRestart(); });
-  OnClick(MakeButton("MenuButton", f, kBottom, {280, 130}, {310, 110}, "NEW GAME", colors::kRed),
-          [pops] { if (pops) pops->ShowApprove(); });
+  const struct {
+    const char* name;
+    const char* caption;
+    Color color;
+    void (PopUpsUI::*show)();
+  } buttons[] = {{"AboutButton", "ABOUT", colors::kBlue, &PopUpsUI::ShowAbout},
+                 {"RestartButton", "RESTART", colors::kPurple, &PopUpsUI::ShowRestart},
+                 {"MenuButton", "NEW GAME", colors::kRed, &PopUpsUI::ShowApprove}};
+  for (size_t i = 0; i < std::size(buttons); ++i) {
+    const float step = static_cast<float>(i);
+    Button& b = MakeButton(buttons[i].name, f, kBottom, {280, 130}, {-310 + 310 * step, 110}, buttons[i].caption,
+                           buttons[i].color);
+    Landscape(b.gameObject(), kTop, {540, -500 - 200 * step});
+    OnClick(b, [pops, show = buttons[i].show] { if (pops) (pops.Get()->*show)(); });
+  }
   Ref<ScreenUI> ref = &ui;
   OnClick(CloseButton(f), [ref] { if (ref) ref->Close(); });
   return ui;
