@@ -47,13 +47,13 @@ class LayoutFixture : public gamecore_test::GameCoreTest {
  protected:
   LayoutFixture() { engine::SetDeviceBackend(&touchScreen_); }
   // A phone with a keyboard that has been used: every control of the settings is on show.
-  void Load(Size size) {
+  void Load(Size size, bool tuning = false) {
     engine::MarkKeysUsed();
     engine::InputFeed::SetScreenSize(size.w, size.h);
     Player::SetUpFromZero();
     PlayerPrefs::SetInt("days", 1);
     world->AddScene({"Boot", [] {}});
-    world->AddScene({"Level1", [] { gamecore_test::BuildLevelWithUi(1); }});
+    world->AddScene({"Level1", [tuning] { gamecore_test::BuildLevelWithUi(1, tuning); }});
     world->RequestLoad(1);
     RunFor(0.1f);
   }
@@ -151,9 +151,12 @@ TEST_P(Layout, EveryScreenKeepsItsButtonsApartAndEverythingOnScreenAndInItsBox) 
     std::function<void()> then;
     // The HUD left live under the screen, when it is one.
     const char* over = nullptr;
+    // Built with the tuning tab, as for testing the feel of the game.
+    bool tuning = false;
   };
   const std::string settings = "Canvas/Settings/Panel/";
   const std::string controls = settings + "Pages/Controls/Tabs/";
+  const std::string tuning = settings + "Pages/Tuning/Tabs/";
   const auto pops = [](void (PopUpsUI::*show)()) {
     return [show] { (Screen<PopUpsUI>("Canvas/PopUps").*show)(); };
   };
@@ -172,6 +175,9 @@ TEST_P(Layout, EveryScreenKeepsItsButtonsApartAndEverythingOnScreenAndInItsBox) 
       {"Canvas/Settings/", {paths::kSettingsButton, settings + "Tabs/ControlsTab", controls + "MovingTab"}, {}},
       {"Canvas/Settings/", {paths::kSettingsButton, settings + "Tabs/ControlsTab", controls + "ActionsTab"}, {}},
       {"Canvas/Settings/", {paths::kSettingsButton, settings + "Tabs/AccessTab"}, {}},
+      {"Canvas/Settings/", {paths::kSettingsButton, settings + "Tabs/TuningTab"}, {}, nullptr, true},
+      {"Canvas/Settings/", {paths::kSettingsButton, settings + "Tabs/TuningTab", tuning + "CameraTab"}, {}, nullptr,
+       true},
       {"Canvas/DailyReward/", {}, [] { Screen<DailyRewardUI>("Canvas/DailyReward").Open(); }},
       {"Canvas/Chest/", {}, [] { Screen<ChestUI>("Canvas/Chest").Open(); }},
       {"Canvas/LevelEnd/WinPanel/", {paths::kPlayButton},
@@ -193,7 +199,7 @@ TEST_P(Layout, EveryScreenKeepsItsButtonsApartAndEverythingOnScreenAndInItsBox) 
     NewRun();
     PlayerOptions::SaveLargeText(shape.largeText);
     content::ApplyPlayerLooks();
-    Load(shape.size);
+    Load(shape.size, c.tuning);
     for (const std::string& button : c.presses) Press(button);
     if (c.then) c.then();
     RunFor(1.0f);

@@ -149,8 +149,8 @@ void BuildBallPage(GameObject& page) {
   ball.fricSlider = &TuningSlider(t, "Friction", "Friction", 2, 0, 2, &ball.fricText);
   ball.maxAVSlider = &TuningSlider(t, "MaxAV", "Spin limit", 3, 5, 60, &ball.maxAVText);
   // Each drop-down says what it sets: how steering moves the ball, and how each push is handed to the body.
-  Text("MoveModeCaption", t, kTopLeft, {400, 60}, {230, -630}, "Steering pushes by", 34, true);
-  Text("ForceModeCaption", t, kTopRight, {400, 60}, {-230, -630}, "Each push acts as", 34, true);
+  Text("MoveModeCaption", t, kTopLeft, {400, 60}, {230, -620}, "Steering pushes by", kMinFont, true);
+  Text("ForceModeCaption", t, kTopRight, {400, 60}, {-230, -620}, "Each push acts as", kMinFont, true);
   ball.moveMode = &MakeDropdown("MoveMode", t, kTopLeft, {400, 110}, {230, -710}, {"Force", "Torque", "Forward"});
   ball.forceMode = &MakeDropdown("ForceMode", t, kTopRight, {400, 110}, {-230, -710},
                                  {"Force", "Acceleration", "Impulse", "VelocityChange"});
@@ -202,10 +202,11 @@ void TabPages(Transform& parent, GameObject& pages, Vec2 offset, float height, s
     Image& tab = Picture(std::string(specs[i].page) + "Tab", tabs.transform(), kCentre, {width - 20, height - 10},
                          {x, 0}, sprite::kPill, i == 0 ? colors::kOrange : colors::kPlate, true);
     tab.gameObject().AddComponent<Quorvane::TabSystem::TabButton>();
-    // Bold capitals take about 0.78 of the font size each; a long caption on a narrow tab gets a smaller font.
+    // Bold capitals take about 0.78 of the font size each; a long caption on a narrow tab gets a smaller font,
+    // never below the smallest a thumb's player reads.
     const float fit = (width - 40) / (0.78f * static_cast<float>(std::string_view(specs[i].caption).size()));
-    Text("Text", tab.transform(), kCentre, {width - 40, height - 20}, {}, specs[i].caption,
-         static_cast<int>(std::min(46.0f, fit)), true);
+    Text("Text", tab.transform(), kCentre, {width - 16, height - 20}, {}, specs[i].caption,
+         static_cast<int>(std::clamp(fit, static_cast<float>(kMinFont), 46.0f)), true);
     GameObject& page = Fill(specs[i].page, pages.transform());
     group.tabPages.emplace_back(&page);
     if (i > 0) page.SetActive(false);

@@ -166,13 +166,14 @@ Toggle& MakeToggle(const std::string& name, Transform& parent, Vec2 anchor, Vec2
 
 Dropdown& MakeDropdown(const std::string& name, Transform& parent, Vec2 anchor, Vec2 size, Vec2 offset,
                        std::vector<std::string> options) {
+  size.y = std::max(size.y, kMinTouch);
   GameObject& obj = Node(name, parent, anchor, size, offset);
   Image& background = obj.AddComponent<Image>();
   background.sprite = sprite::kPill;
   background.color = colors::kPlate;
   Dropdown& dropdown = obj.AddComponent<Dropdown>();
   dropdown.targetGraphic = &background;
-  dropdown.itemHeight = 110;
+  dropdown.itemHeight = kMinTouch;
   dropdown.itemFontSize = 44;
   dropdown.captionText = &Text("Label", obj.transform(), kCentre, {size.x - 120, size.y}, {-30, 0}, "", 44, true);
   Picture("Arrow", obj.transform(), {1, 0.5f}, {60, 60}, {-55, 0}, sprite::kArrowDown, Color::White());

@@ -109,6 +109,7 @@ Slider& ProgressBar(const std::string& name, Transform& parent, Vec2 anchor, Vec
 // wraps onto a second line past that.
 Toggle& MakeToggle(const std::string& name, Transform& parent, Vec2 anchor, Vec2 offset, const std::string& caption,
                    bool isOn, float width = 560);
+// A drop-down at least a finger high, its options as high.
 Dropdown& MakeDropdown(const std::string& name, Transform& parent, Vec2 anchor, Vec2 size, Vec2 offset,
                        std::vector<std::string> options);
 // Runs `action` on every click of `button`.
