@@ -28,10 +28,12 @@
 #include "engine/AnalyticsStore.h"
 #include "engine/AudioMixer.h"
 #include "engine/DataDir.h"
+#include "engine/DeviceBackend.h"
 #include "engine/InputSystem.h"
 #include "engine/PrefsStore.h"
 #include "engine/ScriptRunner.h"
 #include "engine/World.h"
+#include "frontend/TouchScreen.h"
 #include "frontend/Window.h"
 #include "platform/AnalyticsService.h"
 #include "platform/Calendar.h"
@@ -106,6 +108,14 @@ bool Finished(const Options& o, const engine::World& world, long frames) {
 
 }  // namespace
 
+#ifndef __EMSCRIPTEN__
+// A desktop's window: a touch screen when the video layer knows one; no buzz or wake lock to give.
+class WindowDevice : public DeviceBackend {
+ public:
+  bool HasTouch() const override { return frontend::HasTouchScreen(); }
+};
+#endif
+
 struct GameLoop::State {
   Options o;
   std::optional<ReplayPlayer> replay;
@@ -129,6 +139,7 @@ struct GameLoop::State {
   std::chrono::steady_clock::time_point next, last;
 #ifndef __EMSCRIPTEN__
   std::jthread sounds;
+  WindowDevice device;
 #endif
 };
 
@@ -181,6 +192,10 @@ bool GameLoop::Start() {
     }
   }
   if (!s.window) Screen::SetSize(o.width, o.height);
+#ifndef __EMSCRIPTEN__
+  // The browser's page has installed its own.
+  if (s.window) engine::SetDeviceBackend(&s.device);
+#endif
   const auto& [left, top, right, bottom] = o.safeArea;
   if (!Screen::SetSafeInsets({static_cast<float>(left), static_cast<float>(top), static_cast<float>(right),
                               static_cast<float>(bottom)}))
@@ -330,6 +345,9 @@ int GameLoop::Finish() {
   }
   s.world.reset();
   s.stores.reset();
+#ifndef __EMSCRIPTEN__
+  if (s.window) engine::SetDeviceBackend(nullptr);
+#endif
   Log::SetFile("");
   return s.exitCode;
 }

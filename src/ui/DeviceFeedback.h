@@ -1,7 +1,8 @@
 #pragma once
 // What the device does beside the picture and the sound while a level is played: the screen is kept awake
-// from the start of play until the level ends, the game pauses or goes back to the menu, and a short buzz
-// marks a lost ball, a checkpoint and the finish when the player's Vibration setting is on.
+// from the start of play until the level is won or lost or the game goes back to the menu (the pause menu
+// keeps it on: the level is still there to go back to), and a short buzz marks a lost ball, a checkpoint and
+// the finish when the player's Vibration setting is on.
 
 #include "core/GameState.h"
 #include "platform/Component.h"
