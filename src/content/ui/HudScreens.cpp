@@ -166,8 +166,8 @@ void BuildGameplay(GameObject& gameplay, const Overlays& overlays, int level) {
   hop.gameObject().AddComponent<HopButton>();
   // A left-handed player's thumb buttons are on the left, the magnet's under the hop still.
   auto& hand = gameplay.AddComponent<HandedLayout>();
-  for (GameObject* b : {&hop.gameObject(), &boosters.boosterShield->gameObject(), &boosters.boosterMagnet->gameObject()})
-    hand.mirrored.emplace_back(b->GetComponent<RectTransform>());
+  Component* thumbButtons[] = {&hop, boosters.boosterShield.Get(), boosters.boosterMagnet.Get()};
+  for (Component* b : thumbButtons) hand.mirrored.emplace_back(b->gameObject().GetComponent<RectTransform>());
 
   GameObject& size = Node("SizeIndicator", t, kTopLeft, {160, 160}, {130, -440});
   auto& indicator = size.AddComponent<BoosterSize>();

@@ -352,8 +352,8 @@ GameObject& EndGamePopUp(Transform& screen) {
 
 // A tutorial hint low on the screen, under the ball, so the track ahead stays in view, and between the booster
 // buttons in the lower corners, which stay in reach: a plate with the message on top, the moving picture and
-// the OK button under it (in a row on a landscape screen). Only the OK button takes presses, so the player can steer right through the rest (it
-// also goes away by itself once the ball rolls).
+// the OK button under it (in a row on a landscape screen). Only the OK button takes presses, so the player
+// can steer right through the rest (it also goes away by itself once the ball rolls).
 GameObject& Hint(Transform& screen, const char* name, const std::string& message, const std::function<void()>& ok,
                  Transform** picture) {
   GameObject& hint = Fill(name, screen);
@@ -400,8 +400,8 @@ GameObject& KeysHint(Transform& screen, const std::function<void()>& ok) {
 // The touch hint: a finger dragging up from low on the screen.
 GameObject& FingerHint(Transform& screen, const std::function<void()>& ok) {
   Transform* picture = nullptr;
-  GameObject& hint = Hint(screen, "TutorMobile", "Put a finger low on the screen and drag up to roll, sideways to steer",
-                         ok, &picture);
+  GameObject& hint =
+      Hint(screen, "TutorMobile", "Put a finger low on the screen and drag up to roll, sideways to steer", ok, &picture);
   auto& animation = hint.AddComponent<HintAnimation>();
   Picture("Ring", *picture, kCentre, {110, 110}, {0, -70}, sprite::kCircle, {1, 1, 1, 0.3f});
   animation.mover = Picture("Finger", *picture, kCentre, {120, 120}, {0, -80}, sprite::kFinger, Color::White())
