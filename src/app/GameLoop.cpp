@@ -22,15 +22,18 @@
 #include "app/UiDump.h"
 #include "content/LevelLibrary.h"
 #include "content/Scenes.h"
+#include "content/ui/BuildLevelUi.h"
 #include "content/sounds/SoundSynth.h"
 #include "engine/Allocator.h"
 #include "engine/AnalyticsStore.h"
 #include "engine/AudioMixer.h"
 #include "engine/DataDir.h"
+#include "engine/DeviceBackend.h"
 #include "engine/InputSystem.h"
 #include "engine/PrefsStore.h"
 #include "engine/ScriptRunner.h"
 #include "engine/World.h"
+#include "frontend/TouchScreen.h"
 #include "frontend/Window.h"
 #include "platform/AnalyticsService.h"
 #include "platform/Calendar.h"
@@ -105,6 +108,14 @@ bool Finished(const Options& o, const engine::World& world, long frames) {
 
 }  // namespace
 
+#ifndef __EMSCRIPTEN__
+// A desktop's window: a touch screen when the video layer knows one; no buzz or wake lock to give.
+class WindowDevice : public DeviceBackend {
+ public:
+  bool HasTouch() const override { return frontend::HasTouchScreen(); }
+};
+#endif
+
 struct GameLoop::State {
   Options o;
   std::optional<ReplayPlayer> replay;
@@ -121,12 +132,14 @@ struct GameLoop::State {
   std::optional<Autopilot> autopilot;
   std::optional<engine::ScriptRunner> script;
   long frames = 0;
+  bool pictureShown = false;
   int exitCode = 0;
   // Set once Start has got the run going; only a run that went has quit steps and a final save.
   bool running = false, finished = false;
   std::chrono::steady_clock::time_point next, last;
 #ifndef __EMSCRIPTEN__
   std::jthread sounds;
+  WindowDevice device;
 #endif
 };
 
@@ -179,10 +192,15 @@ bool GameLoop::Start() {
     }
   }
   if (!s.window) Screen::SetSize(o.width, o.height);
+#ifndef __EMSCRIPTEN__
+  // The browser's page has installed its own.
+  if (s.window) engine::SetDeviceBackend(&s.device);
+#endif
   const auto& [left, top, right, bottom] = o.safeArea;
   if (!Screen::SetSafeInsets({static_cast<float>(left), static_cast<float>(top), static_cast<float>(right),
                               static_cast<float>(bottom)}))
     Log::Warning("The safe area leaves no screen: ignored");
+  content::ShowTuningTab(o.tuning);
   s.dumps = o.uiDumps;
   std::sort(s.dumps.begin(), s.dumps.end());
   // Without a window of its own a non-headless run still keeps to the clock, so it sounds right.
@@ -303,7 +321,10 @@ void GameLoop::Show(const engine::World& world) {
   for (; s.nextShot < s.shots.size() && world.unscaledTime() >= s.shots[s.nextShot].first - 1e-6; ++s.nextShot)
     s.window->SaveScreenshot(s.shots[s.nextShot].second);
   s.window->Present();
+  s.pictureShown = true;
 }
+
+bool GameLoop::PictureShown() const { return s_->pictureShown; }
 
 void GameLoop::Background() {
   State& s = *s_;
@@ -324,6 +345,9 @@ int GameLoop::Finish() {
   }
   s.world.reset();
   s.stores.reset();
+#ifndef __EMSCRIPTEN__
+  if (s.window) engine::SetDeviceBackend(nullptr);
+#endif
   Log::SetFile("");
   return s.exitCode;
 }

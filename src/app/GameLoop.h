@@ -28,6 +28,8 @@ class GameLoop {
   bool Frame();
   // The page or the app went to the background: pause as a phone does, and write the save now.
   void Background();
+  // Whether the window has shown a picture; the first is the built menu (or level), never a part of it.
+  bool PictureShown() const;
   // Quits the game cleanly (quit steps, final flush) once; returns the exit code.
   int Finish();
 

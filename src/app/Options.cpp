@@ -69,6 +69,7 @@ std::string HelpText() {
          "  --size WxH          the screen's size in pixels, windowed or headless (default 540x960)\n"
          "  --safe-area L,T,R,B pixels kept clear of buttons along each edge (a notch, a gesture bar)\n"
          "  --no-vsync          draw as fast as possible (for measuring)\n"
+         "  --tuning            add the TUNING tab (ball and camera, for testing the feel) to the settings\n"
          "  --screenshot S:FILE.png  save what the window shows at S seconds of game time (repeatable)\n"
          "  --ui-dump S:FILE    write every visible widget as JSON at S seconds of game time (repeatable)\n"
          "  --replay FILE       show a recorded run in the window\n"
@@ -155,6 +156,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         if (auto size = frontend::ParseSize(v)) std::tie(o.width, o.height) = *size;
         else r.error = "--size needs WxH in pixels, got '" + v + "'";
       }
+    } else if (a == "--tuning") {
+      o.tuning = true;
     } else if (a == "--no-vsync") {
       o.vsync = false;
     } else if (a == "--screenshot") {

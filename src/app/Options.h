@@ -39,6 +39,8 @@ struct Options {
   int width = 540;
   int height = 960;
   bool vsync = true;
+  // The settings carry the TUNING tab.
+  bool tuning = false;
   std::vector<std::pair<double, std::string>> screenshots;
   // Interface dumps to write at given game times (with or without the window).
   std::vector<std::pair<double, std::string>> uiDumps;

@@ -68,14 +68,19 @@ class Dumper {
       Walk(child->gameObject(), path + "/" + child->gameObject().name(), scale);
   }
 
-  // Sized as the renderer draws it: the font at the label's on-screen scale, wrapped at its box's width.
+  // Sized as the renderer draws it: the font at the label's on-screen scale and the player's text size,
+  // wrapped at its box's width.
   void AddText(nlohmann::ordered_json& w, const Label& label, const RectTransform& rt, float scale) {
     const RectTransform::Frame f = rt.ComputeFrame();
     const float s = scale * f.axisX.Magnitude();
-    const int pixelSize = static_cast<int>(std::lround(static_cast<float>(label.fontSize) * s));
-    const Vec2 size = measure_.Measure(label.text, f.rect.width * s, pixelSize, label.bold);
+    const Vec2 box{f.rect.width * s, f.rect.height * scale * f.axisY.Magnitude()};
+    const int pixelSize = measure_.FitPixelSize(label.text, box, static_cast<int>(std::lround(label.fontSize * s)),
+                                                static_cast<int>(std::lround(label.fontSize * s * Canvas::textScale)),
+                                                label.bold);
+    const Vec2 size = measure_.Measure(label.text, box.x, pixelSize, label.bold);
     w["text"] = label.text;
     w["textSize"] = {size.x, size.y};
+    w["fontSize"] = pixelSize;
   }
 
   frontend::TextMeasure measure_;

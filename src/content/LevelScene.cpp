@@ -149,6 +149,7 @@ void BuildLevelScene(const LevelDefinition& level, const std::string& nextName) 
   ui.name = level.name;
   ui.nextName = nextName;
   ui.lastLevel = LevelLibrary::kLastLevel;
+  ui.tuning = TuningTabShown();
   BuildLevelUi(ui);
   FollowPlayerLooks();
 }

@@ -107,14 +107,52 @@ void ControlBindings::Set(ControlAction action, PadButton button) {
   bindings_[static_cast<size_t>(action)].pad = button;
 }
 
-std::string_view ControlBindings::SlotText(ControlAction action, Slot slot) const {
+std::string ShownName(KeyCode key) {
+  if (key >= KeyCode::Alpha0 && key <= KeyCode::Alpha9)
+    return std::string(1, static_cast<char>('0' + (static_cast<int>(key) - static_cast<int>(KeyCode::Alpha0))));
+  switch (key) {
+    case KeyCode::None: return "-";
+    case KeyCode::Return: return "Enter";
+    case KeyCode::Escape: return "Esc";
+    case KeyCode::LeftArrow: return "Left arrow";
+    case KeyCode::RightArrow: return "Right arrow";
+    case KeyCode::UpArrow: return "Up arrow";
+    case KeyCode::DownArrow: return "Down arrow";
+    case KeyCode::LeftShift: return "Left Shift";
+    case KeyCode::RightShift: return "Right Shift";
+    case KeyCode::LeftControl: return "Left Ctrl";
+    case KeyCode::RightControl: return "Right Ctrl";
+    default: return std::string(Name(key));
+  }
+}
+
+std::string ShownName(PadButton button) {
+  switch (button) {
+    case PadButton::South: return "A / Cross";
+    case PadButton::East: return "B / Circle";
+    case PadButton::West: return "X / Square";
+    case PadButton::North: return "Y / Triangle";
+    case PadButton::LeftStick: return "Left stick";
+    case PadButton::RightStick: return "Right stick";
+    case PadButton::LeftShoulder: return "Left bumper";
+    case PadButton::RightShoulder: return "Right bumper";
+    case PadButton::DpadUp: return "D-pad up";
+    case PadButton::DpadDown: return "D-pad down";
+    case PadButton::DpadLeft: return "D-pad left";
+    case PadButton::DpadRight: return "D-pad right";
+    case PadButton::None: return "-";
+    default: return std::string(Name(button));
+  }
+}
+
+std::string ControlBindings::SlotText(ControlAction action, Slot slot) const {
   const ControlBinding& b = (*this)[action];
   switch (slot) {
-    case Slot::Key: return Name(b.key);
-    case Slot::AltKey: return Name(b.altKey);
-    case Slot::Pad: return Name(b.pad);
+    case Slot::Key: return ShownName(b.key);
+    case Slot::AltKey: return ShownName(b.altKey);
+    case Slot::Pad: return ShownName(b.pad);
   }
-  return "None";
+  return ShownName(KeyCode::None);
 }
 
 std::string ControlBindings::Clashes() const {
@@ -130,11 +168,11 @@ std::string ControlBindings::Clashes() const {
   };
   for (int k = 1; k < static_cast<int>(KeyCode::Count); ++k) {
     const auto key = static_cast<KeyCode>(k);
-    report(Name(key), [key](const ControlBinding& b) { return b.key == key || b.altKey == key; });
+    report(ShownName(key), [key](const ControlBinding& b) { return b.key == key || b.altKey == key; });
   }
   for (int p = 0; p < static_cast<int>(PadButton::Count); ++p) {
     const auto pad = static_cast<PadButton>(p);
-    report(Name(pad), [pad](const ControlBinding& b) { return b.pad == pad; });
+    report(ShownName(pad), [pad](const ControlBinding& b) { return b.pad == pad; });
   }
   return text;
 }

@@ -25,6 +25,10 @@ struct ControlBinding {
   bool operator==(const ControlBinding&) const = default;
 };
 
+// A key or a pad button as a player names it (the store keeps the engine's names: "Alpha1", "UpArrow").
+std::string ShownName(KeyCode key);
+std::string ShownName(PadButton button);
+
 class ControlBindings {
  public:
   static constexpr size_t kActions = static_cast<size_t>(ControlAction::Count);
@@ -44,8 +48,8 @@ class ControlBindings {
   const ControlBinding& operator[](ControlAction a) const { return bindings_[static_cast<size_t>(a)]; }
   void Set(ControlAction action, Slot slot, KeyCode key);
   void Set(ControlAction action, PadButton button);
-  // What a slot holds, as the page shows it: "Space", "DpadUp", "None".
-  std::string_view SlotText(ControlAction action, Slot slot) const;
+  // What a slot holds, in the words a player reads: "Space", "Up arrow", "1", "D-pad up", "-" for none.
+  std::string SlotText(ControlAction action, Slot slot) const;
   // Every key or button bound to more than one action, one line each ("W: Up, Hop"); empty when none is.
   std::string Clashes() const;
 

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <string>
 
 #include "platform/Log.h"
+#include "platform/Device.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/WorldOwned.h"
 
 namespace {
 constexpr const char* kReducedMotion = "reduced_motion";
@@ -12,9 +16,26 @@ constexpr const char* kSensitivity = "steer_sensitivity";
 constexpr const char* kGhost = "ghost";
 constexpr const char* kSafePalette = "safe_palette";
 constexpr const char* kLargeText = "large_text";
+constexpr const char* kJoystickFixed = "joystick_fixed";
+constexpr const char* kJoystickSize = "joystick_size";
+constexpr const char* kLeftHanded = "left_handed";
+constexpr const char* kVibration = "vibration";
 
 bool Flag(const char* key, bool fallback) { return PlayerPrefs::GetInt(key, fallback ? 1 : 0) != 0; }
 void SaveFlag(const char* key, bool on) { PlayerPrefs::SetInt(key, on ? 1 : 0); }
+
+// The keys already warned about in this run: they are read at every level start.
+WorldOwned<std::set<std::string>> warned;
+
+// A stored whole number in [min, max], else `fallback`, with a warning the first time.
+int Checked(const char* key, int min, int max, int fallback) {
+  const int stored = PlayerPrefs::GetInt(key, fallback);
+  if (stored >= min && stored <= max) return stored;
+  if (warned->insert(key).second)
+    Log::Warning("Stored {0} = {1} is out of range ({2} to {3}); using {4}", key, stored, min, max, fallback);
+  return fallback;
+}
+bool CheckedFlag(const char* key, bool fallback) { return Checked(key, 0, 1, fallback ? 1 : 0) != 0; }
 }  // namespace
 
 bool PlayerOptions::ReducedMotion() { return Flag(kReducedMotion, false); }
@@ -30,6 +51,23 @@ bool PlayerOptions::LargeText() { return Flag(kLargeText, false); }
 void PlayerOptions::SaveLargeText(bool on) {
   SaveFlag(kLargeText, on);
   OnLooksChanged.Invoke();
+}
+
+bool PlayerOptions::JoystickFixed() { return CheckedFlag(kJoystickFixed, false); }
+void PlayerOptions::SaveJoystickFixed(bool on) { SaveFlag(kJoystickFixed, on); }
+bool PlayerOptions::LeftHanded() { return CheckedFlag(kLeftHanded, false); }
+void PlayerOptions::SaveLeftHanded(bool on) { SaveFlag(kLeftHanded, on); }
+bool PlayerOptions::Vibration() { return CheckedFlag(kVibration, Device::HasTouch()); }
+void PlayerOptions::SaveVibration(bool on) { SaveFlag(kVibration, on); }
+
+float PlayerOptions::JoystickSize() {
+  return static_cast<float>(Checked(kJoystickSize, kMinJoystickSize, kMaxJoystickSize, 100)) / 100.0f;
+}
+
+void PlayerOptions::SaveJoystickSize(float factor) {
+  const float percent =
+      std::clamp(factor * 100.0f, static_cast<float>(kMinJoystickSize), static_cast<float>(kMaxJoystickSize));
+  PlayerPrefs::SetInt(kJoystickSize, static_cast<int>(std::lround(percent)));
 }
 
 float PlayerOptions::SteerSensitivity() {

@@ -3,6 +3,10 @@
 // no flashes), "steer_sensitivity" as a whole percentage of the normal steering (50 to 200), "ghost" as 0/1 (the
 // best run's ghost ball and its splits), "safe_palette" as 0/1 (hazards in colours that colour-blind players
 // tell apart, each with its own pattern) and "large_text" as 0/1 (every text of the interface a size larger).
+// The touch controls: "joystick_fixed" as 0/1 (the joystick's base stays put instead of floating where the
+// thumb lands), "joystick_size" as a whole percentage of the normal base (60 to 160) and "left_handed" as 0/1
+// (hop and boosters mirrored); "vibration" as 0/1 (a short buzz on a lost ball, a checkpoint and the finish,
+// on by default on a touch screen). A stored value out of its range reads as the default, with one warning.
 // An absent key reads as the default (motion on, 100%, ghost on, the usual palette and text). Writes are not
 // flushed: they go out with the next flush or at quit. Read them when a scene or an effect starts, not every
 // frame.
@@ -27,4 +31,15 @@ class PlayerOptions {
   static void SaveSafePalette(bool on);
   static bool LargeText();
   static void SaveLargeText(bool on);
+
+  static constexpr int kMinJoystickSize = 60, kMaxJoystickSize = 160;
+  static bool JoystickFixed();
+  static void SaveJoystickFixed(bool on);
+  // 1 is the normal size.
+  static float JoystickSize();
+  static void SaveJoystickSize(float factor);
+  static bool LeftHanded();
+  static void SaveLeftHanded(bool on);
+  static bool Vibration();
+  static void SaveVibration(bool on);
 };

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/DeviceBackend.h"
 #include "engine/InputFeed.h"
 #include "engine/InputSystem.h"
 #include "platform/Log.h"
@@ -146,12 +147,14 @@ void PointerUp(float x, float y, int button, bool touch, int pointer) {
 }
 KeyCode DeviceKey(KeyCode key, bool down) {
   if (!engine::World::Exists()) return KeyCode::None;
+  if (down) MarkKeysUsed();
   const KeyCode routed = engine::InputOf(engine::World::Current()).RouteKey(key, down);
   Feed({down ? Kind::KeyDown : Kind::KeyUp, routed, {}, 0, false, key, PadButton::None});
   return routed;
 }
 KeyCode PadPress(PadButton button, bool down) {
   if (!engine::World::Exists()) return KeyCode::None;
+  if (down) MarkPadUsed();
   const KeyCode routed = engine::InputOf(engine::World::Current()).RoutePad(button, down);
   Feed({down ? Kind::KeyDown : Kind::KeyUp, routed, {}, 0, false, KeyCode::None, button});
   return routed;

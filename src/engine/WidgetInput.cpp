@@ -123,7 +123,10 @@ bool JoystickDrag::Hold(Vec2 value) {
   if (!held_) {
     const Rect r = area->WorldRect();
     auto free = [&](Vec2 at) { return ui::PointerRouter::HandlerAt(at) == &joystick->gameObject(); };
-    down_ = ToScreen(canvas, {r.x + r.width * pressAt_.x, r.y + r.height * pressAt_.y});
+    // A fixed joystick reads the drag from its resting base, so the finger goes down there.
+    const RectTransform* base = joystick->background.Get();
+    if (!joystick->floating && base) down_ = ToScreen(canvas, base->WorldCenter());
+    else down_ = ToScreen(canvas, {r.x + r.width * pressAt_.x, r.y + r.height * pressAt_.y});
     if (!free(down_)) down_ = ToScreen(canvas, area->WorldCenter());
     if (!free(down_)) return true;
     InputFeed::PointerDown(down_.x, down_.y, 0, false, pointer_);

@@ -60,4 +60,12 @@ Vec2 TextMeasure::Measure(std::string_view text, float boxWidth, int pixelSize, 
   return {widest, height};
 }
 
+int TextMeasure::FitPixelSize(std::string_view text, Vec2 box, int normal, int wanted, bool bold) {
+  for (int px = wanted; px > normal; --px) {
+    const Vec2 size = Measure(text, box.x, px, bold);
+    if (size.x <= box.x + 0.5f && size.y <= box.y + 0.5f) return px;
+  }
+  return normal;
+}
+
 }  // namespace frontend

@@ -21,6 +21,10 @@ class TextMeasure {
   bool ok() const { return faces_[1] != nullptr; }
   // Width of the widest line and height of the block, in pixels, for text wrapped at `boxWidth` pixels.
   Vec2 Measure(std::string_view text, float boxWidth, int pixelSize, bool bold);
+  // The size a label is drawn at when the player asks for larger text: `wanted` where the text still fits its
+  // `box` (pixels) there, else the largest size down to `normal` that does. A box too small even at `normal`
+  // keeps `normal`, so the layout checks see it run over.
+  int FitPixelSize(std::string_view text, Vec2 box, int normal, int wanted, bool bold);
 
  private:
   float Advance(uint32_t codepoint, int pixelSize, bool bold);

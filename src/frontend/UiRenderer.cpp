@@ -437,7 +437,15 @@ void UiRenderer::DrawLabel(const Label& label, const RectTransform::Frame& f, fl
   Color c = Tinted(label);
   if (c.a <= 0 || label.text.empty()) return;
   const float s = scale * f.axisX.Magnitude();
-  const int pixelSize = static_cast<int>(std::lround(static_cast<float>(label.fontSize) * s * Canvas::textScale));
+  const int normal = static_cast<int>(std::lround(static_cast<float>(label.fontSize) * s));
+  const int wanted = static_cast<int>(std::lround(static_cast<float>(label.fontSize) * s * Canvas::textScale));
+  // Larger text grows where its box has room for it; only the player's choice costs the measuring.
+  int pixelSize = normal;
+  if (wanted > normal) {
+    if (!measure_) measure_.emplace();
+    pixelSize = measure_->FitPixelSize(label.text, {f.rect.width * s, f.rect.height * scale * f.axisY.Magnitude()},
+                                       normal, wanted, label.bold);
+  }
   const float len = f.axisX.Magnitude();
   Text(label.text.data(), label.text.size(), f.origin * scale, f.axisX * (scale / std::max(len, 1e-6f)),
        f.axisY * (scale / std::max(f.axisY.Magnitude(), 1e-6f)),

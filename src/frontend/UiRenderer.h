@@ -24,6 +24,7 @@
 
 #include "frontend/FontAtlas.h"
 #include "frontend/RehearsalGate.h"
+#include "frontend/TextMeasure.h"
 #include "frontend/Shader.h"
 #include "platform/Material.h"
 #include "platform/Math.h"
@@ -130,6 +131,8 @@ class UiRenderer {
   RehearsalGate rehearsal_;
   std::vector<Run> runs_;
   FontAtlas font_;
+  // Sizes larger text to its boxes, by the same measure as the interface dump; opened when first needed.
+  std::optional<TextMeasure> measure_;
   unsigned vao_ = 0, vbo_ = 0;
   size_t vboCapacity_ = 0;
   // Vertices in the order given, and in the order drawn.

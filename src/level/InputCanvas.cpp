@@ -4,7 +4,9 @@
 #include "core/GameStateManager.h"
 #include "platform/Log.h"
 #include "platform/ui/Image.h"
+#include "core/PlayerOptions.h"
 #include "platform/ui/Joystick.h"
+#include "platform/ui/RectTransform.h"
 
 void InputCanvas::OnEnable() { GameStateManager::OnAfterStateChanged.Add(this, &InputCanvas::CheckState); }
 
@@ -21,9 +23,27 @@ void InputCanvas::Start() {
 }
 
 void InputCanvas::ShowInput(bool show) {
+  if (show) ApplyPlayerChoice();
   if (inputPanel) inputPanel->SetActive(show);
   for (const Ref<Image>& image : visual)
     if (image) image->color = Color::Clear();
+}
+
+void InputCanvas::ApplyPlayerChoice() {
+  Joystick* stick = joystick.Get();
+  RectTransform* base = stick ? stick->background.Get() : nullptr;
+  auto* area = stick ? stick->gameObject().GetComponent<RectTransform>() : nullptr;
+  if (!base || !area) return;
+  if (builtSide_ <= 0) builtSide_ = base->sizeDelta.x;
+  const float side = builtSide_ * PlayerOptions::JoystickSize();
+  base->sizeDelta = {side, side};
+  stick->floating = !PlayerOptions::JoystickFixed();
+  if (!stick->floating) {
+    const Rect r = area->rect();
+    const float across = PlayerOptions::LeftHanded() ? 0.75f : 0.25f;
+    base->SetPivotInParent({r.x + r.width * across, r.y + r.height * 0.35f});
+  }
+  base->gameObject().SetActive(!stick->floating);
 }
 
 void InputCanvas::CheckState(GameState state) {

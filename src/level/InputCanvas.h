@@ -1,6 +1,9 @@
 #pragma once
-// The input panel carrying the floating joystick. It hands the joystick to the settings, where the ball finds
-// it, and opens when a level starts, with the joystick's pictures fully transparent: it steers but is unseen.
+// The input panel carrying the joystick. It hands the joystick to the settings, where the ball finds it, and
+// opens when a level starts, with the joystick's pictures fully transparent: it steers but is unseen, but for
+// the ring and knob drawn over them while it is held, or always when the player chose a fixed joystick. It
+// gives the joystick the player's kind and size as it opens; a fixed one rests low on the thumb's side (the
+// right for a left-handed player, whose buttons are on the left).
 
 #include <vector>
 
@@ -30,4 +33,8 @@ class InputCanvas : public StaticInstance<InputCanvas> {
 
  private:
   void CheckState(GameState state);
+  void ApplyPlayerChoice();
+
+  // The base's side as built: the normal size.
+  float builtSide_ = 0;
 };

@@ -1,8 +1,10 @@
 #include "platform/Text.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace Text {
 std::string ToText(bool v) { return v ? "True" : "False"; }
@@ -34,7 +36,10 @@ std::string Shortest(T v, int maxDigits) {
   char buf[40];
   for (int digits = 1;; ++digits) {
     std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(v));
-    if (digits >= maxDigits || static_cast<T>(std::strtod(buf, nullptr)) == v) return buf;
+    // "%g" writes ten as 1e+01 at one digit: a figure of everyday size waits for the digits that spell it out.
+    const bool everyday = std::fabs(static_cast<double>(v)) >= 1e-4 && std::fabs(static_cast<double>(v)) < 1e15;
+    const bool spelt = !everyday || std::strchr(buf, 'e') == nullptr;
+    if (digits >= maxDigits || (spelt && static_cast<T>(std::strtod(buf, nullptr)) == v)) return buf;
   }
 }
 }  // namespace
@@ -42,6 +47,17 @@ std::string Shortest(T v, int maxDigits) {
 std::string ToText(float v) { return Shortest(v, 9); }
 std::string ToText(double v) { return Shortest(v, 17); }
 #endif
+
+std::string Decimal(double v, int decimals) {
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+  std::string text = buf;
+  if (text.find('.') != std::string::npos) {
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+  }
+  return text == "-0" ? "0" : text;
+}
 
 std::string FormatList(std::string_view pattern, const std::string* args, int count) {
   std::string out;

@@ -20,6 +20,9 @@ std::string ToText(double v);
 inline std::string ToText(std::string_view v) { return std::string(v); }
 inline std::string ToText(const std::string& v) { return v; }
 inline std::string ToText(const char* v) { return v; }
+// A number as a player reads it: at most `decimals` decimals, no trailing zeros, never an exponent ("10",
+// "0.6", "23.46").
+std::string Decimal(double v, int decimals);
 // Anything with its own ToString(): vectors, rotations.
 template <class T>
   requires requires(const T& t) { { t.ToString() } -> std::convertible_to<std::string>; }

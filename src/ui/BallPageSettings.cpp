@@ -34,12 +34,12 @@ void BallPageSettings::OnDestroy() {
 
 void BallPageSettings::SetUpSlider(const Ref<Slider>& slider, const Ref<Label>& text, float value) {
   if (slider) slider->SetValueWithoutNotify(value);
-  if (text) text->text = Text::ToText(value);
+  if (text) text->text = Text::Decimal(value, 2);
 }
 
 float BallPageSettings::SliderNewValue(const Ref<Slider>& slider, const Ref<Label>& text) {
   const float value = slider->value();
-  if (text) text->text = Text::ToText(value);
+  if (text) text->text = Text::Decimal(value, 2);
   return value;
 }
 

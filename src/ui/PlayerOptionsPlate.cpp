@@ -21,12 +21,17 @@ constexpr Flag kFlags[] = {
     {&PlayerOptionsPlate::safePalette, &PlayerOptions::SafePalette, &PlayerOptions::SaveSafePalette,
      "Colour-blind-safe palette"},
     {&PlayerOptionsPlate::largeText, &PlayerOptions::LargeText, &PlayerOptions::SaveLargeText, "Larger text"},
+    {&PlayerOptionsPlate::vibration, &PlayerOptions::Vibration, &PlayerOptions::SaveVibration, "Vibration"},
+    {&PlayerOptionsPlate::joystickFixed, &PlayerOptions::JoystickFixed, &PlayerOptions::SaveJoystickFixed,
+     "Fixed joystick"},
+    {&PlayerOptionsPlate::leftHanded, &PlayerOptions::LeftHanded, &PlayerOptions::SaveLeftHanded, "Left-handed"},
 };
 
 }  // namespace
 
 void PlayerOptionsPlate::Start() {
   if (sensitivity) sensitivity->onValueChanged.Add(this, &PlayerOptionsPlate::ChangeSensitivity);
+  if (joystickSize) joystickSize->onValueChanged.Add(this, &PlayerOptionsPlate::ChangeJoystickSize);
   for (const Flag& f : kFlags)
     if (Toggle* toggle = (this->*f.toggle).Get())
       toggle->onValueChanged.Add(this, std::function<void(bool)>([f](bool isOn) {
@@ -37,12 +42,14 @@ void PlayerOptionsPlate::Start() {
 
 void PlayerOptionsPlate::OnEnable() {
   if (sensitivity) sensitivity->SetValueWithoutNotify(PlayerOptions::SteerSensitivity() * 100.0f);
+  if (joystickSize) joystickSize->SetValueWithoutNotify(PlayerOptions::JoystickSize() * 100.0f);
   for (const Flag& f : kFlags)
     if (Toggle* toggle = (this->*f.toggle).Get()) toggle->SetIsOnWithoutNotify(f.read());
 }
 
 void PlayerOptionsPlate::OnDestroy() {
   if (sensitivity) sensitivity->onValueChanged.Remove(this, &PlayerOptionsPlate::ChangeSensitivity);
+  if (joystickSize) joystickSize->onValueChanged.Remove(this, &PlayerOptionsPlate::ChangeJoystickSize);
   for (const Flag& f : kFlags)
     if (Toggle* toggle = (this->*f.toggle).Get()) toggle->onValueChanged.Remove(static_cast<const void*>(this));
 }
@@ -51,3 +58,5 @@ void PlayerOptionsPlate::ChangeSensitivity(float percent) {
   // A drag reports every step, so this stays out of the log.
   PlayerOptions::SaveSteerSensitivity(percent / 100.0f);
 }
+
+void PlayerOptionsPlate::ChangeJoystickSize(float percent) { PlayerOptions::SaveJoystickSize(percent / 100.0f); }

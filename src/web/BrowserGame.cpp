@@ -1,6 +1,7 @@
 // The browser's side of a run: the page owns the loop and calls one frame per animation frame; the game never
 // blocks it. The page also tells the game when it is hidden, so the game pauses and writes its save before the
-// page syncs the save to IndexedDB.
+// page syncs the save to IndexedDB. The game tells the page when its first picture is up (the page keeps the
+// canvas hidden until then), and asks it for the device's buzz and wake lock.
 
 #include <SDL2/SDL.h>
 #include <emscripten.h>
@@ -11,6 +12,7 @@
 #include "app/GameApp.h"
 #include "app/GameLoop.h"
 #include "app/UiDump.h"
+#include "engine/DeviceBackend.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -20,9 +22,32 @@ namespace {
 
 // Lives as long as the page: the browser calls back into it after RunGame has returned to the page.
 app::GameLoop* running = nullptr;
+bool pictureAnnounced = false;
+
+EM_JS(int, PageHasTouch, (), { return navigator.maxTouchPoints > 0 || 'ontouchstart' in window ? 1 : 0; });
+// Browsers without the Vibration API (Safari) have no navigator.vibrate: nothing buzzes there.
+EM_JS(void, PageVibrate, (int milliseconds), { if (navigator.vibrate) navigator.vibrate(milliseconds); });
+EM_JS(void, PageKeepAwake, (int on), { if (Module.keepAwake) Module.keepAwake(on !== 0); });
+EM_JS(void, PageFirstPicture, (), { if (Module.onFirstPicture) Module.onFirstPicture(); });
+
+// The device as the page sees it.
+class PageDevice : public DeviceBackend {
+ public:
+  bool HasTouch() const override { return touch_; }
+  void Vibrate(int milliseconds) override { PageVibrate(milliseconds); }
+  void KeepAwake(bool on) override { PageKeepAwake(on ? 1 : 0); }
+
+ private:
+  bool touch_ = PageHasTouch() != 0;
+};
 
 void Step(void*) {
-  if (running->Frame()) return;
+  const bool more = running->Frame();
+  if (!pictureAnnounced && running->PictureShown()) {
+    pictureAnnounced = true;
+    PageFirstPicture();
+  }
+  if (more) return;
   emscripten_cancel_main_loop();
   running->Finish();
   EM_ASM({ if (Module.onGameEnded) Module.onGameEnded(); });
@@ -67,6 +92,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* rollway_state_json() {
 namespace app {
 
 int RunGame(const Options& o) {
+  // Lives as long as the page, as the loop does.
+  engine::SetDeviceBackend(new PageDevice);
   running = new GameLoop(o);
   if (!running->Start()) return running->Finish();
   // Frame rate 0: every animation frame. Main does not return; the page goes on calling Step.

@@ -205,3 +205,21 @@ TEST_F(App, SaveFilesAreOwnerOnly) {
   auto perms = fs::status(dir / "save.db").permissions();
   EXPECT_EQ(perms & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
 }
+
+// The tuning pages are for testing the feel of the game: a player's settings do not have them.
+TEST_F(App, TheTuningTabComesOnlyWithItsOption) {
+  const fs::path script = dir / "tuning.txt";
+  std::ofstream(script) << "at 0.1 click Canvas/DailyReward/TakeButton\n"
+                           "at 0.4 click Canvas/Menu/SettingsButton\n"
+                           "at 0.7 click Canvas/Settings/Panel/Tabs/TuningTab\n"
+                           "at 0.8 click Canvas/Settings/Panel/Pages/Tuning/Tabs/CameraTab\n";
+  // Each on a new save, which greets the player with the daily reward.
+  const auto run = [&](const char* save) {
+    return "--headless --frames 60 --data-dir " + (dir / save).string() + " --script " + script.string();
+  };
+  RunResult tuning = Rollway(run("tester") + " --tuning");
+  EXPECT_EQ(tuning.status, 0) << tuning.out;
+  RunResult player = Rollway(run("player"));
+  EXPECT_NE(player.status, 0);
+  EXPECT_THAT(player.out, HasSubstr("TuningTab")) << player.out;
+}

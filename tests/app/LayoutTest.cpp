@@ -14,12 +14,16 @@
 #include "content/ui/BuildLevelUi.h"
 #include "content/ui/Catalogues.h"
 #include "content/ui/UiPaths.h"
+#include "content/PlayerLooks.h"
 #include "core/GameSettings.h"
+#include "core/PlayerOptions.h"
+#include "engine/DeviceBackend.h"
 #include "engine/InputFeed.h"
 #include "level/LevelManager.h"
 #include "platform/Camera.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Screen.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "rewards/ChestUI.h"
 #include "rewards/DailyRewardUI.h"
@@ -34,18 +38,28 @@ struct Size {
   int w, h;
 };
 
+// A phone: the settings show its touch controls.
+struct TouchScreen : DeviceBackend {
+  bool HasTouch() const override { return true; }
+};
+
 class LayoutFixture : public gamecore_test::GameCoreTest {
  protected:
-  void Load(Size size) {
+  LayoutFixture() { engine::SetDeviceBackend(&touchScreen_); }
+  // A phone with a keyboard that has been used: every control of the settings is on show.
+  void Load(Size size, bool tuning = false) {
+    engine::MarkKeysUsed();
     engine::InputFeed::SetScreenSize(size.w, size.h);
     Player::SetUpFromZero();
     PlayerPrefs::SetInt("days", 1);
     world->AddScene({"Boot", [] {}});
-    world->AddScene({"Level1", [] { gamecore_test::BuildLevelWithUi(1); }});
+    world->AddScene({"Level1", [tuning] { gamecore_test::BuildLevelWithUi(1, tuning); }});
     world->RequestLoad(1);
     RunFor(0.1f);
   }
   ~LayoutFixture() override {
+    engine::SetDeviceBackend(nullptr);
+    Canvas::textScale = 1;
     Screen::SetSafeInsets({});
     engine::InputFeed::SetScreenSize(540, 960);
   }
@@ -63,33 +77,50 @@ class LayoutFixture : public gamecore_test::GameCoreTest {
       if (w["path"].get<std::string>().starts_with(prefix)) out.push_back(w);
     return out;
   }
+
+ private:
+  TouchScreen touchScreen_;
 };
 
 // Rectangles in screen pixels; half a pixel of rounding is allowed everywhere.
+double X(const Json& r) { return r[0].get<double>(); }
+double Y(const Json& r) { return r[1].get<double>(); }
+double W(const Json& r) { return r[2].get<double>(); }
+double H(const Json& r) { return r[3].get<double>(); }
 bool Inside(const Json& r, Size s) {
-  return r[0] >= -0.5 && r[1] >= -0.5 && r[0].get<double>() + r[2].get<double>() <= s.w + 0.5 &&
-         r[1].get<double>() + r[3].get<double>() <= s.h + 0.5;
+  return X(r) >= -0.5 && Y(r) >= -0.5 && X(r) + W(r) <= s.w + 0.5 && Y(r) + H(r) <= s.h + 0.5;
 }
 bool Overlap(const Json& a, const Json& b) {
-  const double w = std::min(a[0].get<double>() + a[2].get<double>(), b[0].get<double>() + b[2].get<double>()) -
-                   std::max(a[0].get<double>(), b[0].get<double>());
-  const double h = std::min(a[1].get<double>() + a[3].get<double>(), b[1].get<double>() + b[3].get<double>()) -
-                   std::max(a[1].get<double>(), b[1].get<double>());
+  const double w = std::min(X(a) + W(a), X(b) + W(b)) - std::max(X(a), X(b));
+  const double h = std::min(Y(a) + H(a), Y(b) + H(b)) - std::max(Y(a), Y(b));
   return w > 0.5 && h > 0.5;
 }
+
+// What a thumb needs: a target of 44 x 44 screen pixels, text 12 pixels high.
+constexpr double kMinTarget = 44, kMinText = 12;
+
+bool Pressable(const std::string& kind) { return kind == "button" || kind == "toggle" || kind == "dropdown"; }
 
 void ExpectLaidOut(const std::vector<Json>& widgets, Size s) {
   std::vector<const Json*> buttons;
   for (const Json& w : widgets) {
     const std::string path = w["path"];
     const std::string kind = w["kind"];
+    const Json& r = w["rect"];
     if (kind == "button") buttons.push_back(&w);
     if (kind == "button" || kind == "label" || kind == "toggle" || kind == "slider") {
-      EXPECT_TRUE(Inside(w["rect"], s)) << path << " " << w["rect"];
+      EXPECT_TRUE(Inside(r, s)) << path << " " << r;
+    }
+    // A slider's handle is what the thumb grabs; its bar may be thin, and a bar without one only shows.
+    const bool handle = kind == "image" && path.ends_with("/Handle");
+    if (Pressable(kind) || handle) {
+      EXPECT_GE(W(r), kMinTarget - 0.5) << path << " " << r;
+      EXPECT_GE(H(r), kMinTarget - 0.5) << path << " " << r;
     }
     if (kind == "label") {
-      EXPECT_LE(w["textSize"][0].get<double>(), w["rect"][2].get<double>() + 0.5) << path << ": " << w["text"];
-      EXPECT_LE(w["textSize"][1].get<double>(), w["rect"][3].get<double>() + 0.5) << path << ": " << w["text"];
+      EXPECT_GE(w["fontSize"].get<double>(), kMinText) << path << ": " << w["text"];
+      EXPECT_LE(w["textSize"][0].get<double>(), W(r) + 0.5) << path << ": " << w["text"];
+      EXPECT_LE(w["textSize"][1].get<double>(), H(r) + 0.5) << path << ": " << w["text"];
     }
   }
   for (size_t i = 0; i < buttons.size(); ++i)
@@ -98,21 +129,56 @@ void ExpectLaidOut(const std::vector<Json>& widgets, Size s) {
           << (*buttons[i])["path"] << " and " << (*buttons[j])["path"];
 }
 
-class Layout : public LayoutFixture, public ::testing::WithParamInterface<Size> {};
+// Nothing drawn by a screen that leaves the HUD live lies over one of the HUD's buttons.
+void ExpectClearOf(const std::vector<Json>& screen, const std::vector<Json>& hud) {
+  for (const Json& b : hud) {
+    if (b["kind"] != "button") continue;
+    for (const Json& w : screen) EXPECT_FALSE(Overlap(w["rect"], b["rect"])) << w["path"] << " over " << b["path"];
+  }
+}
+
+struct Shape {
+  Size size;
+  bool largeText;
+};
+
+class Layout : public LayoutFixture, public ::testing::WithParamInterface<Shape> {};
 
 TEST_P(Layout, EveryScreenKeepsItsButtonsApartAndEverythingOnScreenAndInItsBox) {
   struct Case {
     const char* prefix;
-    std::vector<const char*> presses;
+    std::vector<std::string> presses;
     std::function<void()> then;
+    // The HUD left live under the screen, when it is one.
+    const char* over = nullptr;
+    // Built with the tuning tab, as for testing the feel of the game.
+    bool tuning = false;
+  };
+  const std::string settings = "Canvas/Settings/Panel/";
+  const std::string controls = settings + "Pages/Controls/Tabs/";
+  const std::string tuning = settings + "Pages/Tuning/Tabs/";
+  const auto pops = [](void (PopUpsUI::*show)()) {
+    return [show] { (Screen<PopUpsUI>("Canvas/PopUps").*show)(); };
   };
   const Case cases[] = {
       {"Canvas/Menu/", {}, {}},
+      {"Canvas/Profile/", {paths::kProfileButton}, {}},
       {"Canvas/Gameplay/", {paths::kPlayButton}, {}},
+      {"Canvas/PopUps/TutorMobile/", {paths::kPlayButton}, pops(&PopUpsUI::ShowTutorMobile), "Canvas/Gameplay/"},
+      {"Canvas/PopUps/TutorPC/", {paths::kPlayButton}, pops(&PopUpsUI::ShowTutorPC), "Canvas/Gameplay/"},
+      {"Canvas/PopUps/TutorCorner/", {paths::kPlayButton},
+       [] { Screen<PopUpsUI>("Canvas/PopUps").tutorCorner->SetActive(true); }, "Canvas/Gameplay/"},
       {"Canvas/Pause/", {paths::kPlayButton, paths::kPauseButton}, {}},
       {"Canvas/Shop/", {paths::kShopButton}, {}},
       {"Canvas/Quests/", {paths::kQuestsButton}, {}},
       {"Canvas/Settings/", {paths::kSettingsButton}, {}},
+      {"Canvas/Settings/", {paths::kSettingsButton, settings + "Tabs/ControlsTab"}, {}},
+      {"Canvas/Settings/", {paths::kSettingsButton, settings + "Tabs/ControlsTab", controls + "MovingTab"}, {}},
+      {"Canvas/Settings/", {paths::kSettingsButton, settings + "Tabs/ControlsTab", controls + "ActionsTab"}, {}},
+      {"Canvas/Settings/", {paths::kSettingsButton, settings + "Tabs/AccessTab"}, {}},
+      {"Canvas/Settings/", {paths::kSettingsButton, settings + "Tabs/TuningTab"}, {}, nullptr, true},
+      {"Canvas/Settings/", {paths::kSettingsButton, settings + "Tabs/TuningTab", tuning + "CameraTab"}, {}, nullptr,
+       true},
       {"Canvas/DailyReward/", {}, [] { Screen<DailyRewardUI>("Canvas/DailyReward").Open(); }},
       {"Canvas/Chest/", {}, [] { Screen<ChestUI>("Canvas/Chest").Open(); }},
       {"Canvas/LevelEnd/WinPanel/", {paths::kPlayButton},
@@ -123,26 +189,35 @@ TEST_P(Layout, EveryScreenKeepsItsButtonsApartAndEverythingOnScreenAndInItsBox) 
       {"Canvas/LevelEnd/LosePanel/", {paths::kPlayButton},
        [] { GameStateManager::Instance->ChangeState(GameState::Fail); }},
       {"Canvas/PopUps/GetLives/", {paths::kLivesButton}, {}},
-      {"Canvas/PopUps/EndGame/", {}, [] { Screen<PopUpsUI>("Canvas/PopUps").ShowEndGame(); }},
+      {"Canvas/PopUps/About/", {}, pops(&PopUpsUI::ShowAbout)},
+      {"Canvas/PopUps/Approve/", {}, pops(&PopUpsUI::ShowApprove)},
+      {"Canvas/PopUps/Restart/", {}, pops(&PopUpsUI::ShowRestart)},
+      {"Canvas/PopUps/EndGame/", {}, pops(&PopUpsUI::ShowEndGame)},
   };
-  const Size s = GetParam();
+  const Shape shape = GetParam();
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.prefix);
+    SCOPED_TRACE(c.prefix + (c.presses.empty() ? std::string() : " after " + c.presses.back()));
     NewRun();
-    Load(s);
-    for (const char* button : c.presses) Press(button);
+    PlayerOptions::SaveLargeText(shape.largeText);
+    content::ApplyPlayerLooks();
+    Load(shape.size, c.tuning);
+    for (const std::string& button : c.presses) Press(button);
     if (c.then) c.then();
     RunFor(1.0f);
     const std::vector<Json> widgets = Widgets(c.prefix);
     ASSERT_FALSE(widgets.empty());
-    ExpectLaidOut(widgets, s);
+    ExpectLaidOut(widgets, shape.size);
+    if (c.over) ExpectClearOf(widgets, Widgets(c.over));
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, Layout, ::testing::Values(Size{390, 844}, Size{540, 960}, Size{960, 540},
-                                                           Size{1280, 720}),
-                         [](const ::testing::TestParamInfo<Size>& shape) {
-                           return std::to_string(shape.param.w) + "x" + std::to_string(shape.param.h);
+INSTANTIATE_TEST_SUITE_P(Shapes, Layout,
+                         ::testing::ValuesIn(std::vector<Shape>{
+                             {{390, 844}, false}, {{390, 844}, true}, {{540, 960}, false}, {{540, 960}, true},
+                             {{960, 540}, false}, {{960, 540}, true}, {{1280, 720}, false}, {{1280, 720}, true}}),
+                         [](const ::testing::TestParamInfo<Shape>& p) {
+                           return std::to_string(p.param.size.w) + "x" + std::to_string(p.param.size.h) +
+                                  (p.param.largeText ? "LargeText" : "");
                          });
 
 TEST_F(LayoutFixture, ASafeAreaKeepsTheHudOutOfTheInsets) {

@@ -149,3 +149,21 @@ TEST_F(ButtonOverStick, AStickLetGoStaysStillUntilItsFingerIsPutDownAgain) {
   }
   EXPECT_NEAR(joystick->Vertical(), 1, 1e-4);
 }
+
+TEST_F(UiScene, TheBotsFingerDragsAFixedJoystickFromItsBase) {
+  Joystick* joystick = nullptr;
+  world.Build([&] {
+    joystick = &MakeJoystick(MakeCanvas().transform());
+    joystick->floating = false;
+    // Resting low on the left, away from the area's middle where a floating one would be pressed.
+    joystick->background->SetPivotInParent({-300, -600});
+  });
+  world.AdvanceFrame(kFrame);
+  engine::JoystickDrag drag;
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(drag.Hold({0.6f, 0.8f}));
+    world.AdvanceFrame(kFrame);
+  }
+  EXPECT_NEAR(joystick->Horizontal(), 0.6f, 1e-3);
+  EXPECT_NEAR(joystick->Vertical(), 0.8f, 1e-3);
+}

@@ -527,12 +527,14 @@ static_assert(content::prefabs::kChevronsAspect == frontend::TextureLibrary::kCh
 static_assert(content::prefabs::kWarningAspect == frontend::TextureLibrary::kWarningAspect);
 
 TEST_F(WindowTest, LargerTextDrawsEveryLabelBiggerInItsBox) {
+  RectTransform* box = nullptr;
   world_.Build([&] {
     GameObject& root = GameObject::Create("Canvas");
     root.AddComponent<Canvas>();
     root.AddComponent<RectTransform>();
     GameObject& text = GameObject::Create("Text", &root.transform());
-    text.AddComponent<RectTransform>().Place({0.5f, 0.5f}, {1000, 400});
+    box = &text.AddComponent<RectTransform>();
+    box->Place({0.5f, 0.5f}, {1000, 400});
     auto& label = text.AddComponent<Label>();
     label.text = "HOP";
     label.fontSize = 100;
@@ -549,13 +551,24 @@ TEST_F(WindowTest, LargerTextDrawsEveryLabelBiggerInItsBox) {
       }
     return dark;
   };
-  const int usual = ink();
-  Canvas::textScale = 1.2f;
-  const int larger = ink();
-  Canvas::textScale = 1;
-  ASSERT_GT(usual, 50);
-  // Strokes grow both ways: about 1.44 times the ink.
-  EXPECT_GT(static_cast<float>(larger), 1.25f * static_cast<float>(usual));
+  const struct {
+    float height;
+    float least, most;  // the larger text's ink over the usual
+  } cases[] = {
+      {400, 1.25f, 2.0f},    // room to spare: strokes grow both ways, about 1.44 times the ink
+      {100.5f, 0.9f, 1.1f},  // a box just high enough for the usual size keeps it
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.height);
+    box->Place({0.5f, 0.5f}, {1000, c.height});
+    const int usual = ink();
+    Canvas::textScale = 1.2f;
+    const int larger = ink();
+    Canvas::textScale = 1;
+    ASSERT_GT(usual, 50);
+    EXPECT_GT(static_cast<float>(larger), c.least * static_cast<float>(usual));
+    EXPECT_LT(static_cast<float>(larger), c.most * static_cast<float>(usual));
+  }
 }
 
 TEST_F(WindowTest, TrackReadsUnderEverySkyWithChevronsBeforeATurn) {
@@ -838,7 +851,9 @@ TEST_F(WindowApp, MenuShowsThePlayButtonWhereTheLayoutPutsIt) {
 }
 
 TEST_F(WindowApp, PlayShowsTheBallOnTheTrackInTheLowerMiddleUnderTheSky) {
-  Picture p = Run(kTakeRewardAndPlay, 3.3);
+  // The first level's hint, low in the middle, answered first.
+  const std::string script = std::string(kTakeRewardAndPlay) + "at 1.2 click Canvas/PopUps/TutorPC/Plate/OkButton\n";
+  Picture p = Run(script.c_str(), 3.3);
   ASSERT_EQ(p.width, 540);
   EXPECT_FALSE(Green(frontend::Mean(p, kPlayLeft, kPlayTop, 0.07f, 0.07f))) << "the menu has gone";
   // Left of the HUD's counters on the right.

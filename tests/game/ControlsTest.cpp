@@ -17,13 +17,18 @@ using levelscene::paths::kPlayButton;
 using levelscene::paths::kSettingsButton;
 using levelscene::kFrame;
 
-constexpr const char* kPage = "Canvas/Settings/Panel/Pages/Controls/";
+constexpr const char* kControls = "Canvas/Settings/Panel/Pages/Controls/";
+constexpr const char* kPage = "Canvas/Settings/Panel/Pages/Controls/Pages/Actions/";
+constexpr const char* kKeys = "Canvas/Settings/Panel/Pages/Controls/Keys/";
 
 class ControlsTest : public levelscene::LevelScene {
  protected:
+  // A player who has used the keyboard opens the actions' keys.
   void OpenControls() {
+    Tap(KeyCode::LeftShift);
     Press(kSettingsButton);
     Press("Canvas/Settings/Panel/Tabs/ControlsTab");
+    Press(std::string(kControls) + "Tabs/ActionsTab");
   }
   // Presses a key as the window does, a frame down and a frame up.
   void Tap(KeyCode key) {
@@ -79,13 +84,39 @@ TEST_F(ControlsTest, AReboundHopKeyHopsAndTheOldOneDoesNotAfterARestart) {
 TEST_F(ControlsTest, SharedKeysAreNamedAndTheResetBringsBackTheDefaults) {
   Load(1);
   OpenControls();
-  const std::string notice = std::string(kPage) + "Notice";
+  const std::string notice = std::string(kKeys) + "Notice";
   Rebind("Hop/AltKey", KeyCode::W);
   EXPECT_NE(TextAt(notice).find("W: Up, Hop"), std::string::npos) << TextAt(notice);
-  Press(std::string(kPage) + "ResetButton");
+  Press(std::string(kKeys) + "ResetButton");
   EXPECT_EQ(TextAt(notice).find("Shared"), std::string::npos) << TextAt(notice);
-  EXPECT_EQ(TextAt(std::string(kPage) + "Hop/AltKey/Text"), "None");
+  EXPECT_EQ(TextAt(std::string(kPage) + "Hop/AltKey/Text"), "-");
   EXPECT_EQ(ControlBindings::Load(), ControlBindings::Defaults());
+}
+
+// The tables are for a keyboard or a controller the player has: they come with the first key pressed, even
+// with the page open, and name every key and button as the player reads them.
+TEST_F(ControlsTest, TheKeyTablesComeWithTheFirstKeyAndReadAsAPlayerNamesThem) {
+  Load(1);
+  Press(kSettingsButton);
+  Press("Canvas/Settings/Panel/Tabs/ControlsTab");
+  const std::string moving = std::string(kControls) + "Pages/Moving/";
+  EXPECT_TRUE(Shown(std::string(kControls) + "Waiting"));
+  EXPECT_FALSE(Shown(moving + "Up/Key"));
+  EXPECT_FALSE(Shown(std::string(kKeys) + "ResetButton"));
+  Tap(KeyCode::LeftShift);
+  EXPECT_FALSE(Shown(std::string(kControls) + "Waiting"));
+  struct Case {
+    std::string slot;
+    const char* text;
+  };
+  const Case movingCases[] = {
+      {moving + "Up/Key/Text", "Up arrow"}, {moving + "Up/AltKey/Text", "W"}, {moving + "Up/Pad/Text", "D-pad up"}};
+  for (const Case& c : movingCases) EXPECT_EQ(TextAt(c.slot), c.text) << c.slot;
+  Press(std::string(kControls) + "Tabs/ActionsTab");
+  const Case actionCases[] = {{std::string(kPage) + "Shield/Key/Text", "1"},
+                              {std::string(kPage) + "Pause/Key/Text", "Esc"},
+                              {std::string(kPage) + "Hop/Pad/Text", "A / Cross"}};
+  for (const Case& c : actionCases) EXPECT_EQ(TextAt(c.slot), c.text) << c.slot;
 }
 
 TEST_F(ControlsTest, KeysGoToTheirActionsAndAReleaseGoesWhereItsPressWent) {

@@ -57,7 +57,7 @@ class LevelUiTest : public gamecore_test::GameCoreTest {
 
   void OpenLevel() {
     world->AddScene({"Boot", [] {}});
-    world->AddScene({"Level1", [this] { gamecore_test::BuildLevelWithUi(levelNumber); }});
+    world->AddScene({"Level1", [this] { gamecore_test::BuildLevelWithUi(levelNumber, tuning); }});
     world->AddScene({"Level2", [] { GameObject::Create("In level 2"); }});
     world->RequestLoad(1);
     RunFor(0.1f);
@@ -77,6 +77,7 @@ class LevelUiTest : public gamecore_test::GameCoreTest {
   bool newDay = false;
   // The scene at build index 1 plays this level.
   int levelNumber = 1;
+  bool tuning = false;
 };
 
 class LevelUiNewDayTest : public LevelUiTest {
@@ -152,6 +153,12 @@ TEST_F(LevelUiTest, ProfileArrowsSettingsTabsAndPopUpsWork) {
   Press("Canvas/Profile/CloseButton");
   EXPECT_EQ(GameStateManager::State(), GameState::Wait);
 
+  // A player's settings have no tuning; a run started to test the feel of the game has.
+  Press(paths::kSettingsButton);
+  EXPECT_TRUE(Shown("Canvas/Settings/Panel/Tabs/AccessTab"));
+  EXPECT_FALSE(Shown("Canvas/Settings/Panel/Tabs/TuningTab"));
+  tuning = true;
+  Restart();
   Press(paths::kSettingsButton);
   Press("Canvas/Settings/Panel/Tabs/TuningTab");
   EXPECT_FALSE(Shown("Canvas/Settings/Panel/Pages/Game"));

@@ -76,6 +76,11 @@ TEST_F(BallPageSettingsTest, SlidersStartFromTheSettingsAndWriteBack) {
   EXPECT_EQ(page->massText->text, "2.5");
   EXPECT_FLOAT_EQ(material->dynamicFriction, 0.25f);
   EXPECT_FLOAT_EQ(Ball().maxAngularVelocity, 30.0f);
+  // A dragged slider lands between steps: it reads as a player writes a number.
+  page->maxAVSlider->SetValue(10);
+  EXPECT_EQ(page->maxAVText->text, "10");
+  page->speedSlider->SetValue(23.456789f);
+  EXPECT_EQ(page->speedText->text, "23.46");
 }
 
 TEST_F(BallPageSettingsTest, ForwardSavesTheFrictionAndAnyLaterModeRestoresIt) {

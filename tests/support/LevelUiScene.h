@@ -17,7 +17,7 @@
 
 namespace gamecore_test {
 
-inline void BuildLevelWithUi(int number) {
+inline void BuildLevelWithUi(int number, bool tuning = false) {
   GameObject::Create("GameStateManager").AddComponent<GameStateManager>();
   auto& settings = GameObject::Create("GameSettings").AddComponent<GameSettings>();
   for (int i = 0; i < 4; ++i) settings.visualSettings.backs.push_back(std::make_shared<Material>());
@@ -26,7 +26,10 @@ inline void BuildLevelWithUi(int number) {
   camera.AddComponent<Camera>();
   GameObject::Create("LevelManager").AddComponent<LevelManager>().level = number;
   GameObject::Create("GameTasksManager").AddComponent<GameTasksManager>().SetAllTasks(content::catalogues::Quests());
-  content::BuildLevelUi({number, 30});
+  content::LevelUiOptions options;
+  options.level = number;
+  options.tuning = tuning;
+  content::BuildLevelUi(options);
 }
 
 }  // namespace gamecore_test

@@ -1,6 +1,7 @@
 // The browser build played in headless Chromium at a phone's viewport with touch: first launch, the daily
 // reward, play and steering, the save across a reload, a resized page, offline play, an autopilot win, the
-// menu's picture, and two fingers at once (a thumb on the joystick, a finger on the hop button).
+// menu's picture, two fingers at once (a thumb on the joystick, a finger on the hop button), and what the page
+// asks of the phone (no picture before the menu, the wake lock, the buzzes).
 // Usage: node site.test.mjs SITE_DIR   (scripts/web --test)
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
@@ -232,6 +233,47 @@ describe('the game in a phone browser', () => {
     // A context of its own: a save of its own.
     const page = await openPage(context, base + '?autoplay=1&seed=7&today=2026-12-23');
     await waitForLine(page, /Finish level in/, 90000);
+    assert.deepEqual(errors(page), []);
+    await context.close();
+  });
+
+  it('shows nothing before its first menu, keeps the screen awake in play and buzzes at checkpoints and the finish', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setViewport(phone);
+    // Installed before the page's scripts: every buzz and wake lock the page asks for, and what the game had on
+    // screen in the frame the canvas first showed (the canvas is seen only from then on).
+    await page.evaluateOnNewDocument(() => {
+      window.asked = [];
+      navigator.vibrate = ms => { window.asked.push(`vibrate ${ms}`); return true; };
+      const lock = () => {
+        const sentinel = new EventTarget();
+        sentinel.release = async () => { window.asked.push('release'); sentinel.dispatchEvent(new Event('release')); };
+        return sentinel;
+      };
+      Object.defineProperty(navigator, 'wakeLock', {
+        value: { request: async type => { window.asked.push(`wake ${type}`); return lock(); } } });
+      const raf = window.requestAnimationFrame.bind(window);
+      window.requestAnimationFrame = callback => raf(t => {
+        callback(t);
+        const canvas = document.getElementById('canvas');
+        if (window.firstShown || !canvas || getComputedStyle(canvas).visibility === 'hidden') return;
+        window.firstShown = JSON.parse(Module.UTF8ToString(Module._rollway_state_json())).ui.map(w => w.path);
+      });
+    });
+    const lines = [];
+    page.on('console', m => lines.push(m.text()));
+    page.on('pageerror', e => lines.push('[error] page: ' + e.message));
+    page.lines = lines;
+    await page.goto(base + '?autoplay=1&seed=7&today=2026-12-23', { waitUntil: 'load' });
+    await waitForLine(page, /Finish level in/, 90000);
+    await sleep(500);
+    const [shown, asked] = await page.evaluate(() => [window.firstShown, window.asked]);
+    assert.ok(shown?.includes('Canvas/Menu/PlayButton'), `the first picture shown holds the menu: ${shown}`);
+    assert.equal(asked[0], 'wake screen', asked.join(', '));
+    assert.ok(asked.includes('vibrate 40'), `a checkpoint buzzes: ${asked.join(', ')}`);
+    assert.ok(asked.includes('vibrate 80'), `the finish buzzes: ${asked.join(', ')}`);
+    assert.ok(asked.lastIndexOf('release') > asked.lastIndexOf('wake screen'), `the lock goes at the finish: ${asked.join(', ')}`);
     assert.deepEqual(errors(page), []);
     await context.close();
   });

@@ -40,7 +40,13 @@ void BuildSaveNotice(Transform& parent) {
   watch.notice = &plate;
 }
 
+// A choice of the command line, the same for every level of a run.
+bool tuningTab = false;
+
 }  // namespace
+
+void ShowTuningTab(bool shown) { tuningTab = shown; }
+bool TuningTabShown() { return tuningTab; }
 
 GameObject& BuildLevelUi(const LevelUiOptions& options) {
   screens::BuildInput(CanvasRoot(kInputOrder));
@@ -58,7 +64,7 @@ GameObject& BuildLevelUi(const LevelUiOptions& options) {
   screens::BuildChest(t);
   screens::BuildDailyReward(t);
   overlays.popUps = &screens::BuildPopUps(t, options);
-  overlays.settings = &screens::BuildSettings(settingsSlot, *overlays.popUps);
+  overlays.settings = &screens::BuildSettings(settingsSlot, *overlays.popUps, options.tuning);
 
   screens::BuildGameUi(hud, overlays, options);
   BuildSaveNotice(top.transform());

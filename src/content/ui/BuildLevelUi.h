@@ -19,7 +19,13 @@ struct LevelUiOptions {
   std::string name;
   // The name of the level a win leads to, shown on the win panel; empty when there is none.
   std::string nextName;
+  // The settings carry the TUNING tab: the ball's and the camera's pages, for testing the feel of the game.
+  bool tuning = false;
 };
+
+// Whether the level interfaces built from now on carry the TUNING tab; the command line's --tuning asks for it.
+void ShowTuningTab(bool shown);
+bool TuningTabShown();
 
 // Builds the three "Canvas" roots and everything under them inside the scene being built; returns the top
 // one (screens and pop-ups).

@@ -25,7 +25,9 @@
 #include "rewards/ChestProgress.h"
 #include "rewards/DailyTasksUI.h"
 #include "rewards/ShopUI.h"
+#include "ui/DeviceFeedback.h"
 #include "ui/GameUI.h"
+#include "ui/HandedLayout.h"
 #include "ui/GameplayPanel.h"
 #include "ui/GhostSplitLabel.h"
 #include "ui/LiveBar.h"
@@ -46,7 +48,7 @@ void BuildMenu(GameObject& menu, GameUI& gameUi, const Overlays& overlays, int l
   Transform& t = menu.transform();
   CoinCounter(t, kTopLeft, {190, -90});
 
-  Button& lives = MakeButton("LivesButton", t, kTopRight, {300, 110}, {-190, -90}, "", colors::kRed);
+  Button& lives = MakeButton("LivesButton", t, kTopRight, {300, kMinTouch}, {-190, -90}, "", colors::kRed);
   auto& liveBar = lives.gameObject().AddComponent<LiveBar>();
   liveBar.icon = &Picture("Icon", lives.transform(), {0, 0.5f}, {90, 90}, {55, 0}, sprite::kHeart, Color::White())
                       .gameObject();
@@ -129,8 +131,9 @@ BoosterButton& BoosterSlot(Transform& parent, const char* name, Color color, Pic
   Image& badge = Picture("Badge", t, kTopRight, {110, 76}, {-20, -10}, sprite::kPill, colors::kGreen);
   booster.countBadge = &badge.gameObject();
   booster.counterText = &Text("Count", badge.transform(), kCentre, {110, 76}, {}, "0", 44, true);
-  Image& hint = Picture("EmptyHint", t, kCentre, {280, 64}, {0, 135}, sprite::kPill, colors::kDim);
-  Text("Text", hint.transform(), kCentre, {260, 60}, {}, "GET IN SHOP", 28, true, colors::kGold);
+  // On two lines, so it is no wider than the button and clear of the first level's hints beside it.
+  Image& hint = Picture("EmptyHint", t, kCentre, {210, 104}, {0, 150}, sprite::kPanel, colors::kDim);
+  Text("Text", hint.transform(), kCentre, {190, 96}, {}, "GET IN SHOP", kMinFont, true, colors::kGold);
   booster.emptyHint = &hint.gameObject();
   return booster;
 }
@@ -159,9 +162,12 @@ void BuildGameplay(GameObject& gameplay, const Overlays& overlays, const LevelUi
   boosters.boosterShield = &BoosterSlot(t, "ShieldButton", colors::kBlue, PickType::Shield, kBottomLeft);
   boosters.boosterMagnet = &BoosterSlot(t, "MagnetButton", colors::kRed, PickType::Magnet, kBottomRight);
   // Above the magnet, in reach of the right thumb, for screens with no Space key.
-  IconButton("HopButton", t, kBottomRight, 160, {-150, 470}, sprite::kArrowUp, colors::kGreen)
-      .gameObject()
-      .AddComponent<HopButton>();
+  Button& hop = IconButton("HopButton", t, kBottomRight, 160, {-150, 470}, sprite::kArrowUp, colors::kGreen);
+  hop.gameObject().AddComponent<HopButton>();
+  // A left-handed player's thumb buttons are on the left, the magnet's under the hop still.
+  auto& hand = gameplay.AddComponent<HandedLayout>();
+  Component* thumbButtons[] = {&hop, boosters.boosterShield.Get(), boosters.boosterMagnet.Get()};
+  for (Component* b : thumbButtons) hand.mirrored.emplace_back(b->gameObject().GetComponent<RectTransform>());
 
   GameObject& size = Node("SizeIndicator", t, kTopLeft, {160, 160}, {130, -440});
   auto& indicator = size.AddComponent<BoosterSize>();
@@ -197,7 +203,12 @@ void BuildInput(GameObject& canvasRoot) {
   Image& knob = Picture("Handle", base.transform(), kCentre, {110, 110}, {}, sprite::kCircle, Color::White());
   // The input panel keeps the base and the knob themselves see-through; what the player sees while holding
   // is drawn by their children, which come and go with the base.
-  Picture("Ring", base.transform(), kCentre, {260, 260}, {}, sprite::kRing, {1, 1, 1, 0.75f});
+  // The ring fills the base, whatever size the player gives it.
+  Image& ring = Fill("Ring", base.transform()).AddComponent<Image>();
+  ring.sprite = sprite::kRing;
+  ring.color = {1, 1, 1, 0.75f};
+  ring.preserveAspect = true;
+  ring.raycastTarget = false;
   Picture("Knob", knob.transform(), kCentre, {110, 110}, {}, sprite::kCircle, {1, 1, 1, 0.85f});
   joystick.background = base.rectTransform();
   joystick.handle = knob.rectTransform();
@@ -209,6 +220,7 @@ void BuildInput(GameObject& canvasRoot) {
 
 GameUI& BuildGameUi(GameObject& canvasRoot, const Overlays& overlays, const LevelUiOptions& options) {
   auto& gameUi = canvasRoot.AddComponent<GameUI>();
+  canvasRoot.AddComponent<DeviceFeedback>();
   Transform& t = canvasRoot.transform();
   GameObject& menu = Fill("Menu", t);
   GameObject& profile = Fill("Profile", t);
@@ -232,11 +244,16 @@ GameObject& CoinCounter(Transform& parent, Vec2 anchor, Vec2 offset) {
   return plate.gameObject();
 }
 
-GameObject& ScreenFrame(Transform& screen, Vec2 panelSize, const char* title) {
+GameObject& ScreenFrame(Transform& screen, Vec2 panelSize, const char* title, Vec2 landscapeSize) {
   // Room for the panel and a margin round it; a landscape screen shows the whole of it a little smaller.
-  screen.gameObject().AddComponent<SafeFrame>().design = panelSize + Vec2{80, 80};
+  auto& frame = screen.gameObject().AddComponent<SafeFrame>();
+  frame.design = panelSize + Vec2{80, 80};
   Backdrop(screen);
   Image& panel = Picture("Panel", screen, kCentre, panelSize, {}, sprite::kPanel, colors::kPanel, true);
+  if (landscapeSize.x > 0) {
+    frame.landscapeDesign = landscapeSize + Vec2{80, 80};
+    Landscape(panel.gameObject(), kCentre, {}, landscapeSize);
+  }
   Text("Title", panel.transform(), kTop, {panelSize.x - 240, 130}, {0, -95}, title, 80, true, colors::kGold);
   return panel.gameObject();
 }

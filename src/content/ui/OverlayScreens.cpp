@@ -40,6 +40,7 @@
 #include "ui/HintAnimation.h"
 #include "ui/NewGameApprove.h"
 #include "ui/ControlsPage.h"
+#include "ui/DevicePages.h"
 #include "ui/PlayerOptionsPlate.h"
 #include "ui/SliderValue.h"
 #include "ui/PauseMenu.h"
@@ -53,12 +54,14 @@ using namespace uikit;
 
 namespace {
 
-// One row of a settings page `width` wide: the caption on the left, the slider, its value on the right.
+// One row of a settings page `width` wide: the caption on the left, the slider, its value on the right. The
+// bar ends half a handle short of both, so the handle at either end stays clear of them.
 Slider& SliderRow(Transform& page, float width, const std::string& name, const char* caption, float y, float min,
                   float max, Ref<Label>* valueText = nullptr) {
   Text(name + "Caption", page, kTopLeft, {300, 80}, {170, y}, caption, 40, true).alignment = TextAnchor::MiddleLeft;
-  const float sliderWidth = width - 540;
-  Slider& slider = MakeSlider(name, page, kTopLeft, {sliderWidth, 56}, {340 + sliderWidth / 2, y}, min, max, min);
+  const float start = 330 + kMinTouch / 2, end = width - 150 - kMinTouch / 2;
+  const float sliderWidth = end - start;
+  Slider& slider = MakeSlider(name, page, kTopLeft, {sliderWidth, 56}, {(start + end) / 2, y}, min, max, min);
   Label& value = Text(name + "Value", page, kTopRight, {130, 80}, {-75, y}, "", 40, true, colors::kGold);
   if (valueText) *valueText = &value;
   return slider;
@@ -100,7 +103,7 @@ Button& ShopCard(Transform& parent, const std::string& name, Vec2 offset, const 
   Picture("Icon", c, kTop, {120, 120}, {0, -85}, icon, iconColor);
   Text("Text", c, kTop, {400, 64}, {0, -180}, line, 44, true);
   *owned = &Text("Owned", c, kTop, {400, 50}, {0, -238}, "", 36, true, colors::kGold);
-  return MakeButton("BuyButton", c, kBottom, {340, 110}, {0, 75}, std::to_string(cost), colors::kGreen,
+  return MakeButton("BuyButton", c, kBottom, {340, kMinTouch}, {0, 80}, std::to_string(cost), colors::kGreen,
                     sprite::kCoin);
 }
 
@@ -146,8 +149,8 @@ void BuildBallPage(GameObject& page) {
   ball.fricSlider = &TuningSlider(t, "Friction", "Friction", 2, 0, 2, &ball.fricText);
   ball.maxAVSlider = &TuningSlider(t, "MaxAV", "Spin limit", 3, 5, 60, &ball.maxAVText);
   // Each drop-down says what it sets: how steering moves the ball, and how each push is handed to the body.
-  Text("MoveModeCaption", t, kTopLeft, {400, 60}, {230, -630}, "Steering pushes by", 34, true);
-  Text("ForceModeCaption", t, kTopRight, {400, 60}, {-230, -630}, "Each push acts as", 34, true);
+  Text("MoveModeCaption", t, kTopLeft, {400, 60}, {230, -620}, "Steering pushes by", kMinFont, true);
+  Text("ForceModeCaption", t, kTopRight, {400, 60}, {-230, -620}, "Each push acts as", kMinFont, true);
   ball.moveMode = &MakeDropdown("MoveMode", t, kTopLeft, {400, 110}, {230, -710}, {"Force", "Torque", "Forward"});
   ball.forceMode = &MakeDropdown("ForceMode", t, kTopRight, {400, 110}, {-230, -710},
                                  {"Force", "Acceleration", "Impulse", "VelocityChange"});
@@ -199,14 +202,25 @@ void TabPages(Transform& parent, GameObject& pages, Vec2 offset, float height, s
     Image& tab = Picture(std::string(specs[i].page) + "Tab", tabs.transform(), kCentre, {width - 20, height - 10},
                          {x, 0}, sprite::kPill, i == 0 ? colors::kOrange : colors::kPlate, true);
     tab.gameObject().AddComponent<Quorvane::TabSystem::TabButton>();
-    // Bold capitals take about 0.78 of the font size each; a long caption on a narrow tab gets a smaller font.
+    // Bold capitals take about 0.78 of the font size each; a long caption on a narrow tab gets a smaller font,
+    // never below the smallest a thumb's player reads.
     const float fit = (width - 40) / (0.78f * static_cast<float>(std::string_view(specs[i].caption).size()));
-    Text("Text", tab.transform(), kCentre, {width - 40, height - 20}, {}, specs[i].caption,
-         static_cast<int>(std::min(46.0f, fit)), true);
+    Text("Text", tab.transform(), kCentre, {width - 16, height - 20}, {}, specs[i].caption,
+         static_cast<int>(std::clamp(fit, static_cast<float>(kMinFont), 46.0f)), true);
     GameObject& page = Fill(specs[i].page, pages.transform());
     group.tabPages.emplace_back(&page);
     if (i > 0) page.SetActive(false);
   }
+}
+
+// The ball and camera pages, each behind its own tab.
+void BuildTuningPage(Transform& tuning) {
+  GameObject& tuningPages = Node("Pages", tuning, kTop, {kPageWidth, 820}, {0, -580});
+  TabPages(tuning, tuningPages, {0, -70}, kMinTouch, {{"Ball", "BALL"}, {"Camera", "CAMERA"}});
+  BuildBallPage(tuningPages.transform().GetChild(0)->gameObject());
+  BuildCameraPage(tuningPages.transform().GetChild(1)->gameObject());
+  Text("Note", tuning, kBottom, {kPageWidth, 70}, {0, 10}, "For testing: not saved, lasts until the level reloads",
+       kMinFont);
 }
 
 // Steering sensitivity, reduced motion and the ghost, under the sound block.
@@ -221,39 +235,76 @@ void BuildPlayPage(Transform& page) {
   plate.sensitivity = &steering;
   plate.reducedMotion = &MakeToggle("ReducedMotionToggle", block.transform(), kTop, {0, -200},
                                     "Reduced motion (no shake or flashes)", false, 860);
-  plate.ghost = &MakeToggle("GhostToggle", block.transform(), kTop, {0, -335}, "Ghost of my best run", true, 860);
+  plate.ghost = &MakeToggle("GhostToggle", block.transform(), kTop, {-220, -335}, "Ghost of my best run", true, 420);
+  plate.vibration = &MakeToggle("VibrationToggle", block.transform(), kTop, {220, -335}, "Vibration", true, 420);
 }
 
-// A row per action: its name, then its key, second key and controller button, each pressed to rebind it.
-void BuildControlsPage(GameObject& page) {
-  Transform& t = page.transform();
-  auto& controls = page.AddComponent<ControlsPage>();
-  constexpr float kSlotX[ControlsPage::kSlots] = {-90, 130, 340};
+// The touch controls: the joystick's kind and size, and the hand the buttons are laid out for.
+void BuildTouchPage(Transform& page) {
+  GameObject& block = Node("Touch", page, kTop, {kPageWidth, 440}, {0, -220});
+  auto& plate = block.AddComponent<PlayerOptionsPlate>();
+  plate.joystickFixed = &MakeToggle("JoystickFixedToggle", block.transform(), kTop, {0, -70},
+                                    "Fixed joystick (else it floats where the thumb lands)", false, 860);
+  Ref<Label> value;
+  Slider& size = SliderRow(block.transform(), kPageWidth, "JoystickSizeSlider", "Joystick", -210,
+                           PlayerOptions::kMinJoystickSize, PlayerOptions::kMaxJoystickSize, &value);
+  size.SetWholeNumbers(true);
+  ShowValue(size, value, 1, 0, "%");
+  plate.joystickSize = &size;
+  plate.leftHanded = &MakeToggle("LeftHandedToggle", block.transform(), kTop, {0, -350},
+                                 "Left-handed (hop and boosters on the left)", false, 860);
+}
+
+// Four actions' rows: the name, then the key, second key and controller button, each pressed to rebind it.
+void BuildKeyRows(ControlsPage& controls, Transform& page, size_t firstAction) {
+  constexpr float kSlotX[ControlsPage::kSlots] = {-80, 140, 350};
   constexpr const char* kSlotNames[ControlsPage::kSlots] = {"Key", "AltKey", "Pad"};
   constexpr const char* kHeads[ControlsPage::kSlots] = {"KEY", "2ND KEY", "PAD"};
-  // Touch-sized slots: eight rows fill the page, the notice and the reset share the line under them.
-  constexpr float kTopRow = -115, kRowStep = 104;
   for (size_t s = 0; s < ControlsPage::kSlots; ++s)
-    Text(std::string(kSlotNames[s]) + "Head", t, kTop, {200, 60}, {kSlotX[s], -40}, kHeads[s], 36, true);
+    Text(std::string(kSlotNames[s]) + "Head", page, kTop, {210, 60}, {kSlotX[s], -35}, kHeads[s], 36, true);
   Ref<ControlsPage> ref = &controls;
-  for (size_t a = 0; a < ControlBindings::kActions; ++a) {
+  for (size_t a = firstAction; a < firstAction + 4; ++a) {
     const auto action = static_cast<ControlAction>(a);
     const std::string name(ControlBindings::ActionName(action));
-    const float y = kTopRow - kRowStep * static_cast<float>(a);
-    GameObject& row = Node(name, t, kTop, {kPageWidth, 100}, {0, y});
-    Text("Caption", row.transform(), kCentre, {240, 70}, {-330, 0}, name, 40, true);
+    const float y = -140 - 140 * static_cast<float>(a - firstAction);
+    GameObject& row = Node(name, page, kTop, {kPageWidth, kMinTouch}, {0, y});
+    Text("Caption", row.transform(), kCentre, {220, 70}, {-345, 0}, name, 40, true);
     for (size_t s = 0; s < ControlsPage::kSlots; ++s) {
       Button& slot =
-          MakeButton(kSlotNames[s], row.transform(), kCentre, {200, 100}, {kSlotX[s], 0}, "", colors::kPlate);
+          MakeButton(kSlotNames[s], row.transform(), kCentre, {210, kMinTouch}, {kSlotX[s], 0}, "", colors::kPlate);
       controls.rows[a].slots[s] = &slot;
-      controls.rows[a].captions[s] = &Text("Text", slot.transform(), kCentre, {190, 70}, {}, "", 32, true);
+      // Long names ("Right bumper") take two lines.
+      controls.rows[a].captions[s] = &Text("Text", slot.transform(), kCentre, {196, 114}, {}, "", kMinFont, true);
       const auto which = static_cast<ControlBindings::Slot>(s);
       OnClick(slot, [ref, action, which] { if (ref) ref->Listen(action, which); });
     }
   }
-  const float below = kTopRow - kRowStep * static_cast<float>(ControlBindings::kActions) - 2;
-  controls.notice = &Text("Notice", t, kTop, {580, 100}, {-160, below}, "", 30);
-  controls.reset = &MakeButton("ResetButton", t, kTop, {300, 100}, {305, below}, "RESET", colors::kPurple);
+}
+
+// What the device has: the touch settings, and the key and controller tables in two halves (moving, then the
+// other actions), each behind its own tab; the clashes and the reset under the tables.
+void BuildControlsPage(GameObject& page) {
+  Transform& t = page.transform();
+  auto& controls = page.AddComponent<ControlsPage>();
+  auto& devices = page.AddComponent<DevicePages>();
+  GameObject& pages = Node("Pages", t, kTop, {kPageWidth, 720}, {0, -510});
+  TabPages(t, pages, {0, -70}, kMinTouch, {{"Touch", "TOUCH"}, {"Moving", "MOVING"}, {"Actions", "ACTIONS"}});
+  Transform& tabRow = *t.Find("Tabs");
+  devices.tabs = tabRow.gameObject().GetComponent<Quorvane::TabSystem::TabGroup>();
+  auto tab = [&](int i) { return tabRow.GetChild(i)->gameObject().GetComponent<Quorvane::TabSystem::TabButton>(); };
+  devices.touchTab = tab(0);
+  devices.keyTabs = {tab(1), tab(2)};
+  BuildTouchPage(*pages.transform().GetChild(0));
+  BuildKeyRows(controls, *pages.transform().GetChild(1), 0);
+  BuildKeyRows(controls, *pages.transform().GetChild(2), 4);
+  GameObject& footer = Node("Keys", t, kTop, {kPageWidth, kMinTouch}, {0, -935});
+  controls.notice = &Text("Notice", footer.transform(), kCentre, {580, kMinTouch}, {-165, 0}, "", kMinFont);
+  controls.reset =
+      &MakeButton("ResetButton", footer.transform(), kCentre, {280, kMinTouch}, {315, 0}, "RESET", colors::kPurple);
+  devices.keysFooter = &footer;
+  devices.waitingNote = &Text("Waiting", t, kTop, {820, 200}, {0, -300},
+                              "Press a key or a controller button to set its controls here", 44)
+                             .gameObject();
 }
 
 // The looks the player may need: a palette colour-blind players tell apart and larger text.
@@ -263,7 +314,7 @@ void BuildAccessPage(Transform& page) {
   plate.safePalette =
       &MakeToggle("SafePaletteToggle", block.transform(), kTop, {0, -70}, "Colour-blind-safe palette", false, 860);
   Text("SafePaletteNote", block.transform(), kTop, {820, 120}, {0, -190},
-       "Hazards get patterns too: stripes on spiked walls, checks on planks, dots on turnstiles", 32);
+       "Hazards get patterns too: stripes on spiked walls, checks on planks, dots on turnstiles", kMinFont);
   plate.largeText = &MakeToggle("LargeTextToggle", block.transform(), kTop, {0, -320}, "Larger text", false, 860);
 }
 
@@ -299,24 +350,29 @@ GameObject& EndGamePopUp(Transform& screen) {
   return popUp;
 }
 
-// A tutorial hint low on the screen, under the ball, so the track ahead stays in view: a plate with the moving
-// picture on its left and the message beside it. Only its OK button takes presses, so the player can steer
-// right through the rest (it also goes away by itself once the ball rolls).
+// A tutorial hint low on the screen, under the ball, so the track ahead stays in view, and between the booster
+// buttons in the lower corners, which stay in reach: a plate with the message on top, the moving picture and
+// the OK button under it (in a row on a landscape screen). Only the OK button takes presses, so the player
+// can steer right through the rest (it also goes away by itself once the ball rolls).
 GameObject& Hint(Transform& screen, const char* name, const std::string& message, const std::function<void()>& ok,
                  Transform** picture) {
   GameObject& hint = Fill(name, screen);
-  Image& plate = Picture("Plate", hint.transform(), kBottom, {980, 330}, {0, 230}, sprite::kPanel, colors::kDim);
-  *picture = &Node("Picture", plate.transform(), {0, 0.5f}, {260, 260}, {160, 0}).transform();
-  Text("Message", plate.transform(), kTopLeft, {640, 200}, {620, -110}, message, 42, true);
-  if (ok) OnClick(MakeButton("OkButton", plate.transform(), kBottomRight, {200, 100}, {-130, 60}, "OK", colors::kGreen),
-                  ok);
+  Image& plate = Picture("Plate", hint.transform(), kBottom, {560, 520}, {0, 290}, sprite::kPanel, colors::kDim);
+  Label& text = Text("Message", plate.transform(), kTop, {520, 230}, {0, -130}, message, 38, true);
+  // A landscape screen has room between its corners for a long, low plate: the message beside the picture.
+  Landscape(plate.gameObject(), kBottom, {0, 230}, {1100, 330});
+  Landscape(text.gameObject(), {0, 0.5f}, {520, 0}, {460, 300});
+  *picture = &Node("Picture", plate.transform(), kBottomLeft, {260, 260}, {150, 150}).transform();
+  if (ok)
+    OnClick(MakeButton("OkButton", plate.transform(), kBottomRight, {200, kMinTouch}, {-125, 90}, "OK", colors::kGreen),
+            ok);
   return hint;
 }
 
 // The keyboard hint: four arrow keys, forward held and the sides tapped in turn.
 GameObject& KeysHint(Transform& screen, const std::function<void()>& ok) {
   Transform* picture = nullptr;
-  GameObject& hint = Hint(screen, "TutorPC", "Hold Up or W to roll,\nLeft and Right to steer,\nSpace to hop",
+  GameObject& hint = Hint(screen, "TutorPC", "Hold Up or W to roll, Left and Right to steer, Space to hop",
                          ok, &picture);
   auto& animation = hint.AddComponent<HintAnimation>();
   animation.idle = colors::kPlate;
@@ -344,8 +400,8 @@ GameObject& KeysHint(Transform& screen, const std::function<void()>& ok) {
 // The touch hint: a finger dragging up from low on the screen.
 GameObject& FingerHint(Transform& screen, const std::function<void()>& ok) {
   Transform* picture = nullptr;
-  GameObject& hint = Hint(screen, "TutorMobile", "Put a finger low on the screen\nand drag up to roll,\nsideways to steer",
-                         ok, &picture);
+  GameObject& hint =
+      Hint(screen, "TutorMobile", "Put a finger low on the screen and drag up to roll, sideways to steer", ok, &picture);
   auto& animation = hint.AddComponent<HintAnimation>();
   Picture("Ring", *picture, kCentre, {110, 110}, {0, -70}, sprite::kCircle, {1, 1, 1, 0.3f});
   animation.mover = Picture("Finger", *picture, kCentre, {120, 120}, {0, -80}, sprite::kFinger, Color::White())
@@ -358,7 +414,7 @@ GameObject& FingerHint(Transform& screen, const std::function<void()>& ok) {
 // Shown as the ball nears the first corner; it goes by itself.
 GameObject& CornerHint(Transform& screen) {
   Transform* picture = nullptr;
-  GameObject& hint = Hint(screen, "TutorCorner", "Corner ahead: hold forward,\nthe view turns\nwith the track", {},
+  GameObject& hint = Hint(screen, "TutorCorner", "Corner ahead: hold forward, the view turns with the track", {},
                           &picture);
   Picture("Arrow", *picture, kCentre, {160, 160}, {}, sprite::kArrowUp, colors::kGold);
   return hint;
@@ -370,15 +426,30 @@ PauseMenu& BuildPause(Transform& parent) {
   GameObject& screen = Fill("Pause", parent);
   Transform& t = screen.transform();
   auto& pause = screen.AddComponent<PauseMenu>();
-  ScreenFrame(t, {900, 1500}, "PAUSED");
+  // Landscape: the buttons on the left, the sound on the right, so the panel keeps a thumb's sizes.
+  ScreenFrame(t, {900, 1500}, "PAUSED", {1700, 820});
   Ref<PauseMenu> ref = &pause;
-  OnClick(MakeButton("ResumeButton", t, kCentre, {600, 170}, {0, 450}, "RESUME", colors::kGreen, sprite::kPlay),
-          [ref] { if (ref) ref->Close(); });
-  OnClick(MakeButton("RestartButton", t, kCentre, {600, 170}, {0, 250}, "RESTART", colors::kBlue),
-          [ref] { if (ref) ref->Restart(); });
-  OnClick(MakeButton("ExitButton", t, kCentre, {600, 170}, {0, 50}, "MAIN MENU", colors::kRed),
-          [ref] { if (ref) ref->Exit(); });
-  SoundBlock(Node("Sound", t, kCentre, {800, 400}, {0, -330}), 800);
+  const struct {
+    const char* name;
+    const char* caption;
+    Color color;
+    const char* icon;
+    std::function<void()> action;
+  } buttons[] = {
+      {"ResumeButton", "RESUME", colors::kGreen, sprite::kPlay, [ref] { if (ref) ref->Close(); }},
+      {"RestartButton", "RESTART", colors::kBlue, nullptr, [ref] { if (ref) ref->Restart(); }},
+      {"ExitButton", "MAIN MENU", colors::kRed, nullptr, [ref] { if (ref) ref->Exit(); }},
+  };
+  for (size_t i = 0; i < std::size(buttons); ++i) {
+    const float step = static_cast<float>(i);
+    Button& b = MakeButton(buttons[i].name, t, kCentre, {600, 170}, {0, 450 - 200 * step}, buttons[i].caption,
+                           buttons[i].color, buttons[i].icon);
+    Landscape(b.gameObject(), kCentre, {-420, 150 - 190 * step});
+    OnClick(b, buttons[i].action);
+  }
+  GameObject& sound = Node("Sound", t, kCentre, {800, 400}, {0, -330});
+  SoundBlock(sound, 800);
+  Landscape(sound, kCentre, {420, -80});
   return pause;
 }
 
@@ -386,12 +457,14 @@ ShopUI& BuildShop(Transform& parent) {
   GameObject& screen = Fill("Shop", parent);
   Transform& t = screen.transform();
   auto& shop = screen.AddComponent<ShopUI>();
-  GameObject& frame = ScreenFrame(t, {1000, 1760}, "SHOP");
+  // Landscape: the four booster packs in one row, the balls under them.
+  GameObject& frame = ScreenFrame(t, {1000, 1760}, "SHOP", {1840, 1280});
   Transform& f = frame.transform();
   auto& status = frame.AddComponent<ShopStatus>();
   status.receipt = &Text("Receipt", f, kBottom, {900, 70}, {0, 45}, "", 44, true, colors::kGold);
-  CoinCounter(f, kTopLeft, {190, -95 - 130});
-  Text("BoostersTitle", f, kTop, {900, 80}, {0, -300}, "Boosters", 52, true);
+  Landscape(CoinCounter(f, kTopLeft, {190, -95 - 130}), kTopLeft, {190, -95});
+  Landscape(Text("BoostersTitle", f, kTop, {900, 80}, {0, -300}, "Boosters", 52, true).gameObject(), kTop,
+            {0, -215});
   const auto packs = catalogues::BoosterPacks();
   for (size_t i = 0; i < packs.size(); ++i) {
     const catalogues::BoosterPack& pack = packs[i];
@@ -402,13 +475,14 @@ ShopUI& BuildShop(Transform& parent) {
     count.type = pack.booster;
     Button& buy = ShopCard(f, std::string(shield ? "Shield" : "Magnet") + std::to_string(pack.amount), at,
                            shield ? sprite::kShield : sprite::kMagnet, Color::White(), line, pack.cost, &count.label);
+    Landscape(buy.transform().parent()->gameObject(), kTop, {-675 + 450 * static_cast<float>(i), -470});
     auto& seller = buy.gameObject().AddComponent<ShopBooster>();
     seller.title = line;
     seller.booster = pack.booster;
     seller.amount = pack.amount;
     seller.cost = pack.cost;
   }
-  Text("SkinsTitle", f, kTop, {900, 80}, {0, -1180}, "Balls", 52, true);
+  Landscape(Text("SkinsTitle", f, kTop, {900, 80}, {0, -1180}, "Balls", 52, true).gameObject(), kTop, {0, -720});
   const auto skins = catalogues::SkinOffers();
   // Four small cards in a row below the boosters.
   for (size_t i = 0; i < skins.size(); ++i) {
@@ -416,6 +490,7 @@ ShopUI& BuildShop(Transform& parent) {
     const float x = -345 + 230 * static_cast<float>(i);
     Image& card = Picture(std::string("Skin") + catalogues::SkinName(offer.skin), f, kTop, {215, 430}, {x, -1460},
                           sprite::kPanel, colors::kPlate);
+    Landscape(card.gameObject(), kTop, {x, -985});
     Transform& c = card.transform();
     Picture("Ball", c, kTop, {150, 150}, {0, -100}, sprite::kCircle, catalogues::SkinColor(offer.skin));
     Text("Name", c, kTop, {210, 60}, {0, -210}, catalogues::SkinName(offer.skin), 32, true);
@@ -443,16 +518,20 @@ DailyTasksUI& BuildQuests(Transform& parent) {
   return ui;
 }
 
-ScreenUI& BuildSettings(GameObject& screen, PopUpsUI& popUps) {
+ScreenUI& BuildSettings(GameObject& screen, PopUpsUI& popUps, bool tuning) {
   Transform& t = screen.transform();
   auto& ui = screen.AddComponent<ScreenUI>();
-  GameObject& frame = ScreenFrame(t, {1000, 1600}, "SETTINGS");
+  // Landscape: the pages on the left, the buttons under them in portrait stacked on the right.
+  GameObject& frame = ScreenFrame(t, {1000, 1600}, "SETTINGS", {1500, 1380});
   Transform& f = frame.transform();
 
-  // The player's own settings come first; the ball and camera tuning, for testing, lies behind its own tab.
+  // The player's own settings; the ball and camera tuning, for testing, has a tab of its own only when asked for.
   GameObject& pages = Node("Pages", f, kTop, {kPageWidth, 1000}, {0, -830});
-  TabPages(f, pages, {0, -240}, 140,
-           {{"Game", "GAME"}, {"Controls", "CONTROLS"}, {"Access", "ACCESS"}, {"Tuning", "TUNING"}});
+  std::vector<TabSpec> tabs = {{"Game", "GAME"}, {"Controls", "CONTROLS"}, {"Access", "ACCESS"}};
+  if (tuning) tabs.push_back({"Tuning", "TUNING"});
+  TabPages(f, pages, {0, -240}, 140, tabs);
+  Landscape(pages, kTop, {-250, -830});
+  Landscape(f.Find("Tabs")->gameObject(), kTop, {-250, -240});
   Transform& game = *pages.transform().GetChild(0);
   SoundBlock(Node("Sound", game, kTop, {kPageWidth, 400}, {0, -200}), kPageWidth);
   BuildPlayPage(game);
@@ -462,21 +541,24 @@ ScreenUI& BuildSettings(GameObject& screen, PopUpsUI& popUps) {
 
   BuildControlsPage(pages.transform().GetChild(1)->gameObject());
   BuildAccessPage(*pages.transform().GetChild(2));
-  Transform& tuning = *pages.transform().GetChild(3);
-  GameObject& tuningPages = Node("Pages", tuning, kTop, {kPageWidth, 820}, {0, -580});
-  TabPages(tuning, tuningPages, {0, -70}, 120, {{"Ball", "BALL"}, {"Camera", "CAMERA"}});
-  BuildBallPage(tuningPages.transform().GetChild(0)->gameObject());
-  BuildCameraPage(tuningPages.transform().GetChild(1)->gameObject());
-  Text("Note", tuning, kBottom, {kPageWidth, 70}, {0, 10}, "For testing: not saved, lasts until the level reloads",
-       34);
+  if (tuning) BuildTuningPage(*pages.transform().GetChild(3));
 
   Ref<PopUpsUI> pops = &popUps;
-  OnClick(MakeButton("AboutButton", f, kBottom, {280, 130}, {-310, 110}, "ABOUT", colors::kBlue),
-          [pops] { if (pops) pops->ShowAbout(); });
-  OnClick(MakeButton("RestartButton", f, kBottom, {280, 130}, {0, 110}, "RESTART", colors::kPurple),
-          [pops] { if (pops) pops->ShowRestart(); });
-  OnClick(MakeButton("MenuButton", f, kBottom, {280, 130}, {310, 110}, "NEW GAME", colors::kRed),
-          [pops] { if (pops) pops->ShowApprove(); });
+  const struct {
+    const char* name;
+    const char* caption;
+    Color color;
+    void (PopUpsUI::*show)();
+  } buttons[] = {{"AboutButton", "ABOUT", colors::kBlue, &PopUpsUI::ShowAbout},
+                 {"RestartButton", "RESTART", colors::kPurple, &PopUpsUI::ShowRestart},
+                 {"MenuButton", "NEW GAME", colors::kRed, &PopUpsUI::ShowApprove}};
+  for (size_t i = 0; i < std::size(buttons); ++i) {
+    const float step = static_cast<float>(i);
+    Button& b = MakeButton(buttons[i].name, f, kBottom, {280, 130}, {-310 + 310 * step, 110}, buttons[i].caption,
+                           buttons[i].color);
+    Landscape(b.gameObject(), kTop, {540, -500 - 200 * step});
+    OnClick(b, [pops, show = buttons[i].show] { if (pops) (pops.Get()->*show)(); });
+  }
   Ref<ScreenUI> ref = &ui;
   OnClick(CloseButton(f), [ref] { if (ref) ref->Close(); });
   return ui;

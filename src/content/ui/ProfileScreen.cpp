@@ -19,26 +19,28 @@ using namespace uikit;
 
 namespace {
 
-// Every ball, owned or not, in a row above the DONE button: a locked one shows its lock and its price.
+// Every ball, owned or not, in two rows above the DONE button (three and two, so each name is wide enough to
+// read): a locked one shows its lock and its price.
 void BuildSkinRoster(Transform& parent) {
-  GameObject& row = Node("Skins", parent, kBottom, {1000, 270}, {0, 520});
+  GameObject& row = Node("Skins", parent, kBottom, {1000, 560}, {0, 660});
   auto& roster = row.AddComponent<SkinRoster>();
   std::vector<int> prices(catalogues::kSkinCount, 0);
   for (const catalogues::SkinOffer& offer : catalogues::SkinOffers())
     if (offer.skin >= 0 && offer.skin < catalogues::kSkinCount) prices[static_cast<size_t>(offer.skin)] = offer.cost;
   for (int skin = 0; skin < catalogues::kSkinCount; ++skin) {
-    const float x = -400 + 200 * static_cast<float>(skin);
-    Image& card = Picture(std::string("Skin") + catalogues::SkinName(skin), row.transform(), kCentre, {190, 260},
-                          {x, 0}, sprite::kPanel, colors::kPlate);
+    const bool top = skin < 3;
+    const float x = top ? -330.0f + 330.0f * static_cast<float>(skin) : -165.0f + 330.0f * static_cast<float>(skin - 3);
+    Image& card = Picture(std::string("Skin") + catalogues::SkinName(skin), row.transform(), kCentre, {310, 260},
+                          {x, top ? 140.0f : -140.0f}, sprite::kPanel, colors::kPlate);
     Transform& c = card.transform();
     SkinRoster::Card& entry = roster.cards.emplace_back();
     entry.skin = skin;
     entry.cost = prices[static_cast<size_t>(skin)];
-    entry.worn = &Picture("Worn", c, kCentre, {190, 260}, {}, sprite::kPanel, colors::kOrange).gameObject();
+    entry.worn = &Picture("Worn", c, kCentre, {310, 260}, {}, sprite::kPanel, colors::kOrange).gameObject();
     Picture("Ball", c, kTop, {100, 100}, {0, -65}, sprite::kCircle, catalogues::SkinColor(skin));
     entry.lock = &Picture("Lock", c, kTop, {70, 70}, {0, -65}, sprite::kLock, colors::kDark).gameObject();
-    Text("Name", c, kTop, {180, 50}, {0, -145}, catalogues::SkinName(skin), 28, true);
-    entry.status = &Text("Status", c, kBottom, {180, 60}, {0, 45}, "", 36, true, colors::kGold);
+    Text("Name", c, kTop, {290, 56}, {0, -148}, catalogues::SkinName(skin), kMinFont, true);
+    entry.status = &Text("Status", c, kBottom, {290, 60}, {0, 45}, "", 36, true, colors::kGold);
   }
 }
 

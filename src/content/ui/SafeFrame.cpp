@@ -23,9 +23,10 @@ void SafeFrame::Apply() {
   height_ = Screen::height();
   insetSum_ = in.left + in.top + in.right + in.bottom;
   const Rect safe = canvas->safeRect();
+  const Vec2 box = canvas->landscape() && landscapeDesign.x > 0 ? landscapeDesign : design;
   scale_ = 1;
-  if (design.x > 0) scale_ = std::min(scale_, safe.width / design.x);
-  if (design.y > 0) scale_ = std::min(scale_, safe.height / design.y);
+  if (box.x > 0) scale_ = std::min(scale_, safe.width / box.x);
+  if (box.y > 0) scale_ = std::min(scale_, safe.height / box.y);
   rt->anchorMin = rt->anchorMax = {0, 0};
   rt->pivot = {0.5f, 0.5f};
   rt->anchoredPosition = safe.center();

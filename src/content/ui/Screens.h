@@ -37,14 +37,16 @@ void BuildLevelEnd(Transform& parent, const LevelUiOptions& options);
 PauseMenu& BuildPause(Transform& parent);
 ShopUI& BuildShop(Transform& parent);
 DailyTasksUI& BuildQuests(Transform& parent);
-// Fills the "Settings" screen object made earlier, so it sits below the pop-ups it opens.
-ScreenUI& BuildSettings(GameObject& screen, PopUpsUI& popUps);
+// Fills the "Settings" screen object made earlier, so it sits below the pop-ups it opens; `tuning` adds the
+// TUNING tab.
+ScreenUI& BuildSettings(GameObject& screen, PopUpsUI& popUps, bool tuning);
 void BuildChest(Transform& parent);
 void BuildDailyReward(Transform& parent);
 PopUpsUI& BuildPopUps(Transform& parent, const LevelUiOptions& options);
 
-// A screen's shared frame: the dim backdrop, the centred panel and its title; returns the panel.
-GameObject& ScreenFrame(Transform& screen, Vec2 panelSize, const char* title);
+// A screen's shared frame: the dim backdrop, the centred panel and its title; returns the panel. A screen
+// whose content stands elsewhere on a landscape screen gives the panel's size there.
+GameObject& ScreenFrame(Transform& screen, Vec2 panelSize, const char* title, Vec2 landscapeSize = {});
 // The player's coins on a plate: the coin icon and the amount, kept up to date.
 GameObject& CoinCounter(Transform& parent, Vec2 anchor, Vec2 offset);
 // A round close button at the panel's top-right corner.

@@ -125,7 +125,8 @@ Slider& MakeSlider(const std::string& name, Transform& parent, Vec2 anchor, Vec2
   fillImage.sprite = sprite::kPill;
   fillImage.color = colors::kGreen;
   fillImage.raycastTarget = false;
-  Image& handle = Picture("Handle", track.transform(), {0, 0.5f}, {size.y * 1.3f, size.y * 1.3f}, {}, sprite::kCircle,
+  const float handleSide = std::max(size.y * 1.3f, kMinTouch);
+  Image& handle = Picture("Handle", track.transform(), {0, 0.5f}, {handleSide, handleSide}, {}, sprite::kCircle,
                           Color::White());
   slider.fillRect = fill.GetComponent<RectTransform>();
   slider.handleRect = handle.rectTransform();
@@ -144,7 +145,7 @@ Slider& ProgressBar(const std::string& name, Transform& parent, Vec2 anchor, Vec
 
 Toggle& MakeToggle(const std::string& name, Transform& parent, Vec2 anchor, Vec2 offset, const std::string& caption,
                    bool isOn, float width) {
-  GameObject& obj = Node(name, parent, anchor, {width, 120}, offset);
+  GameObject& obj = Node(name, parent, anchor, {width, kMinTouch}, offset);
   Image& area = obj.AddComponent<Image>();
   area.sprite = sprite::kPill;
   area.color = colors::kPlate;
@@ -155,8 +156,9 @@ Toggle& MakeToggle(const std::string& name, Transform& parent, Vec2 anchor, Vec2
   toggle.graphic = &mark;
   // The caption runs from past the box to the pill's round end.
   const float left = -width / 2 + 130, right = width / 2 - 30;
-  const float fontSize = std::min(48.0f, (right - left) / (0.62f * static_cast<float>(caption.size())));
-  Text("Text", obj.transform(), kCentre, {right - left, 110}, {(left + right) / 2, 0}, caption,
+  const float fit = (right - left) / (0.62f * static_cast<float>(caption.size()));
+  const float fontSize = std::clamp(fit, static_cast<float>(kMinFont), 48.0f);
+  Text("Text", obj.transform(), kCentre, {right - left, kMinTouch - 10}, {(left + right) / 2, 0}, caption,
        static_cast<int>(fontSize), true);
   toggle.SetIsOnWithoutNotify(isOn);
   return toggle;
@@ -164,13 +166,14 @@ Toggle& MakeToggle(const std::string& name, Transform& parent, Vec2 anchor, Vec2
 
 Dropdown& MakeDropdown(const std::string& name, Transform& parent, Vec2 anchor, Vec2 size, Vec2 offset,
                        std::vector<std::string> options) {
+  size.y = std::max(size.y, kMinTouch);
   GameObject& obj = Node(name, parent, anchor, size, offset);
   Image& background = obj.AddComponent<Image>();
   background.sprite = sprite::kPill;
   background.color = colors::kPlate;
   Dropdown& dropdown = obj.AddComponent<Dropdown>();
   dropdown.targetGraphic = &background;
-  dropdown.itemHeight = 110;
+  dropdown.itemHeight = kMinTouch;
   dropdown.itemFontSize = 44;
   dropdown.captionText = &Text("Label", obj.transform(), kCentre, {size.x - 120, size.y}, {-30, 0}, "", 44, true);
   Picture("Arrow", obj.transform(), {1, 0.5f}, {60, 60}, {-55, 0}, sprite::kArrowDown, Color::White());

@@ -72,8 +72,11 @@ inline constexpr Vec2 kTopRight{1, 1};
 inline constexpr Vec2 kBottomLeft{0, 0};
 inline constexpr Vec2 kBottomRight{1, 0};
 
-// Smallest side of anything a finger presses, in canvas pixels.
-inline constexpr float kMinTouch = 100;
+// Smallest side of anything a finger presses, in canvas pixels: 44 screen pixels on the narrowest phone we
+// support (390 wide, so 1080 canvas pixels are 390 screen ones).
+inline constexpr float kMinTouch = 124;
+// Smallest font: 12 screen pixels on that phone.
+inline constexpr int kMinFont = 34;
 
 // A layout rectangle without a picture.
 GameObject& Node(const std::string& name, Transform& parent, Vec2 anchor, Vec2 size, Vec2 offset = {});
@@ -102,9 +105,11 @@ Slider& MakeSlider(const std::string& name, Transform& parent, Vec2 anchor, Vec2
                    float max, float value);
 // A slider that only shows a value: no handle, and presses go through it.
 Slider& ProgressBar(const std::string& name, Transform& parent, Vec2 anchor, Vec2 size, Vec2 offset, float max);
-// A check box with its mark and caption; the caption shrinks to fit the toggle's width.
+// A check box with its mark and caption; the caption shrinks to fit the toggle's width, down to kMinFont, and
+// wraps onto a second line past that.
 Toggle& MakeToggle(const std::string& name, Transform& parent, Vec2 anchor, Vec2 offset, const std::string& caption,
                    bool isOn, float width = 560);
+// A drop-down at least a finger high, its options as high.
 Dropdown& MakeDropdown(const std::string& name, Transform& parent, Vec2 anchor, Vec2 size, Vec2 offset,
                        std::vector<std::string> options);
 // Runs `action` on every click of `button`.

@@ -9,7 +9,7 @@ float Joystick::Radius() const {
 }
 
 void Joystick::Awake() {
-  if (RectTransform* base = background.Get()) base->gameObject().SetActive(false);
+  if (RectTransform* base = background.Get()) base->gameObject().SetActive(!floating);
 }
 
 void Joystick::OnPointerDown(const PointerEventData& e) {
@@ -19,8 +19,12 @@ void Joystick::OnPointerDown(const PointerEventData& e) {
   if (!area || !base) return;
   pressed_ = true;
   owner_ = e.pointerId;
-  basePosition_ = e.position;
-  base->SetPivotInParent(area->CanvasToLocal(e.position));
+  if (floating) {
+    basePosition_ = e.position;
+    base->SetPivotInParent(area->CanvasToLocal(e.position));
+  } else {
+    basePosition_ = base->WorldCenter();
+  }
   base->gameObject().SetActive(true);
   OnDrag(e);
 }
@@ -46,5 +50,5 @@ void Joystick::Release() {
   input_ = {};
   if (RectTransform* knob = handle.Get()) knob->anchoredPosition = {};
   if (RectTransform* base = background.Get(); base && !base->gameObject().isBeingDestroyed())
-    base->gameObject().SetActive(false);
+    base->gameObject().SetActive(!floating);
 }

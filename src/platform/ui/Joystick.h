@@ -22,6 +22,9 @@ class Joystick : public Component {
   float handleRange = 1;
   // Offsets shorter than this share of the radius read as 0.
   float deadZone = 0;
+  // Floating: the base shows where a press lands. Fixed: the base stays shown at its rest place, and a press
+  // anywhere in the area drags from its centre.
+  bool floating = true;
 
   float Horizontal() const { return input_.x; }
   float Vertical() const { return input_.y; }
