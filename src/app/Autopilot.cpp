@@ -93,6 +93,7 @@ bool Autopilot::PressOverlayButton() {
       break;
     case Answer::Reward:
     case Answer::Resume:
+    case Answer::Continue:
     case Answer::Play:
       break;
   }

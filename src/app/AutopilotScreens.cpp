@@ -36,6 +36,7 @@ AutopilotScreens::Shown AutopilotScreens::Topmost(bool mayBuyLife, bool playing)
     if (GameObject* b = ShownButton(paths::kBuyLifeButton)) return {Answer::BuyLife, b};
   if (GameObject* b = ShownButton(paths::kRestartButton)) return {Answer::Restart, b};
   if (GameObject* b = ShownButton(paths::kPauseResumeButton)) return {Answer::Resume, b};
+  if (GameObject* b = ShownButton(paths::kContinueRunButton)) return {Answer::Continue, b};
   if (!playing)
     if (GameObject* b = ShownButton(paths::kPlayButton)) return {Answer::Play, b};
   return {};

@@ -1,7 +1,8 @@
 #pragma once
 // What the autopilot sees of the screens laid over the game, and the button a player would press on the topmost
 // one: the end-of-game pop-up's exit, the daily reward and the chest when they show, next on the win panel, buy
-// a life or restart on the lose panel, resume on the pause menu and play in the menu.
+// a life or restart on the lose panel, resume on the pause menu, continue a run left behind, and play in the
+// menu.
 
 class GameObject;
 
@@ -13,7 +14,7 @@ class AutopilotScreens {
   static constexpr double kPressPause = 0.5;
 
   // What the topmost screen asks for, in the order they are answered.
-  enum class Answer { None, GameOver, Reward, Next, BuyLife, Restart, Resume, Play };
+  enum class Answer { None, GameOver, Reward, Next, BuyLife, Restart, Resume, Continue, Play };
   struct Shown {
     Answer answer = Answer::None;
     GameObject* button = nullptr;

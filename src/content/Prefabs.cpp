@@ -82,6 +82,7 @@ void BuildBall(GameObject& ball) {
 }
 
 void BuildCoin(GameObject& coin) {
+  coin.SetTag("Coin");
   Sphere(coin, 0.5f, true);
   auto& logic = coin.AddComponent<CoinLogic>();
   Part(coin, "Disc", MeshKind::Cylinder, "coin", Vec3::Zero(), {0.7f, 0.12f, 0.7f}, Quat::Euler(90, 0, 0));
@@ -112,6 +113,7 @@ void BuildBooster(GameObject& root, const BoosterKind& kind) {
 }
 
 void BuildLife(GameObject& root) {
+  root.SetTag("Life");
   // The item sits on a child that holds its own trigger: hiding it once taken also ends the trigger, so
   // rolling back over the spot grants nothing more.
   GameObject& heart = Child(root, "Heart", Vec3::Zero());

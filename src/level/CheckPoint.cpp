@@ -11,12 +11,17 @@ void CheckPoint::OnTriggerEnter(Collider& other) {
 }
 
 void CheckPoint::PickUpCheckPoint() {
-  canCheck = false;
-  if (spawnPoint) spawnPoint->SetActive(false);
+  MarkTaken();
   ActiveCheckpoint();
   if (manager) manager->PlayerThrowCheckpoint(*this);
   // The manager is what grants the life.
   PlayFeedback::Checkpoint(transform().position(), manager != nullptr);
+}
+
+void CheckPoint::MarkTaken() {
+  canCheck = false;
+  if (spawnPoint) spawnPoint->SetActive(false);
+  if (active) active->SetActive(true);
 }
 
 void CheckPoint::ActiveCheckpoint() {

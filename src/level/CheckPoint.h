@@ -25,6 +25,8 @@ class CheckPoint : public Component {
   void SetManager(CheckpointOwner* checkpointManager) { manager = checkpointManager; }
   // Plays the checkpoint sound and shows the taken look and the pick-up effect.
   void ActiveCheckpoint();
+  // Taken in an earlier start of this run: the taken look, quietly, and it is not taken again.
+  void MarkTaken();
 
   void Start() override;
   void OnTriggerEnter(Collider& other) override;

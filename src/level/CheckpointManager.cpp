@@ -31,13 +31,30 @@ void CheckpointManager::Start() {
 }
 
 void CheckpointManager::PlayerThrowCheckpoint(CheckPoint& checkPoint) {
+  SpawnAt(checkPoint);
+  Player::PickUp(PickType::Life);
+}
+
+void CheckpointManager::SpawnAt(CheckPoint& checkPoint) {
   const Transform& where = checkPoint.spawnPoint ? checkPoint.spawnPoint->transform() : checkPoint.transform();
   spawnPosition = where.position();
   spawnRotation = Quat::AngleAxis(checkPoint.spawnAngle, Vec3::Up());
   lastIndex = -1;
   for (size_t i = 0; i < checkPoints.size(); ++i)
     if (checkPoints[i] == &checkPoint) lastIndex = static_cast<int>(i);
-  Player::PickUp(PickType::Life);
+}
+
+bool CheckpointManager::ResumeAt(int index) {
+  if (index < 0 || index >= static_cast<int>(checkPoints.size())) return false;
+  for (int i = 0; i <= index; ++i)
+    if (CheckPoint* c = checkPoints[static_cast<size_t>(i)].Get()) c->MarkTaken();
+  CheckPoint* at = checkPoints[static_cast<size_t>(index)].Get();
+  if (!at) return false;
+  SpawnAt(*at);
+  GameObject* ball = GameObject::FindWithTag("Player");
+  SpawnPlayer();
+  if (ball) GameObject::Destroy(ball);
+  return true;
 }
 
 void CheckpointManager::SpawnPlayer() {

@@ -34,6 +34,13 @@ class CheckpointManager : public StaticInstance<CheckpointManager, CheckpointOwn
   void SpawnPlayer();
   // Skips to the checkpoint after the last one taken and spawns a ball there; the current ball stays.
   void NextPoint();
+  // A run continued from checkpoint `index`: it and those before it are taken (quietly, and granting nothing),
+  // and the ball is put there in place of the one at the start. False when there is no such checkpoint.
+  bool ResumeAt(int index);
 
   void Start() override;
+
+ private:
+  // The spawn point moves to this checkpoint.
+  void SpawnAt(CheckPoint& checkPoint);
 };

@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "profile/Analytics.h"
+#include "profile/RunRecord.h"
 
 using Quorvane::Stuff::Loader;
 
@@ -59,7 +60,8 @@ void LevelManager::OnPlayerConsume(Resource resource) { consumed[resource] += 1;
 void LevelManager::OnStateChanged(GameState state) {
   switch (state) {
     case GameState::Start:
-      Analytics::LevelStart(level);
+      if (!continued) Analytics::LevelStart(level);
+      continued = false;
       startTime = Time::time();
       break;
     case GameState::Finish: {
@@ -83,10 +85,14 @@ int LevelManager::SecondsSinceStart() const { return static_cast<int>(Time::time
 
 void LevelManager::Restart() {
   Analytics::LevelFail(level, SecondsSinceStart());
+  RunRecord::Forget();
   Loader::Reload();
 }
 
-void LevelManager::NewGame() { Loader::Load(1); }
+void LevelManager::NewGame() {
+  RunRecord::Forget();
+  Loader::Load(1);
+}
 
 void LevelManager::NextLevel() {
   Player::LevelEnd(level);

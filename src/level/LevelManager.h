@@ -21,8 +21,10 @@ class LevelManager : public StaticInstance<LevelManager> {
   int levelCoins = 0;
   // Game time at which the run began; only the Start state sets it.
   float startTime = 0;
+  // The run goes on from a checkpoint of a game that was ended from outside: its start was counted then.
+  bool continued = false;
 
-  // Reports the level as failed and reloads the scene.
+  // Reports the level as failed, ends the run (no continue) and reloads the scene.
   void Restart();
   // Loads the first level.
   void NewGame();

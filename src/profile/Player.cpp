@@ -241,6 +241,8 @@ void Player::LevelEnd(int level) {
   SavePlayerData();
 }
 
+void Player::SetLives(int lives) { SetResource(Resource::Life, lives); }
+
 void Player::NewSkin(int skinID) {
   Log::Info("Get skins");
   std::vector<int> skins = GetSkins();

@@ -106,6 +106,8 @@ class Player {
   static void PickUp(PickType type);
   // The level just won: tallied, and the next one stored.
   static void LevelEnd(int level);
+  // The lives a run continued from a checkpoint had there; saved at once.
+  static void SetLives(int lives);
   // Owns and puts on a skin; an owned one changes nothing.
   static void NewSkin(int skinID);
   // Stores the background (not flushed) and shows it in this scene.

@@ -262,12 +262,12 @@ TEST_F(PrefabsTest, EveryPieceInstantiatesWithItsMeshesAndTags) {
     bool visible;
   } cases[] = {
       {prefabs::Ball(), "Player", true},
-      {prefabs::Coin(), "Untagged", true},
+      {prefabs::Coin(), "Coin", true},
       {prefabs::Booster(PickType::Increase), "Booster", true},
       {prefabs::Booster(PickType::Decrease), "Booster", true},
       {prefabs::Booster(PickType::Magnet), "Booster", true},
       {prefabs::Booster(PickType::Shield), "Booster", true},
-      {prefabs::LifePickUp(), "Untagged", true},
+      {prefabs::LifePickUp(), "Life", true},
       {prefabs::SpikeWall(false), "Untagged", true},
       {prefabs::SpikeWall(true), "Untagged", true},
       {prefabs::Plank(), "Untagged", true},

@@ -24,6 +24,7 @@
 #include "profile/BoosterKinds.h"
 #include "rewards/ChestProgress.h"
 #include "rewards/DailyTasksUI.h"
+#include "rewards/RunKeeper.h"
 #include "rewards/ShopUI.h"
 #include "ui/DeviceFeedback.h"
 #include "ui/GameUI.h"
@@ -113,6 +114,31 @@ void BuildMenu(GameObject& menu, GameUI& gameUi, const Overlays& overlays, int l
                        .gameObject();
     }
   }
+}
+
+// A run a game ended from outside left behind, offered over the menu: go on from its checkpoint, or start the
+// level over. The keeper that offers it sits on the interface's root, as it also keeps the run during play.
+void BuildContinueRun(GameObject& menu, GameObject& canvasRoot, GameUI& gameUi) {
+  auto& keeper = canvasRoot.AddComponent<RunKeeper>();
+  GameObject& prompt = Fill("ContinueRun", menu.transform());
+  GameObject& panel = ScreenFrame(prompt.transform(), {920, 760}, "CONTINUE?");
+  keeper.message = &Text("Message", panel.transform(), kTop, {820, 240}, {0, -330}, "", 48);
+  keeper.prompt = &prompt;
+  Ref<RunKeeper> run = &keeper;
+  Ref<GameUI> ui = &gameUi;
+  OnClick(MakeButton("ContinueButton", prompt.transform(), kCentre, {380, 150}, {-205, -200}, "CONTINUE",
+                     colors::kGreen),
+          [run, ui] {
+            if (run) run->Continue();
+            if (ui) ui->StartGame();
+          });
+  OnClick(MakeButton("StartOverButton", prompt.transform(), kCentre, {380, 150}, {205, -200}, "START OVER",
+                     colors::kRed),
+          [run, ui] {
+            if (run) run->StartOver();
+            if (ui) ui->StartGame();
+          });
+  prompt.SetActive(false);
 }
 
 // A HUD booster button in a lower corner, under the ball and clear of the track ahead: its charge count, a
@@ -228,6 +254,7 @@ GameUI& BuildGameUi(GameObject& canvasRoot, const Overlays& overlays, const Leve
   for (GameObject* panel : {&menu, &profile, &gameplay}) panel->AddComponent<SafeFrame>();
   gameUi.panels = {&menu, &profile, &gameplay};
   BuildMenu(menu, gameUi, overlays, options.level);
+  BuildContinueRun(menu, canvasRoot, gameUi);
   BuildProfile(profile, gameUi);
   BuildGameplay(gameplay, overlays, options);
   profile.SetActive(false);

@@ -12,6 +12,8 @@ inline constexpr const char* kShopButton = "Canvas/Menu/ShopButton";
 inline constexpr const char* kQuestsButton = "Canvas/Menu/QuestsButton";
 inline constexpr const char* kSettingsButton = "Canvas/Menu/SettingsButton";
 inline constexpr const char* kLivesButton = "Canvas/Menu/LivesButton";
+inline constexpr const char* kContinueRunButton = "Canvas/Menu/ContinueRun/ContinueButton";
+inline constexpr const char* kStartOverButton = "Canvas/Menu/ContinueRun/StartOverButton";
 
 inline constexpr const char* kPauseButton = "Canvas/Gameplay/PauseButton";
 inline constexpr const char* kShieldButton = "Canvas/Gameplay/ShieldButton";
@@ -39,7 +41,7 @@ inline constexpr const char* kPauseExitButton = "Canvas/Pause/ExitButton";
 // Every path above, for checks that walk them all.
 inline constexpr const char* kAll[] = {
     kPlayButton,     kProfileButton,   kShopButton,          kQuestsButton,       kSettingsButton,
-    kLivesButton,    kPauseButton,     kShieldButton,        kMagnetButton,       kHopButton,       kJoystick,
+    kLivesButton,    kContinueRunButton, kStartOverButton, kPauseButton,     kShieldButton,        kMagnetButton,       kHopButton,       kJoystick,
     kNextButton,     kBonusButton,     kBuyLifeButton,       kFreeLifeButton,     kRestartButton,
     kExitButton,     kDailyRewardTakeButton, kChestOpenButton, kChestGetButton, kEndGameExitButton,
     kPauseResumeButton, kPauseRestartButton, kPauseExitButton,
