@@ -26,7 +26,8 @@ class GameLoop {
   bool Start();
   // Runs one frame (events, simulation, drawing); false once the run is over.
   bool Frame();
-  // The page or the app went to the background: pause as a phone does, and write the save now.
+  // The page, the app or the window went to the background: pause as a phone does, and commit the save and the
+  // analytics events now (a phone may end a game in the background without a word).
   void Background();
   // Quits the game cleanly (quit steps, final flush) once; returns the exit code.
   int Finish();

@@ -4,7 +4,7 @@
 // best run's ghost ball and its splits), "safe_palette" as 0/1 (hazards in colours that colour-blind players
 // tell apart, each with its own pattern) and "large_text" as 0/1 (every text of the interface a size larger).
 // An absent key reads as the default (motion on, 100%, ghost on, the usual palette and text). Writes are not
-// flushed: they go out with the next flush or at quit. Read them when a scene or an effect starts, not every
+// flushed here: the loop commits them once they settle, within a second. Read them when a scene or an effect starts, not every
 // frame.
 
 #include "platform/Event.h"

@@ -17,6 +17,7 @@ void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
 bool PlayerPrefs::HasKey(std::string_view key) { return engine::CurrentPrefs().HasKey(key); }
 void PlayerPrefs::DeleteKey(std::string_view key) { engine::CurrentPrefs().DeleteKey(key); }
 void PlayerPrefs::Save() { engine::CurrentPrefs().Flush(); }
+void PlayerPrefs::Pump() { engine::CurrentPrefs().Pump(); }
 bool PlayerPrefs::SaveFailing() { return engine::CurrentPrefs().Failing(); }
 
 PlayerPrefs::SaveGroup::SaveGroup() : store_(&engine::CurrentPrefs()) { store_->Hold(); }

@@ -43,7 +43,7 @@ bool ReadRows(const sqlite::Database& db, Take take) {
 }
 }  // namespace
 
-PrefsStore::PrefsStore(const fs::path& dir) : file_(SaveFile(dir)) {
+PrefsStore::PrefsStore(const fs::path& dir, Clock clock) : file_(SaveFile(dir)), clock_(std::move(clock)) {
   if (!EnsureOpen()) failing_ = true;
 }
 
@@ -99,6 +99,8 @@ void PrefsStore::DeleteKey(std::string_view key) {
 }
 
 void PrefsStore::Put(std::string_view key, std::optional<Value> value) {
+  lastWrite_ = clock_();
+  if (pending_.empty()) firstPending_ = lastWrite_;
   if (value) {
     values_.insert_or_assign(std::string(key), *value);
   } else if (const auto found = values_.find(key); found != values_.end()) {
@@ -112,6 +114,16 @@ void PrefsStore::Hold() { ++holds_; }
 void PrefsStore::Release() {
   if (holds_ == 0 || --holds_ > 0) return;
   if (std::exchange(flushHeld_, false)) Flush();
+}
+
+void PrefsStore::Pump() {
+  if (pending_.empty() || holds_ > 0) return;
+  const auto now = clock_();
+  // A file that refuses writes is tried again once a kLatest, not every frame.
+  if (failing_ && now - lastTry_ < kLatest) return;
+  if (now - lastWrite_ < kSettle && now - firstPending_ < kLatest) return;
+  lastTry_ = now;
+  Flush();
 }
 
 bool PrefsStore::Flush() {
@@ -137,6 +149,7 @@ bool PrefsStore::Flush() {
   if (failing_) Log::Info("Saving to {0} works again", file_.string());
   failing_ = false;
   pending_.clear();
+  if (afterCommit_) afterCommit_();
   return true;
 }
 

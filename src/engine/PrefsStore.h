@@ -1,9 +1,12 @@
 #pragma once
 // The key-value save store: integers and texts by key, kept in memory and committed to save.db in the
 // data directory. Each flush is one SQLite transaction, so a killed process leaves the previous save or
-// the new one, never a mix.
+// the new one, never a mix. Writes nobody flushes (a setting changed) are committed by the frame's pump
+// once they settle, so no change waits for the game to quit.
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -21,12 +24,18 @@ class PrefsStore {
  public:
   using Value = std::variant<int, std::string>;
   using Entry = std::pair<std::string, Value>;
+  using Clock = std::function<std::chrono::steady_clock::time_point()>;
+
+  // Unflushed writes are committed once no write has come for kSettle (a slider let go, a key rebound), and
+  // kLatest after the first of them at most, so a long drag is a commit a second rather than one a frame.
+  static constexpr std::chrono::milliseconds kSettle{250};
+  static constexpr std::chrono::milliseconds kLatest{1000};
 
   // A store that lives in memory only (game-code tests, or no data directory).
-  PrefsStore() = default;
+  PrefsStore() : clock_(std::chrono::steady_clock::now) {}
   // Opens <dir>/save.db, moving a damaged file aside. When the file cannot be opened at all the store
-  // still works in memory and every flush tries the file again.
-  explicit PrefsStore(const std::filesystem::path& dir);
+  // still works in memory and every flush tries the file again. `clock` times the settling (wall time).
+  explicit PrefsStore(const std::filesystem::path& dir, Clock clock = std::chrono::steady_clock::now);
   PrefsStore(const PrefsStore&) = delete;
   PrefsStore& operator=(const PrefsStore&) = delete;
 
@@ -47,6 +56,10 @@ class PrefsStore {
   // changes that belong together (a win's payout and the next level) reach the file together or not at all.
   void Hold();
   void Release();
+  // Called every frame: flushes the writes made outside a flush once they have settled (see kSettle).
+  void Pump();
+  // Runs after every commit that reached the file; the game commits its analytics events with the save.
+  void AfterCommit(std::function<void()> after) { afterCommit_ = std::move(after); }
   // A flush has failed and none has worked since: the player's progress is not reaching the file.
   bool Failing() const { return failing_; }
   // Writes made since the last successful flush.
@@ -69,6 +82,10 @@ class PrefsStore {
 
   std::filesystem::path file_;
   sqlite::Database db_;
+  Clock clock_;
+  std::function<void()> afterCommit_;
+  // When the oldest and the newest of the pending writes were made.
+  std::chrono::steady_clock::time_point firstPending_, lastWrite_, lastTry_;
   std::map<std::string, Value, std::less<>> values_;
   // nullopt marks a deleted key.
   std::map<std::string, std::optional<Value>, std::less<>> pending_;

@@ -1,6 +1,6 @@
 #pragma once
 // The persistent key-value store the game code sees: integers and texts by key. Reads and writes work
-// on memory; Save() commits every write so far in one go. An absent integer reads 0, an absent text
+// on memory; Save() commits every write so far in one go, and the loop's Pump() commits what is left soon after. An absent integer reads 0, an absent text
 // reads empty. Without an opened save (game-code tests) everything stays in memory.
 
 #include <string>
@@ -22,6 +22,9 @@ class PlayerPrefs {
   static void DeleteKey(std::string_view key);
   // Commits every write so far; a failure is logged and the writes are kept for the next Save().
   static void Save();
+  // Called every frame by the game's loop: commits the writes nobody saved (a setting changed) once they have
+  // settled, a quarter of a second after the last or a second after the first.
+  static void Pump();
   // A save has failed and none has worked since (a read-only file or folder, a full disk).
   static bool SaveFailing();
 
