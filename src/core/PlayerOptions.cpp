@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 
 namespace {
@@ -13,7 +12,7 @@ constexpr const char* kGhost = "ghost";
 constexpr const char* kSafePalette = "safe_palette";
 constexpr const char* kLargeText = "large_text";
 
-bool Flag(const char* key, bool fallback) { return PlayerPrefs::GetInt(key, fallback ? 1 : 0) != 0; }
+bool Flag(const char* key, bool fallback) { return PlayerPrefs::GetInt(key, fallback ? 1 : 0, 0, 1) != 0; }
 void SaveFlag(const char* key, bool on) { PlayerPrefs::SetInt(key, on ? 1 : 0); }
 }  // namespace
 
@@ -33,10 +32,7 @@ void PlayerOptions::SaveLargeText(bool on) {
 }
 
 float PlayerOptions::SteerSensitivity() {
-  const int stored = PlayerPrefs::GetInt(kSensitivity, 100);
-  const int percent = std::clamp(stored, kMinSensitivity, kMaxSensitivity);
-  if (percent != stored) Log::Warning("Stored steering sensitivity {0}% is out of range; using {1}%", stored, percent);
-  return static_cast<float>(percent) / 100.0f;
+  return static_cast<float>(PlayerPrefs::GetInt(kSensitivity, 100, kMinSensitivity, kMaxSensitivity)) / 100.0f;
 }
 
 void PlayerOptions::SaveSteerSensitivity(float factor) {

@@ -18,7 +18,7 @@ class PlayerOptions {
 
   static bool ReducedMotion();
   static void SaveReducedMotion(bool on);
-  // 1 is the normal steering; a stored percentage outside the range is clamped, with a warning.
+  // 1 is the normal steering. A stored value out of its range or kind reads as the default, with one warning.
   static float SteerSensitivity();
   static void SaveSteerSensitivity(float factor);
   static bool Ghost();

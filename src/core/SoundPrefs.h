@@ -8,7 +8,7 @@ class SoundPrefs {
  public:
   static bool Sound(bool fallback);
   static bool Music(bool fallback);
-  // A stored percentage outside 0..100 is clamped, with a warning.
+  // A stored value out of its range (0/1, 0 to 100) or kind reads as the fallback, with one warning.
   static float Volume(float fallback);
   static float EffectsVolume(float fallback);
 

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "platform/Log.h"
+#include "platform/Text.h"
 
 namespace engine {
 namespace {
@@ -71,7 +72,7 @@ int PrefsStore::GetInt(std::string_view key, int fallback) const {
   const auto found = values_.find(key);
   if (found == values_.end()) return fallback;
   const int* value = std::get_if<int>(&found->second);
-  if (value == nullptr) WarnMismatch(key, "text", "a whole number");
+  if (value == nullptr) WarnUnusable(key, "text", "a whole number");
   return value != nullptr ? *value : fallback;
 }
 
@@ -79,12 +80,20 @@ std::string PrefsStore::GetString(std::string_view key, std::string_view fallbac
   const auto found = values_.find(key);
   if (found == values_.end()) return std::string(fallback);
   const std::string* value = std::get_if<std::string>(&found->second);
-  if (value == nullptr) WarnMismatch(key, "a whole number", "text");
+  if (value == nullptr) WarnUnusable(key, "a whole number", "text");
   return value != nullptr ? *value : std::string(fallback);
 }
 
-void PrefsStore::WarnMismatch(std::string_view key, std::string_view held, std::string_view wanted) const {
-  if (!mismatched_.insert(std::string(key)).second) return;
+int PrefsStore::GetInt(std::string_view key, int fallback, int lo, int hi) const {
+  if (!HasKey(key)) return fallback;
+  const int value = GetInt(key, fallback);
+  if (value >= lo && value <= hi) return value;
+  WarnUnusable(key, std::to_string(value), Text::Format("a whole number from {0} to {1}", lo, hi));
+  return fallback;
+}
+
+void PrefsStore::WarnUnusable(std::string_view key, std::string_view held, std::string_view wanted) const {
+  if (!warned_.insert(std::string(key)).second) return;
   Log::Warning("Save entry \"{0}\" holds {1} where {2} is expected; it reads as the default", key, held, wanted);
 }
 
@@ -99,6 +108,8 @@ void PrefsStore::DeleteKey(std::string_view key) {
 }
 
 void PrefsStore::Put(std::string_view key, std::optional<Value> value) {
+  // A new value is judged afresh.
+  if (const auto warned = warned_.find(key); warned != warned_.end()) warned_.erase(warned);
   lastWrite_ = clock_();
   if (pending_.empty()) firstPending_ = lastWrite_;
   if (value) {

@@ -43,6 +43,12 @@ class PrefsStore {
   // once per key.
   int GetInt(std::string_view key, int fallback = 0) const;
   std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+  // An integer from lo to hi: absent reads as the fallback, and so does one of the other kind or out of the
+  // range, with one warning naming the key.
+  int GetInt(std::string_view key, int fallback, int lo, int hi) const;
+  // An entry its reader cannot use (of the other kind, out of range, a list that is no list): one warning per
+  // key, saying what it holds and what was expected, and that it reads as the default. The entry stays as it is.
+  void WarnUnusable(std::string_view key, std::string_view held, std::string_view wanted) const;
   void SetInt(std::string_view key, int value);
   void SetString(std::string_view key, std::string_view value);
   bool HasKey(std::string_view key) const;
@@ -78,7 +84,6 @@ class PrefsStore {
   bool Commit();
   void Load();
   void Put(std::string_view key, std::optional<Value> value);
-  void WarnMismatch(std::string_view key, std::string_view held, std::string_view wanted) const;
 
   std::filesystem::path file_;
   sqlite::Database db_;
@@ -92,8 +97,8 @@ class PrefsStore {
   bool failing_ = false;
   int holds_ = 0;
   bool flushHeld_ = false;
-  // Keys already warned about for holding the other type.
-  mutable std::set<std::string, std::less<>> mismatched_;
+  // Keys warned about for holding the other type or a value out of range, until they are written again.
+  mutable std::set<std::string, std::less<>> warned_;
 };
 
 // Makes `store` the one PlayerPrefs works on and returns the previous one; nullptr goes back to the

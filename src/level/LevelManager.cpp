@@ -63,6 +63,7 @@ void LevelManager::OnStateChanged(GameState state) {
       startTime = Time::time();
       break;
     case GameState::Finish: {
+      if (!winSave) winSave.emplace();
       if (player) {
         if (auto* ball = player->GetComponent<BallController>()) ball->canInput = false;
       }
@@ -90,6 +91,7 @@ void LevelManager::NewGame() { Loader::Load(1); }
 
 void LevelManager::NextLevel() {
   Player::LevelEnd(level);
+  winSave.reset();
   if (AudioSystem::Instance) AudioSystem::Instance->StopSound("Victory");
   if (nextLevel != 0) Loader::Load(nextLevel);
   else Loader::NextScene();

@@ -2,9 +2,12 @@
 // One per level scene: which level this is, how close the ball has come to the finish, the coins taken in
 // this run and how long the run took, and the way on (restart, new game, next level).
 
+#include <optional>
+
 #include "core/GameState.h"
 #include "core/StaticInstance.h"
 #include "platform/GameObject.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/Ref.h"
 #include "profile/Player.h"
 #include "profile/Resource.h"
@@ -46,4 +49,7 @@ class LevelManager : public StaticInstance<LevelManager> {
   float currentDistance = 0;
   float currentProgress = 0;
   ResourceDict consumed;
+  // From the finish line to the next level every change is one commit: the chest's prize, the payout, the level
+  // reached, so a game killed in between keeps none of them and the level (chest and all) is played again.
+  std::optional<PlayerPrefs::SaveGroup> winSave;
 };

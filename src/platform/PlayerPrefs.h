@@ -18,6 +18,11 @@ class PlayerPrefs {
   static std::string GetString(std::string_view key);
   static std::string GetString(std::string_view key, std::string_view defaultValue);
   static void SetString(std::string_view key, std::string_view value);
+  // An integer from min to max; one of the other kind or out of the range reads as the default, with one
+  // warning naming the key.
+  static int GetInt(std::string_view key, int defaultValue, int min, int max);
+  // Reports, once per key, a stored entry its reader cannot use; it then reads as its default.
+  static void ReportUnusable(std::string_view key, std::string_view held, std::string_view wanted);
   static bool HasKey(std::string_view key);
   static void DeleteKey(std::string_view key);
   // Commits every write so far; a failure is logged and the writes are kept for the next Save().

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "GameCoreTestSupport.h"
+#include "StorageTestSupport.h"
 #include "UiFixtures.h"
+#include "engine/PrefsStore.h"
 #include "level/LevelManager.h"
 #include "platform/AnalyticsService.h"
 #include "platform/Random.h"
@@ -168,6 +170,35 @@ TEST_F(ChestUITest, GetButtonComesWithTheDrawnRewardAndPaysTheAmountShownOnce) {
     EXPECT_TRUE(glow->activeSelf());
   }
   EXPECT_EQ(seen.size(), 3u);
+}
+
+// The prize is the win's: a game killed after taking it and before the next level keeps neither, so the level
+// (and its chest) is played again rather than the prize kept and the chest opened once more.
+TEST_F(ChestUITest, ThePrizeReachesTheSaveInTheCommitOfTheLevelItWasWonOn) {
+  storage_test::TempDir dir;
+  engine::PrefsStore file(dir.Path());
+  engine::SetCurrentPrefs(&file);
+  Player::SavePlayerData();
+  const auto onDisk = [&dir] { return engine::PrefsStore(dir.Path()).Entries(); };
+  const auto before = onDisk();
+  Random::InitState(3);
+  Build(5);
+  GameStateManager::Instance->ChangeState(GameState::Finish);
+  uitest::Click(*world, kPromptAt);
+  RunFor(0.4f);
+  const ChestItems kind = ChestReward::KindForRoll(LastRoll("Chest"));
+  const int owned = Player::stash[ResourceOf(kind)];
+  uitest::Click(*world, kGetAt);
+  ASSERT_GT(Player::stash[ResourceOf(kind)], owned) << "paid in memory";
+  file.Pump();
+  EXPECT_EQ(onDisk(), before) << "nothing of the win is committed before its level advance";
+
+  LevelManager::Instance->NextLevel();
+  engine::PrefsStore reopened(dir.Path());
+  EXPECT_EQ(reopened.GetInt("level"), 6);
+  const char* key = kind == ChestItems::Shield ? "shields" : kind == ChestItems::Magnet ? "magnets" : "coins";
+  EXPECT_EQ(reopened.GetInt(key), Player::stash[ResourceOf(kind)]);
+  engine::SetCurrentPrefs(&prefs);
 }
 
 TEST_F(ChestRewardTest, TakingBeforeAnyDrawGrantsNothing) {
