@@ -1,6 +1,6 @@
 // The browser's side of a run: the page owns the loop and calls one frame per animation frame; the game never
-// blocks it. The page also tells the game when it is hidden, so the game pauses and writes its save before the
-// page syncs the save to IndexedDB.
+// blocks it. The page also tells the game when it is hidden, so the game pauses and commits its save and its
+// analytics events before the page hands the files to IndexedDB.
 
 #include <SDL2/SDL.h>
 #include <emscripten.h>
