@@ -89,9 +89,11 @@ void LevelManager::Restart() {
 
 void LevelManager::NewGame() { Loader::Load(1); }
 
+void LevelManager::EndWin() { winSave.reset(); }
+
 void LevelManager::NextLevel() {
   Player::LevelEnd(level);
-  winSave.reset();
+  EndWin();
   if (AudioSystem::Instance) AudioSystem::Instance->StopSound("Victory");
   if (nextLevel != 0) Loader::Load(nextLevel);
   else Loader::NextScene();

@@ -31,6 +31,8 @@ class LevelManager : public StaticInstance<LevelManager> {
   void NewGame();
   // Records the won level, stops the victory tune and loads the next scene.
   void NextLevel();
+  // The win's changes are complete (the last level's payout, which has no next level): commits them.
+  void EndWin();
 
   void OnEnable() override;
   void OnDisable() override;
