@@ -28,3 +28,4 @@ bool PlayerPrefs::SaveFailing() { return engine::CurrentPrefs().Failing(); }
 
 PlayerPrefs::SaveGroup::SaveGroup() : store_(&engine::CurrentPrefs()) { store_->Hold(); }
 PlayerPrefs::SaveGroup::~SaveGroup() { store_->Release(); }
+void PlayerPrefs::SaveGroup::Drop() { store_->Drop(); }

@@ -120,7 +120,16 @@ void PrefsStore::Put(std::string_view key, std::optional<Value> value) {
   pending_.insert_or_assign(std::string(key), std::move(value));
 }
 
-void PrefsStore::Hold() { ++holds_; }
+void PrefsStore::Hold() {
+  if (holds_++ == 0) before_ = {values_, pending_};
+}
+
+void PrefsStore::Drop() {
+  if (holds_ == 0) return;
+  values_ = before_.values;
+  pending_ = before_.pending;
+  flushHeld_ = false;
+}
 
 void PrefsStore::Release() {
   if (holds_ == 0 || --holds_ > 0) return;

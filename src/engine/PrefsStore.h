@@ -62,6 +62,9 @@ class PrefsStore {
   // changes that belong together (a win's payout and the next level) reach the file together or not at all.
   void Hold();
   void Release();
+  // Undoes in memory every write made since the outermost Hold, so its Release commits none of them: changes
+  // that cannot all be made (the game quits in the middle of a win) leave the save as it was before them.
+  void Drop();
   // Called every frame: flushes the writes made outside a flush once they have settled (see kSettle).
   void Pump();
   // Runs after every commit that reached the file; the game commits its analytics events with the save.
@@ -96,6 +99,11 @@ class PrefsStore {
   std::map<std::string, std::optional<Value>, std::less<>> pending_;
   bool failing_ = false;
   int holds_ = 0;
+  // The store as the outermost Hold found it, for Drop.
+  struct Before {
+    std::map<std::string, Value, std::less<>> values;
+    std::map<std::string, std::optional<Value>, std::less<>> pending;
+  } before_;
   bool flushHeld_ = false;
   // Keys warned about for holding the other type or a value out of range, until they are written again.
   mutable std::set<std::string, std::less<>> warned_;

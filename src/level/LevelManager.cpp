@@ -24,6 +24,10 @@ void LevelManager::OnDisable() {
   GameStateManager::OnAfterStateChanged.Remove(this, &LevelManager::OnStateChanged);
 }
 
+void LevelManager::OnDestroy() {
+  if (winSave) winSave->Drop();
+}
+
 void LevelManager::Start() {
   if (level == 0) level = Loader::GetScene();
   player = GameObject::FindWithTag("Player");

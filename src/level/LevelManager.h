@@ -36,6 +36,8 @@ class LevelManager : public StaticInstance<LevelManager> {
 
   void OnEnable() override;
   void OnDisable() override;
+  // A win left unfinished (the game quits on the win panel) is not saved in part: its changes are dropped.
+  void OnDestroy() override;
   void Start() override;
   void LateUpdate() override;
 
@@ -52,6 +54,7 @@ class LevelManager : public StaticInstance<LevelManager> {
   float currentProgress = 0;
   ResourceDict consumed;
   // From the finish line to the next level every change is one commit: the chest's prize, the payout, the level
-  // reached, so a game killed in between keeps none of them and the level (chest and all) is played again.
+  // reached, so a game killed or closed in between keeps none of them and the level (chest and all) is played
+  // again.
   std::optional<PlayerPrefs::SaveGroup> winSave;
 };

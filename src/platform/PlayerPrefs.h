@@ -42,6 +42,8 @@ class PlayerPrefs {
     ~SaveGroup();
     SaveGroup(const SaveGroup&) = delete;
     SaveGroup& operator=(const SaveGroup&) = delete;
+    // The changes cannot all be made: every write since the outermost group began is undone and none is saved.
+    void Drop();
 
    private:
     // The store the group began on, which it ends on even if another was installed meanwhile.
