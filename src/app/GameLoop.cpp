@@ -61,7 +61,9 @@ class Stores {
       analytics_->KeepNewest(5000);
 #endif
       // The events of a commit's moments (a win, a purchase) reach the file with it.
-      prefs_->AfterCommit([analytics = analytics_.get()] { analytics->Commit(); });
+      prefs_->AfterCommit([analytics = analytics_.get()] {
+        if (analytics->IsInitialized()) analytics->Commit();
+      });
       previousPrefs_ = engine::SetCurrentPrefs(prefs_.get());
       previousAnalytics_ = engine::SetCurrentAnalytics(analytics_.get());
     } else {
@@ -312,7 +314,7 @@ void GameLoop::Background() {
   PauseForBackground();
   PlayerPrefs::Save();
   // A hidden page or a phone's app in the background may be ended without a word: the visit's events go too.
-  engine::CurrentAnalytics().Commit();
+  if (engine::CurrentAnalytics().IsInitialized()) engine::CurrentAnalytics().Commit();
 }
 
 int GameLoop::Finish() {
