@@ -92,7 +92,7 @@ class PrefsStore {
   sqlite::Database db_;
   Clock clock_;
   std::function<void()> afterCommit_;
-  // When the oldest and the newest of the pending writes were made.
+  // When the oldest and the newest of the pending writes were made, and when the pump last tried the file.
   std::chrono::steady_clock::time_point firstPending_, lastWrite_, lastTry_;
   std::map<std::string, Value, std::less<>> values_;
   // nullopt marks a deleted key.
