@@ -2,13 +2,16 @@
 // what a player would find: the save passes SQLite's integrity check, `rollway prefs` reads it, no file was put
 // aside as broken, the level never goes back, the coins are the last ones read or a value the run logged
 // ("Coin change to N"), never below the last ones read minus what the run spent, and no coins of a win (its
-// chest's prize, its payout) are kept without the level advance they belong to.
+// chest's prize, its payout) are kept without the level advance they belong to, and every win the save keeps has
+// its analytics event ("progression complete") in analytics.db.
 //
 // Most kills come at a random moment; every third is aimed at a win: it comes as soon as the game logs the first
 // coin change after a finish line, inside the half second between the payout and the next level. A payout
 // committed apart from its level advance is caught there: with the payout flushed before its group began (and
 // the level's hold from the finish line taken away), 10 of 10 and 9 of 10 aimed kills failed in two runs of 30
-// (seeds 1 and 2); with them, none in three. Once a save has won the last level the runs start on a fresh one.
+// (seeds 1 and 2); with them, none in three. With the analytics committed only by their own second's batch and
+// not with the save, 30 of 30 kills found a win in the save without its event. Once a save has won the last
+// level the runs start on a fresh one.
 //
 //   rollway_killrun [KILLS [SEED]]      exit status 0 when every kill left a sound save
 
@@ -147,6 +150,35 @@ struct Win {
   std::set<long> inside;
 };
 
+// The run's analytics session, as its log names it; empty before the service started.
+std::string Session(const fs::path& log) {
+  std::ifstream in(log);
+  const std::regex line(R"(Analytics session (\w+))");
+  for (std::string text; std::getline(in, text);) {
+    std::smatch m;
+    if (std::regex_search(text, m, line)) return m[1];
+  }
+  return {};
+}
+
+// The levels `session` reported complete, as `rollway analytics` reads them.
+std::set<long> Completed(const fs::path& data, const std::string& session) {
+  const std::string command = std::string(ROLLWAY_BINARY) + " analytics --data-dir " + data.string() + " 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string out;
+  char buffer[4096];
+  for (std::size_t n; pipe && (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+  if (pipe) pclose(pipe);
+  std::set<long> levels;
+  std::istringstream lines(out);
+  for (std::string text; std::getline(lines, text);) {
+    const nlohmann::json event = nlohmann::json::parse(text, nullptr, false);
+    if (event.is_object() && event.value("session", "") == session && event.value("status", "") == "complete")
+      levels.insert(std::atol(event.value("name", "0").c_str()));
+  }
+  return levels;
+}
+
 // The last level's win pays at once and ends the game: it has no level advance to wait for.
 bool HasNextLevel(long level) {
   char name[32];
@@ -229,6 +261,10 @@ int main(int argc, char** argv) {
       if (win.level > 0 && HasNextLevel(win.level) && std::max(now.level, 1L) == win.level &&
           now.coins != win.coinsBefore && win.inside.count(now.coins))
         why = "coins of the win of level " + std::to_string(win.level) + " were kept without its level advance";
+      const std::set<long> reported = Completed(data, Session(log));
+      for (long level = std::max(last.level, 1L); level < std::max(now.level, 1L); ++level)
+        if (!reported.count(level))
+          why = "the win of level " + std::to_string(level) + " is in the save but not in the analytics";
       ok = why.empty();
     }
     std::cout << "kill " << i + 1 << (aimed ? " aimed at a win" : "") << " after " << killedAfter
