@@ -124,6 +124,7 @@ std::string AgentSession::Answer(std::string_view line) {
 
 void AgentSession::Frame() {
   game_.World().AdvanceFrame(kFrame);
+  PlayerPrefs::Pump();
   AnalyticsService::Pump();
   CheckpointManager* checkpoints = CheckpointManager::Instance.Get();
   if (checkpoints != checkpoints_.Get()) {

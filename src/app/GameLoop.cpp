@@ -63,6 +63,10 @@ class Stores {
       // Every sync to IndexedDB rewrites the whole file: the browser keeps only the newest events.
       analytics_->KeepNewest(5000);
 #endif
+      // The events of a commit's moments (a win, a purchase) reach the file with it.
+      prefs_->AfterCommit([analytics = analytics_.get()] {
+        if (analytics->IsInitialized()) analytics->Commit();
+      });
       previousPrefs_ = engine::SetCurrentPrefs(prefs_.get());
       previousAnalytics_ = engine::SetCurrentAnalytics(analytics_.get());
     } else {
@@ -260,10 +264,7 @@ bool GameLoop::Frame() {
   if (s.window) {
     if (!s.window->PumpEvents()) return false;
     // A shown recording replays the window's calls as they were made; the ones made now are not its.
-    if (s.window->TakePauseRequest() && !s.replay) {
-      if (s.recorder) s.recorder->NoteWindow(ReplayEvent::Kind::Background);
-      PauseForBackground();
-    }
+    if (s.window->TakePauseRequest()) Background();
     if (s.window->TakeEscape() && !s.replay) {
       if (s.recorder) s.recorder->NoteWindow(ReplayEvent::Kind::Escape);
       HandleEscape();
@@ -297,6 +298,7 @@ bool GameLoop::Frame() {
   }
   auto simStart = std::chrono::steady_clock::now();
   world.AdvanceFrame(dt);
+  PlayerPrefs::Pump();
   AnalyticsService::Pump();
   ++s.frames;
   for (; s.nextDump < s.dumps.size() && world.unscaledTime() >= s.dumps[s.nextDump].first - 1e-6; ++s.nextDump)
@@ -332,6 +334,8 @@ void GameLoop::Background() {
   if (s.recorder) s.recorder->NoteWindow(ReplayEvent::Kind::Background);
   PauseForBackground();
   PlayerPrefs::Save();
+  // A hidden page or a phone's app in the background may be ended without a word: the visit's events go too.
+  if (engine::CurrentAnalytics().IsInitialized()) engine::CurrentAnalytics().Commit();
 }
 
 int GameLoop::Finish() {

@@ -26,7 +26,8 @@ class GameLoop {
   bool Start();
   // Runs one frame (events, simulation, drawing); false once the run is over.
   bool Frame();
-  // The page or the app went to the background: pause as a phone does, and write the save now.
+  // The page, the app or the window went to the background: pause as a phone does, and commit the save and the
+  // analytics events now (a phone may end a game in the background without a word).
   void Background();
   // Whether the window has shown a picture; the first is the built menu (or level), never a part of it.
   bool PictureShown() const;

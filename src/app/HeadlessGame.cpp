@@ -22,6 +22,9 @@ HeadlessGame::HeadlessGame(uint64_t seed, int today, std::unique_ptr<engine::Pre
       analytics_(analytics ? std::move(analytics) : std::make_unique<engine::AnalyticsStore>()) {
   Random::InitState(seed);
   Calendar::SetToday(today);
+  prefs_->AfterCommit([analytics = analytics_.get()] {
+    if (analytics->IsInitialized()) analytics->Commit();
+  });
   previousPrefs_ = engine::SetCurrentPrefs(prefs_.get());
   previousAnalytics_ = engine::SetCurrentAnalytics(analytics_.get());
   world_ = std::make_unique<engine::World>();

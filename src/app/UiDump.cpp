@@ -62,6 +62,8 @@ class Dumper {
                           {"rect", {r.x * scale, screenHeight - (r.y + r.height) * scale, r.width * scale,
                                     r.height * scale}}};
       if (std::string_view(kind) == "label") AddText(w, *obj.GetComponent<Label>(), *rt, scale);
+      if (const auto* toggle = obj.GetComponent<Toggle>()) w["on"] = toggle->isOn();
+      if (const auto* slider = obj.GetComponent<Slider>()) w["value"] = slider->value();
       out_.push_back(std::move(w));
     }
     for (const Transform* child : obj.transform().children())

@@ -2,13 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
-#include <string>
 
-#include "platform/Log.h"
 #include "platform/Device.h"
 #include "platform/PlayerPrefs.h"
-#include "platform/WorldOwned.h"
 
 namespace {
 constexpr const char* kReducedMotion = "reduced_motion";
@@ -21,21 +17,8 @@ constexpr const char* kJoystickSize = "joystick_size";
 constexpr const char* kLeftHanded = "left_handed";
 constexpr const char* kVibration = "vibration";
 
-bool Flag(const char* key, bool fallback) { return PlayerPrefs::GetInt(key, fallback ? 1 : 0) != 0; }
+bool Flag(const char* key, bool fallback) { return PlayerPrefs::GetInt(key, fallback ? 1 : 0, 0, 1) != 0; }
 void SaveFlag(const char* key, bool on) { PlayerPrefs::SetInt(key, on ? 1 : 0); }
-
-// The keys already warned about in this run: they are read at every level start.
-WorldOwned<std::set<std::string>> warned;
-
-// A stored whole number in [min, max], else `fallback`, with a warning the first time.
-int Checked(const char* key, int min, int max, int fallback) {
-  const int stored = PlayerPrefs::GetInt(key, fallback);
-  if (stored >= min && stored <= max) return stored;
-  if (warned->insert(key).second)
-    Log::Warning("Stored {0} = {1} is out of range ({2} to {3}); using {4}", key, stored, min, max, fallback);
-  return fallback;
-}
-bool CheckedFlag(const char* key, bool fallback) { return Checked(key, 0, 1, fallback ? 1 : 0) != 0; }
 }  // namespace
 
 bool PlayerOptions::ReducedMotion() { return Flag(kReducedMotion, false); }
@@ -53,15 +36,15 @@ void PlayerOptions::SaveLargeText(bool on) {
   OnLooksChanged.Invoke();
 }
 
-bool PlayerOptions::JoystickFixed() { return CheckedFlag(kJoystickFixed, false); }
+bool PlayerOptions::JoystickFixed() { return Flag(kJoystickFixed, false); }
 void PlayerOptions::SaveJoystickFixed(bool on) { SaveFlag(kJoystickFixed, on); }
-bool PlayerOptions::LeftHanded() { return CheckedFlag(kLeftHanded, false); }
+bool PlayerOptions::LeftHanded() { return Flag(kLeftHanded, false); }
 void PlayerOptions::SaveLeftHanded(bool on) { SaveFlag(kLeftHanded, on); }
-bool PlayerOptions::Vibration() { return CheckedFlag(kVibration, Device::HasTouch()); }
+bool PlayerOptions::Vibration() { return Flag(kVibration, Device::HasTouch()); }
 void PlayerOptions::SaveVibration(bool on) { SaveFlag(kVibration, on); }
 
 float PlayerOptions::JoystickSize() {
-  return static_cast<float>(Checked(kJoystickSize, kMinJoystickSize, kMaxJoystickSize, 100)) / 100.0f;
+  return static_cast<float>(PlayerPrefs::GetInt(kJoystickSize, 100, kMinJoystickSize, kMaxJoystickSize)) / 100.0f;
 }
 
 void PlayerOptions::SaveJoystickSize(float factor) {
@@ -71,10 +54,7 @@ void PlayerOptions::SaveJoystickSize(float factor) {
 }
 
 float PlayerOptions::SteerSensitivity() {
-  const int stored = PlayerPrefs::GetInt(kSensitivity, 100);
-  const int percent = std::clamp(stored, kMinSensitivity, kMaxSensitivity);
-  if (percent != stored) Log::Warning("Stored steering sensitivity {0}% is out of range; using {1}%", stored, percent);
-  return static_cast<float>(percent) / 100.0f;
+  return static_cast<float>(PlayerPrefs::GetInt(kSensitivity, 100, kMinSensitivity, kMaxSensitivity)) / 100.0f;
 }
 
 void PlayerOptions::SaveSteerSensitivity(float factor) {

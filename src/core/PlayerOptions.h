@@ -8,7 +8,7 @@
 // (hop and boosters mirrored); "vibration" as 0/1 (a short buzz on a lost ball, a checkpoint and the finish,
 // on by default on a touch screen). A stored value out of its range reads as the default, with one warning.
 // An absent key reads as the default (motion on, 100%, ghost on, the usual palette and text). Writes are not
-// flushed: they go out with the next flush or at quit. Read them when a scene or an effect starts, not every
+// flushed here: the loop commits them once they settle, within a second. Read them when a scene or an effect starts, not every
 // frame.
 
 #include "platform/Event.h"
@@ -22,7 +22,7 @@ class PlayerOptions {
 
   static bool ReducedMotion();
   static void SaveReducedMotion(bool on);
-  // 1 is the normal steering; a stored percentage outside the range is clamped, with a warning.
+  // 1 is the normal steering. A stored value out of its range or kind reads as the default, with one warning.
   static float SteerSensitivity();
   static void SaveSteerSensitivity(float factor);
   static bool Ghost();

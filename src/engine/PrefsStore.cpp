@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "platform/Log.h"
+#include "platform/Text.h"
 
 namespace engine {
 namespace {
@@ -43,7 +44,7 @@ bool ReadRows(const sqlite::Database& db, Take take) {
 }
 }  // namespace
 
-PrefsStore::PrefsStore(const fs::path& dir) : file_(SaveFile(dir)) {
+PrefsStore::PrefsStore(const fs::path& dir, Clock clock) : file_(SaveFile(dir)), clock_(std::move(clock)) {
   if (!EnsureOpen()) failing_ = true;
 }
 
@@ -71,7 +72,7 @@ int PrefsStore::GetInt(std::string_view key, int fallback) const {
   const auto found = values_.find(key);
   if (found == values_.end()) return fallback;
   const int* value = std::get_if<int>(&found->second);
-  if (value == nullptr) WarnMismatch(key, "text", "a whole number");
+  if (value == nullptr) WarnUnusable(key, "text", "a whole number");
   return value != nullptr ? *value : fallback;
 }
 
@@ -79,12 +80,20 @@ std::string PrefsStore::GetString(std::string_view key, std::string_view fallbac
   const auto found = values_.find(key);
   if (found == values_.end()) return std::string(fallback);
   const std::string* value = std::get_if<std::string>(&found->second);
-  if (value == nullptr) WarnMismatch(key, "a whole number", "text");
+  if (value == nullptr) WarnUnusable(key, "a whole number", "text");
   return value != nullptr ? *value : std::string(fallback);
 }
 
-void PrefsStore::WarnMismatch(std::string_view key, std::string_view held, std::string_view wanted) const {
-  if (!mismatched_.insert(std::string(key)).second) return;
+int PrefsStore::GetInt(std::string_view key, int fallback, int lo, int hi) const {
+  if (!HasKey(key)) return fallback;
+  const int value = GetInt(key, fallback);
+  if (value >= lo && value <= hi) return value;
+  WarnUnusable(key, std::to_string(value), Text::Format("a whole number from {0} to {1}", lo, hi));
+  return fallback;
+}
+
+void PrefsStore::WarnUnusable(std::string_view key, std::string_view held, std::string_view wanted) const {
+  if (!warned_.insert(std::string(key)).second) return;
   Log::Warning("Save entry \"{0}\" holds {1} where {2} is expected; it reads as the default", key, held, wanted);
 }
 
@@ -99,6 +108,10 @@ void PrefsStore::DeleteKey(std::string_view key) {
 }
 
 void PrefsStore::Put(std::string_view key, std::optional<Value> value) {
+  // A new value is judged afresh.
+  if (const auto warned = warned_.find(key); warned != warned_.end()) warned_.erase(warned);
+  lastWrite_ = clock_();
+  if (pending_.empty()) firstPending_ = lastWrite_;
   if (value) {
     values_.insert_or_assign(std::string(key), *value);
   } else if (const auto found = values_.find(key); found != values_.end()) {
@@ -107,11 +120,30 @@ void PrefsStore::Put(std::string_view key, std::optional<Value> value) {
   pending_.insert_or_assign(std::string(key), std::move(value));
 }
 
-void PrefsStore::Hold() { ++holds_; }
+void PrefsStore::Hold() {
+  if (holds_++ == 0) before_ = {values_, pending_};
+}
+
+void PrefsStore::Drop() {
+  if (holds_ == 0) return;
+  values_ = before_.values;
+  pending_ = before_.pending;
+  flushHeld_ = false;
+}
 
 void PrefsStore::Release() {
   if (holds_ == 0 || --holds_ > 0) return;
   if (std::exchange(flushHeld_, false)) Flush();
+}
+
+void PrefsStore::Pump() {
+  if (pending_.empty() || holds_ > 0) return;
+  const auto now = clock_();
+  // A file that refuses writes is tried again once a kLatest, not every frame.
+  if (failing_ && now - lastTry_ < kLatest) return;
+  if (now - lastWrite_ < kSettle && now - firstPending_ < kLatest) return;
+  lastTry_ = now;
+  Flush();
 }
 
 bool PrefsStore::Flush() {
@@ -137,6 +169,7 @@ bool PrefsStore::Flush() {
   if (failing_) Log::Info("Saving to {0} works again", file_.string());
   failing_ = false;
   pending_.clear();
+  if (afterCommit_) afterCommit_();
   return true;
 }
 

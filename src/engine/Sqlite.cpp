@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -79,6 +80,18 @@ constexpr const char* kSidecars[] = {"-journal", "-wal", "-shm"};
 
 enum class Health { Sound, Broken, Unavailable };
 
+#ifdef __EMSCRIPTEN__
+// The page copies whole files to IndexedDB between frames, when no transaction is open, so a rollback journal
+// never exists in a copy and a write-ahead log would only be one more file to copy; syncing memory costs nothing.
+constexpr const char* kJournalMode = "PRAGMA journal_mode=DELETE";
+constexpr const char* kSyncMode = "PRAGMA synchronous=FULL";
+#else
+// A commit is an append to the write-ahead log that does not wait for the disk: the system holds the written
+// pages, so it survives a kill of the game; a power cut may lose the last commits but never tears the file.
+constexpr const char* kJournalMode = "PRAGMA journal_mode=WAL";
+constexpr const char* kSyncMode = "PRAGMA synchronous=NORMAL";
+#endif
+
 std::string UtcStamp() {
   const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
   std::tm utc{};
@@ -112,13 +125,25 @@ Health Classify(const Database& db) {
   return code == SQLITE_NOTADB || code == SQLITE_CORRUPT ? Health::Broken : Health::Unavailable;
 }
 
+bool HasTable(const Database& db, std::string_view table) {
+  Statement found(db, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1");
+  if (!found.Ok()) return false;
+  found.Bind(1, table);
+  return found.Step();
+}
+
 Health Check(Database& db, const char* schema, std::string_view table,
              std::span<const std::string_view> columns) {
-  Statement check(db, "PRAGMA integrity_check");
-  if (!check.Ok()) return Classify(db);
-  if (!check.Step()) return check.Done() ? Health::Broken : Classify(db);
-  if (check.Text(0) != "ok") return Health::Broken;
-  if (!db.Exec("PRAGMA journal_mode=DELETE") || !db.Exec("PRAGMA synchronous=FULL") || !db.Exec(schema)) {
+  {
+    // Ended before the journal mode is set: a statement still reading would hold the mode as it is.
+    Statement check(db, "PRAGMA integrity_check");
+    if (!check.Ok()) return Classify(db);
+    if (!check.Step()) return check.Done() ? Health::Broken : Classify(db);
+    if (check.Text(0) != "ok") return Health::Broken;
+  }
+  // A table of another shape is told before anything is written, so the file is put aside as it was found.
+  if (HasTable(db, table) && !HasColumns(db, table, columns)) return Health::Broken;
+  if (!db.Exec(kJournalMode) || !db.Exec(kSyncMode) || !db.Exec(schema)) {
     return Classify(db);
   }
   return HasColumns(db, table, columns) ? Health::Sound : Health::Broken;
@@ -206,9 +231,9 @@ Database OpenOrRecover(const fs::path& file, const char* schema, std::string_vie
 }
 
 namespace {
-Database OpenExisting(const fs::path& file, int mode, std::string& error) {
+Database OpenExisting(const std::string& name, int mode, std::string& error) {
   sqlite3* raw = nullptr;
-  const int rc = sqlite3_open_v2(file.c_str(), &raw, mode | SQLITE_OPEN_NOFOLLOW, nullptr);
+  const int rc = sqlite3_open_v2(name.c_str(), &raw, mode | SQLITE_OPEN_NOFOLLOW, nullptr);
   Database db(raw);
   if (rc != SQLITE_OK) {
     error = db.Error();
@@ -216,6 +241,22 @@ Database OpenExisting(const fs::path& file, int mode, std::string& error) {
   }
   sqlite3_busy_timeout(raw, 1000);
   return db;
+}
+
+// "file:" and the path with every byte SQLite's URI reading would take for syntax escaped.
+std::string FileUri(const fs::path& file) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string uri = "file:";
+  for (const unsigned char c : file.string()) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+      uri += static_cast<char>(c);
+    } else {
+      uri += '%';
+      uri += kHex[c >> 4];
+      uri += kHex[c & 15];
+    }
+  }
+  return uri;
 }
 
 // A game killed inside a commit leaves a hot journal, which only a writer may roll back; reading through a
@@ -230,18 +271,28 @@ bool NeedsRollback(Database& db) {
 Database OpenReadOnly(const fs::path& file, std::string& error) {
   error.clear();
   if (!Exists(file)) return Database();
-  for (const char* suffix : {"", "-journal", "-wal"}) {
+  for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
     if (IsLink(file.string() + suffix)) {
       error = file.filename().string() + suffix + " is a symbolic link, which is not followed";
       return Database();
     }
   }
-  Database db = OpenExisting(file, SQLITE_OPEN_READONLY, error);
+  if (Exists(file.string() + "-wal")) {
+    // A running or killed game: its last commits are in the log and are read through it. SQLite then rebuilds
+    // the log's index in the -shm file (making it when missing), the one file a read writes.
+    return OpenExisting(file.string(), SQLITE_OPEN_READONLY, error);
+  }
+  if (!Exists(file.string() + "-journal")) {
+    // No log and no journal: the file holds every commit (a game that closes folds its log in). Read as
+    // immutable, SQLite takes no locks and makes no log or index beside a write-ahead database.
+    return OpenExisting(FileUri(file) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, error);
+  }
+  Database db = OpenExisting(file.string(), SQLITE_OPEN_READONLY, error);
   if (!db || !NeedsRollback(db)) return db;
   // Rolling the journal back restores the last commit, which is what the game itself does on its next
   // start; nothing else is written, and no file is created (no SQLITE_OPEN_CREATE).
   db.Close();
-  Database writer = OpenExisting(file, SQLITE_OPEN_READWRITE, error);
+  Database writer = OpenExisting(file.string(), SQLITE_OPEN_READWRITE, error);
   if (writer && !writer.Exec("PRAGMA query_only=1")) {
     error = writer.Error();
     return Database();

@@ -63,17 +63,20 @@ class Statement {
 inline constexpr int kInteger = 1;
 inline constexpr int kText = 3;
 
-// Opens (creating with owner-only permissions) a database with a rollback journal and full sync, creating
+// Opens (creating with owner-only permissions) a database, creating
 // `table` with `schema` when absent. A file that is not a sound database, fails its integrity check or whose
 // table lacks exactly these columns is renamed to "<file>.broken-<UTC time>" with a warning naming
 // both files, and a fresh one takes its place: the player's old file is never deleted. An empty result
 // means the file could not be opened at all (unwritable directory, locked); `error` then says why, and
-// the caller decides how loudly to report it.
+// the caller decides how loudly to report it. On the desktop the database keeps a write-ahead log whose commits
+// do not wait for the disk (they survive a kill, not always a power cut); in the browser, a rollback journal.
 Database OpenOrRecover(const std::filesystem::path& file, const char* schema, std::string_view table,
                        std::span<const std::string_view> columns, std::string& error);
 
-// Opens an existing database for reading without creating or changing anything. Empty when the file is
-// absent; `error` is set when it exists but cannot be read.
+// Opens an existing database for reading without creating or changing anything, with two exceptions that give
+// the last commit: a hot journal left by a kill is rolled back, and the write-ahead log's index (-shm) is
+// rebuilt, or made when missing, while a log lies beside the file. Empty when the file is absent; `error` is
+// set when it exists but cannot be read.
 Database OpenReadOnly(const std::filesystem::path& file, std::string& error);
 
 // True when the named table exists with exactly these columns, in order.

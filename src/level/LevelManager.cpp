@@ -25,6 +25,10 @@ void LevelManager::OnDisable() {
   GameStateManager::OnAfterStateChanged.Remove(this, &LevelManager::OnStateChanged);
 }
 
+void LevelManager::OnDestroy() {
+  if (winSave) winSave->Drop();
+}
+
 void LevelManager::Start() {
   if (level == 0) level = Loader::GetScene();
   player = GameObject::FindWithTag("Player");
@@ -65,6 +69,7 @@ void LevelManager::OnStateChanged(GameState state) {
       startTime = Time::time();
       break;
     case GameState::Finish: {
+      if (!winSave) winSave.emplace();
       if (player) {
         if (auto* ball = player->GetComponent<BallController>()) ball->canInput = false;
       }
@@ -94,8 +99,11 @@ void LevelManager::NewGame() {
   Loader::Load(1);
 }
 
+void LevelManager::EndWin() { winSave.reset(); }
+
 void LevelManager::NextLevel() {
   Player::LevelEnd(level);
+  EndWin();
   if (AudioSystem::Instance) AudioSystem::Instance->StopSound("Victory");
   if (nextLevel != 0) Loader::Load(nextLevel);
   else Loader::NextScene();

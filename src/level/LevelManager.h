@@ -2,9 +2,12 @@
 // One per level scene: which level this is, how close the ball has come to the finish, the coins taken in
 // this run and how long the run took, and the way on (restart, new game, next level).
 
+#include <optional>
+
 #include "core/GameState.h"
 #include "core/StaticInstance.h"
 #include "platform/GameObject.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/Ref.h"
 #include "profile/Player.h"
 #include "profile/Resource.h"
@@ -30,9 +33,13 @@ class LevelManager : public StaticInstance<LevelManager> {
   void NewGame();
   // Records the won level, stops the victory tune and loads the next scene.
   void NextLevel();
+  // The win's changes are complete (the last level's payout, which has no next level): commits them.
+  void EndWin();
 
   void OnEnable() override;
   void OnDisable() override;
+  // A win left unfinished (the game quits on the win panel) is not saved in part: its changes are dropped.
+  void OnDestroy() override;
   void Start() override;
   void LateUpdate() override;
 
@@ -48,4 +55,8 @@ class LevelManager : public StaticInstance<LevelManager> {
   float currentDistance = 0;
   float currentProgress = 0;
   ResourceDict consumed;
+  // From the finish line to the next level every change is one commit: the chest's prize, the payout, the level
+  // reached, so a game killed or closed in between keeps none of them and the level (chest and all) is played
+  // again.
+  std::optional<PlayerPrefs::SaveGroup> winSave;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The analytics client. Events of five kinds are stamped with the run's session id, a sequence number
-// and the UTC time, batched in memory and committed to the local event store about once a second.
+// and the UTC time, batched in memory and committed to the local event store with every commit of the save,
+// about once a second otherwise, and when the game goes to the background.
 // Events reported before Initialize() are held and committed after it. Reporting never fails the game:
 // a store that cannot be written costs at most the events, with a warning.
 

@@ -97,7 +97,7 @@ void Player::NewDay() {
   Log::Warning("New play day");
 }
 
-void Player::ResumeDay() { newDay = PlayerPrefs::GetInt(kRewardDue, 0) != 0; }
+void Player::ResumeDay() { newDay = PlayerPrefs::GetInt(kRewardDue, 0, 0, 1) != 0; }
 
 void Player::DailyRewardTaken() {
   newDay = false;
@@ -173,12 +173,18 @@ void Player::IncreaseValue(std::string_view key, int amount) { SetValue(key, Mat
 std::string Player::GetString(std::string_view key) { return PlayerPrefs::GetString(key); }
 void Player::SetString(std::string_view key, std::string_view value) { PlayerPrefs::SetString(key, value); }
 
-// Skin 0 is owned from the first start, so it is the one safe answer when the list cannot be read. The stored
-// text is left as it is.
+// Skin 0 is owned from the first start, so it is the one safe answer when the list cannot be read or is not
+// one the game writes (skin 0 missing, a negative or repeated number). The stored text is left as it is.
 std::vector<int> Player::GetJson(std::string_view key) {
   const std::string text = GetString(key);
-  if (auto items = JsonHelper::FromJson<int>(text)) return std::move(*items);
-  Log::Warning(Text::Format("\"{0}\" holds no stored list (<{1}>): reading it as [0]", key, text));
+  std::optional<std::vector<int>> items = JsonHelper::FromJson<int>(text);
+  if (items) {
+    std::vector<int> sorted = *items;
+    std::sort(sorted.begin(), sorted.end());
+    if (!sorted.empty() && sorted.front() == 0 && std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end())
+      return std::move(*items);
+  }
+  PlayerPrefs::ReportUnusable(key, "<" + text + ">", "a list of different skin numbers with 0 among them");
   return {0};
 }
 

@@ -16,6 +16,8 @@ void EndGame::PayLevelCoins() {
   else Log::Warning("End of game without a level manager: no coins to pay");
   const int coins = picked * kCoinValue;
   if (coins > 0) Player::AddResource(Resource::Coin, coins);
+  // The game's last level has no next one: its payout, with its chest's prize, ends the win's commit.
+  if (LevelManager::Instance) LevelManager::Instance->EndWin();
   if (rewardText) rewardText->text = "+" + std::to_string(coins);
   if (rewardNote)
     rewardNote->text = picked == 0   ? std::string("No coins picked up on this level")

@@ -1,7 +1,7 @@
 // The browser's side of a run: the page owns the loop and calls one frame per animation frame; the game never
-// blocks it. The page also tells the game when it is hidden, so the game pauses and writes its save before the
-// page syncs the save to IndexedDB. The game tells the page when its first picture is up (the page keeps the
-// canvas hidden until then), and asks it for the device's buzz and wake lock.
+// blocks it. The page also tells the game when it is hidden, so the game pauses and commits its save and its
+// analytics events before the page hands the files to IndexedDB. The game tells the page when its first picture
+// is up (the page keeps the canvas hidden until then), and asks it for the device's buzz and wake lock.
 
 #include <SDL2/SDL.h>
 #include <emscripten.h>

@@ -154,7 +154,9 @@ TEST(PrefsStore, LinkInTheSavesPlaceIsKeptAsideAndNotFollowed) {
       storage_test::WriteAll(target, "someone else's file");
     }
     fs::create_symlink(target, dir.Path() / "save.db");
-    fs::create_symlink(dir.Path() / "journal-target", dir.Path() / "save.db-journal");
+    constexpr const char* kSidecars[] = {"-journal", "-wal", "-shm"};
+    for (const char* sidecar : kSidecars)
+      fs::create_symlink(dir.Path() / (std::string("target") + sidecar), dir.Path() / (std::string("save.db") + sidecar));
     LogCapture log;
     {
       PrefsStore store(dir.Path());
@@ -165,8 +167,11 @@ TEST(PrefsStore, LinkInTheSavesPlaceIsKeptAsideAndNotFollowed) {
     EXPECT_FALSE(fs::is_symlink(dir.Path() / "save.db"));
     EXPECT_EQ(PrefsStore(dir.Path()).GetInt("coins"), 3);
     EXPECT_EQ(storage_test::FilesStartingWith(dir.Path(), "save.db.broken-").size(), 1u);
-    EXPECT_EQ(storage_test::FilesStartingWith(dir.Path(), "save.db-journal.broken-").size(), 1u);
-    EXPECT_FALSE(fs::exists(dir.Path() / "journal-target"));
+    for (const char* sidecar : kSidecars) {
+      EXPECT_EQ(storage_test::FilesStartingWith(dir.Path(), std::string("save.db") + sidecar + ".broken-").size(), 1u)
+          << sidecar;
+      EXPECT_FALSE(fs::exists(dir.Path() / (std::string("target") + sidecar))) << "nothing made through " << sidecar;
+    }
     if (dangling) EXPECT_FALSE(fs::exists(target)) << "no database made at the link's target";
     else EXPECT_EQ(storage_test::ReadAll(target), "someone else's file");
   }
@@ -216,6 +221,51 @@ TEST(PrefsStore, HeldFlushesCommitOnceWhenTheOutermostGroupEnds) {
   store.SetInt("coins", 3);
   store.Release();
   EXPECT_EQ(store.PendingCount(), 1u) << "a group without a flush asked for commits nothing either";
+}
+
+// Writes nobody flushes reach the file once they settle: a quarter second after the last, and a second after the
+// first however long a slider is dragged; a group's writes still wait for its end. Every commit runs the hook.
+TEST(PrefsStore, PumpCommitsUnflushedWritesOnceTheySettle) {
+  using namespace std::chrono_literals;
+  TempDir dir;
+  auto now = std::chrono::steady_clock::time_point{};
+  int commits = 0;
+  PrefsStore store(dir.Path(), [&now] { return now; });
+  store.AfterCommit([&commits] { ++commits; });
+  const auto onDisk = [&dir] { return PrefsStore(dir.Path()).GetInt("volume", -1); };
+
+  store.SetInt("volume", 40);
+  now += 200ms;
+  store.Pump();
+  EXPECT_EQ(onDisk(), -1) << "not settled yet";
+  now += 60ms;
+  store.Pump();
+  EXPECT_EQ(onDisk(), 40);
+  EXPECT_EQ(commits, 1);
+
+  // A drag: a write every frame for two seconds is one commit while it lasts and one when it is let go.
+  for (int frame = 1; frame <= 120; ++frame) {
+    store.SetInt("volume", frame);
+    now += 16ms;
+    store.Pump();
+  }
+  EXPECT_EQ(commits, 2);
+  EXPECT_GE(onDisk(), 60);
+  now += 300ms;
+  store.Pump();
+  EXPECT_EQ(onDisk(), 120) << "the value it was let go at";
+  EXPECT_EQ(commits, 3);
+
+  store.Hold();
+  store.SetInt("coins", 9);
+  now += 5s;
+  store.Pump();
+  EXPECT_EQ(PrefsStore(dir.Path()).GetInt("coins", -1), -1) << "a group's writes wait for its end";
+  store.Release();
+  store.Pump();
+  EXPECT_EQ(PrefsStore(dir.Path()).GetInt("coins", -1), 9);
+  store.Pump();
+  EXPECT_EQ(commits, 4) << "nothing pending, nothing committed";
 }
 
 TEST(PrefsStore, SecondDamagedSaveInTheSameSecondGetsItsOwnName) {
@@ -341,38 +391,64 @@ TEST(PrefsStore, PlayerPrefsUsesTheOpenedSaveElseMemory) {
   EXPECT_EQ(PrefsStore(dir.Path()).GetInt("level"), 4);
 }
 
-// A game killed inside a commit leaves a hot journal behind. The dump must read the last commit (rolling the
-// journal back, as the game's next start would) rather than fail or show the torn pages.
-TEST(PrefsStore, DumpReadsASaveLeftWithAHotJournal) {
-  TempDir dir;
-  {
-    PrefsStore store(dir.Path());
-    store.SetInt("coins", 15);
-    store.SetInt("level", 4);
-    ASSERT_TRUE(store.Flush());
-  }
-  const fs::path file = dir.Path() / "save.db";
-  const pid_t child = ::fork();
-  if (child == 0) {
-    // A tiny page cache makes SQLite write changed pages into the file before the commit.
-    sqlite3* db = nullptr;
-    sqlite3_open(file.c_str(), &db);
-    sqlite3_exec(db, "PRAGMA cache_size=1; BEGIN; UPDATE prefs SET value = 999 WHERE key = 'coins';"
-                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000)"
-                 " INSERT INTO prefs SELECT 'k' || i, 'text', hex(randomblob(200)) FROM n;",
-                 nullptr, nullptr, nullptr);
-    ::kill(::getpid(), SIGKILL);
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFSIGNALED(status));
-  ASSERT_TRUE(fs::exists(dir.Path() / "save.db-journal")) << "the kill left a journal";
+// A game killed with its write-ahead log beside the save, inside a commit or after one, or an older save with a
+// rollback journal killed inside a commit: the dump reads the last commit and changes neither the save nor its
+// log, and the game's next start finds the same.
+TEST(PrefsStore, DumpReadsTheLastCommitOfAKilledGame) {
+  struct Case {
+    const char* what;
+    const char* sql;
+    const char* sidecar;
+    int coins;
+  };
+  // A tiny page cache makes SQLite write changed pages out before the commit.
+  constexpr const char* kTornCommit =
+      "PRAGMA cache_size=1; BEGIN; UPDATE prefs SET value = 999 WHERE key = 'coins';"
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000)"
+      " INSERT INTO prefs SELECT 'k' || i, 'text', hex(randomblob(200)) FROM n;";
+  const std::string journalled = std::string("PRAGMA journal_mode=DELETE;") + kTornCommit;
+  const Case cases[] = {
+      {"killed after a commit", "PRAGMA synchronous=NORMAL; UPDATE prefs SET value = 20 WHERE key = 'coins';",
+       "-wal", 20},
+      {"killed inside a commit", kTornCommit, "-wal", 15},
+      {"a rollback journal killed inside a commit", journalled.c_str(), "-journal", 15},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    {
+      PrefsStore store(dir.Path());
+      store.SetInt("coins", 15);
+      store.SetInt("level", 4);
+      ASSERT_TRUE(store.Flush());
+    }
+    const fs::path file = dir.Path() / "save.db";
+    const pid_t child = ::fork();
+    if (child == 0) {
+      sqlite3* db = nullptr;
+      sqlite3_open(file.c_str(), &db);
+      sqlite3_exec(db, c.sql, nullptr, nullptr, nullptr);
+      ::kill(::getpid(), SIGKILL);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    const fs::path left = file.string() + c.sidecar;
+    ASSERT_TRUE(fs::exists(left)) << "the kill left " << left;
+    const std::string saveBefore = storage_test::ReadAll(file), logBefore = storage_test::ReadAll(left);
+    const auto filesBefore = storage_test::FilesStartingWith(dir.Path(), "");
 
-  std::ostringstream out;
-  EXPECT_EQ(engine::DumpPrefs(dir.Path(), out), 0);
-  EXPECT_EQ(out.str(), "{\"coins\":15,\"level\":4}\n");
-  EXPECT_TRUE(storage_test::FilesStartingWith(dir.Path(), "save.db.broken").empty());
-  EXPECT_EQ(PrefsStore(dir.Path()).GetInt("coins"), 15);
+    std::ostringstream out;
+    EXPECT_EQ(engine::DumpPrefs(dir.Path(), out), 0);
+    EXPECT_EQ(out.str(), "{\"coins\":" + std::to_string(c.coins) + ",\"level\":4}\n");
+    if (std::string_view(c.sidecar) == "-wal") {
+      EXPECT_EQ(storage_test::ReadAll(file), saveBefore) << "the dump wrote into the save";
+      EXPECT_EQ(storage_test::ReadAll(left), logBefore) << "the dump wrote into the log";
+      EXPECT_EQ(storage_test::FilesStartingWith(dir.Path(), ""), filesBefore) << "the dump made or removed a file";
+    }
+    EXPECT_TRUE(storage_test::FilesStartingWith(dir.Path(), "save.db.broken").empty());
+    EXPECT_EQ(PrefsStore(dir.Path()).GetInt("coins"), c.coins);
+  }
 }
 
 TEST(PrefsStore, DumpPrintsOneSortedObjectAndTouchesNothing) {

@@ -3,11 +3,13 @@
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <zlib.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -15,7 +17,9 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <thread>
 
+#include "BinaryRun.h"
 #include "FrameCapture.h"
 #include "StorageTestSupport.h"
 #include "UiFixtures.h"
@@ -880,6 +884,45 @@ TEST_F(WindowApp, AnotherSkinShowsAnotherBall) {
   ChooseSkin(4);
   MeanColor bowling = ball(Run("at 0.5 click Canvas/Menu/PlayButton\n", 3.0));
   EXPECT_GT(std::fabs(first.r - bowling.r) + std::fabs(first.g - bowling.g) + std::fabs(first.b - bowling.b), 0.15f);
+}
+
+// A phone's system ends a game in the background without asking: settings changed in the window are in the save
+// when the game is killed (SIGKILL, no chance to save at quit) 1.5 s after the last change.
+TEST_F(WindowApp, SettingsChangedAreKeptWhenTheGameIsKilledSoonAfter) {
+  const std::string sound = "Canvas/Settings/Panel/Pages/Game/Sound/";
+  std::ofstream(dir_ / "script.txt") << kTakeReward << "at 1.0 click Canvas/Menu/SettingsButton\n"
+                                     << "at 1.5 click " << sound << "SoundToggle\n"
+                                     << "at 1.7 pointer down 600 1220\nat 1.8 pointer move 520 1220\n"
+                                     << "at 1.9 pointer move 430 1220\nat 2.0 pointer up 430 1220\n";
+  const auto dump = dir_ / "ui.json";
+  const std::string command = "exec " + std::string(ROLLWAY_BINARY) + " --size 540x960 --seed 7 --data-dir " +
+                              (dir_ / "data").string() + " --script " + (dir_ / "script.txt").string() +
+                              " --ui-dump 2.2:" + dump.string() + " --seconds 60 > " +
+                              (dir_ / "log.txt").string() + " 2>&1";
+  const pid_t game = ::fork();
+  if (game == 0) {
+    ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  // The dump is written once the script has run its course; the kill comes 1.5 s of wall time after it.
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!std::filesystem::exists(dump) && std::chrono::steady_clock::now() < end)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  ::kill(game, SIGKILL);
+  int status = 0;
+  ::waitpid(game, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the game ended before the kill";
+  std::ifstream shown(dump);
+  const std::string widgets((std::istreambuf_iterator<char>(shown)), {});
+  ASSERT_NE(widgets.find("\"path\":\"" + sound + "SoundToggle\",\"kind\":\"toggle\""), std::string::npos);
+
+  const RunResult prefs = Rollway("prefs --data-dir " + (dir_ / "data").string());
+  ASSERT_EQ(prefs.status, 0) << prefs.out;
+  EXPECT_NE(prefs.out.find("\"sound\":0"), std::string::npos) << prefs.out;
+  const auto at = prefs.out.find("\"volume\":");
+  ASSERT_NE(at, std::string::npos) << prefs.out;
+  EXPECT_LE(std::stoi(prefs.out.substr(at + 9)), 10) << "the music volume dragged down to a few percent";
 }
 
 TEST(WindowPng, WritesAPictureThatDecodesToTheSamePixels) {

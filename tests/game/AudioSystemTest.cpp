@@ -138,11 +138,13 @@ TEST_F(AudioSystemTest, SoundSettingsOutlastTheScene) {
   EXPECT_FLOAT_EQ(next.GetSource("Music")->volume(), 0.3f);
 }
 
-TEST_F(AudioSystemTest, StoredVolumeOutOfRangeIsClamped) {
+TEST_F(AudioSystemTest, StoredVolumeOutOfRangeReadsAsTheScenesOwn) {
+  SilentAudio();
+  const float own = Scene(*world).Volume();
   PlayerPrefs::SetInt("volume", 250);
   SilentAudio();
   AudioSystem& audio = Scene(*world);
   Frames(1);
-  EXPECT_FLOAT_EQ(audio.Volume(), 1.0f);
+  EXPECT_FLOAT_EQ(audio.Volume(), own);
   EXPECT_FALSE(Lines(Log::Level::Warning).empty());
 }

@@ -233,7 +233,7 @@ TEST_F(BallControllerTest, SteeringSensitivityScalesOnlyTheSidewaysPush) {
       {100, 0.5f},
       {50, 0.25f},
       {200, 1.0f},
-      {400, 1.0f},  // stored past the range: clamped to 200 %
+      {400, 0.5f},  // stored past the range: the default 100 %
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.percent);

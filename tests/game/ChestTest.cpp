@@ -6,7 +6,9 @@
 #include <string>
 
 #include "GameCoreTestSupport.h"
+#include "StorageTestSupport.h"
 #include "UiFixtures.h"
+#include "engine/PrefsStore.h"
 #include "level/LevelManager.h"
 #include "platform/AnalyticsService.h"
 #include "platform/Random.h"
@@ -168,6 +170,48 @@ TEST_F(ChestUITest, GetButtonComesWithTheDrawnRewardAndPaysTheAmountShownOnce) {
     EXPECT_TRUE(glow->activeSelf());
   }
   EXPECT_EQ(seen.size(), 3u);
+}
+
+// The prize is the win's: a game killed or closed after taking it and before the next level keeps neither, so the
+// level (and its chest) is played again rather than the prize kept and the chest opened once more.
+TEST_F(ChestUITest, ThePrizeReachesTheSaveInTheCommitOfTheLevelItWasWonOn) {
+  storage_test::TempDir dir;
+  engine::PrefsStore file(dir.Path());
+  engine::SetCurrentPrefs(&file);
+  Player::SavePlayerData();
+  const auto onDisk = [&dir] { return engine::PrefsStore(dir.Path()).Entries(); };
+  const auto before = onDisk();
+  Random::InitState(3);
+  Build(5);
+  GameStateManager::Instance->ChangeState(GameState::Finish);
+  uitest::Click(*world, kPromptAt);
+  RunFor(0.4f);
+  const ChestItems first = ChestReward::KindForRoll(LastRoll("Chest"));
+  const int owned = Player::stash[ResourceOf(first)];
+  uitest::Click(*world, kGetAt);
+  ASSERT_GT(Player::stash[ResourceOf(first)], owned) << "paid in memory";
+  file.Pump();
+  EXPECT_EQ(onDisk(), before) << "nothing of the win is committed before its level advance";
+
+  // The game closed here: the prize goes with the unfinished win, and the chest comes again with the level.
+  NewRun();
+  file.Flush();
+  EXPECT_EQ(onDisk(), before);
+  EXPECT_EQ(file.Entries(), before) << "undone in memory as well";
+
+  Player::SetUpFromSaves();
+  Build(5);
+  GameStateManager::Instance->ChangeState(GameState::Finish);
+  uitest::Click(*world, kPromptAt);
+  RunFor(0.4f);
+  uitest::Click(*world, kGetAt);
+  const ChestItems kind = ChestReward::KindForRoll(LastRoll("Chest"));
+  LevelManager::Instance->NextLevel();
+  engine::PrefsStore reopened(dir.Path());
+  EXPECT_EQ(reopened.GetInt("level"), 6);
+  const char* key = kind == ChestItems::Shield ? "shields" : kind == ChestItems::Magnet ? "magnets" : "coins";
+  EXPECT_EQ(reopened.GetInt(key), Player::stash[ResourceOf(kind)]);
+  engine::SetCurrentPrefs(&prefs);
 }
 
 TEST_F(ChestRewardTest, TakingBeforeAnyDrawGrantsNothing) {

@@ -6,6 +6,8 @@
 
 #include "GameCoreTestSupport.h"
 #include "core/GameSettings.h"
+#include "core/PlayerOptions.h"
+#include "core/SoundPrefs.h"
 #include "platform/AnalyticsService.h"
 #include "platform/PlayerPrefs.h"
 
@@ -123,7 +125,8 @@ TEST_F(PlayerTest, StoreAccessors) {
 }
 
 TEST_F(PlayerTest, UnreadableSkinListReadsAsSkinZero) {
-  for (const char* text : {"", "garbage", R"({"Items":"0"})", R"({"Items":[1.5]})", "[0,1]"}) {
+  for (const char* text : {"", "garbage", R"({"Items":"0"})", R"({"Items":[1.5]})", "[0,1]", R"({"Items":[]})",
+                           R"({"Items":[3]})", R"({"Items":[0,-2]})", R"({"Items":[0,3,3]})"}) {
     SCOPED_TRACE(text);
     lines.clear();
     PlayerPrefs::SetString("skins", text);
@@ -134,6 +137,43 @@ TEST_F(PlayerTest, UnreadableSkinListReadsAsSkinZero) {
   PlayerPrefs::SetString("skins", R"({"Items":[0,3]})");
   EXPECT_THAT(Player::GetSkins(), ElementsAre(0, 3));
   EXPECT_TRUE(Logged(R"(Get skins: <{"Items":[0,3]}>)"));
+}
+
+// A stored switch, percentage or flag out of its range reads as its default with one warning, however often it
+// is read; a daily reward marked due by anything but 1 pays nothing.
+TEST_F(PlayerTest, StoredValuesOutOfRangeReadAsTheirDefaultWithOneWarning) {
+  constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+  struct Case {
+    const char* key;
+    int stored;
+    bool (*read)();
+    bool expected;
+  };
+  const Case cases[] = {
+      {"ghost", 7, [] { return PlayerOptions::Ghost(); }, true},
+      {"safe_palette", 999, [] { return PlayerOptions::SafePalette(); }, false},
+      {"large_text", kMin, [] { return PlayerOptions::LargeText(); }, false},
+      {"reduced_motion", -1, [] { return PlayerOptions::ReducedMotion(); }, false},
+      {"steer_sensitivity", 400, [] { return PlayerOptions::SteerSensitivity() == 1.0f; }, true},
+      {"sound", 2, [] { return SoundPrefs::Sound(true); }, true},
+      {"volume", 250, [] { return SoundPrefs::Volume(0.5f) == 0.5f; }, true},
+      {"reward_due", -1, [] { Player::ResumeDay(); return static_cast<bool>(Player::newDay); }, false},
+      {"reward_due", 7, [] { Player::ResumeDay(); return static_cast<bool>(Player::newDay); }, false},
+      {"reward_due", kMax, [] { Player::ResumeDay(); return static_cast<bool>(Player::newDay); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.stored));
+    lines.clear();
+    PlayerPrefs::SetInt(c.key, c.stored);
+    EXPECT_EQ(c.read(), c.expected);
+    EXPECT_EQ(c.read(), c.expected);
+    ASSERT_EQ(Lines(Log::Level::Warning).size(), 1u);
+    EXPECT_NE(Lines(Log::Level::Warning)[0].find(c.key), std::string::npos);
+    EXPECT_EQ(PlayerPrefs::GetInt(c.key), c.stored) << "the stored value is left as it was";
+  }
+  PlayerPrefs::SetInt("reward_due", 1);
+  Player::ResumeDay();
+  EXPECT_TRUE(Player::newDay);
 }
 
 TEST_F(PlayerTest, AddCoinsTellsListenersBeforeTheFlush) {

@@ -1,7 +1,8 @@
 // The browser build played in headless Chromium at a phone's viewport with touch: first launch, the daily
-// reward, play and steering, the save across a reload, a resized page, offline play, an autopilot win, the
-// menu's picture, two fingers at once (a thumb on the joystick, a finger on the hop button), and what the page
-// asks of the phone (no picture before the menu, the wake lock, the buzzes).
+// reward, play and steering, the save across a reload, settings and analytics kept across reloads, a resized
+// page, offline play, an autopilot win, the menu's picture, two fingers at once (a thumb on the joystick, a
+// finger on the hop button), and what the page asks of the phone (no picture before the menu, the wake lock,
+// the buzzes).
 // Usage: node site.test.mjs SITE_DIR   (scripts/web --test)
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
@@ -83,6 +84,53 @@ async function storedSave(page) {
       };
     };
   }));
+}
+
+// A file of the save as IndexedDB holds it, its bytes as a Latin-1 text (the keys and texts SQLite keeps are
+// legible in it); null before its first write.
+async function storedText(page, name) {
+  return page.evaluate(path => new Promise((resolve, reject) => {
+    const open = indexedDB.open('/save');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const db = open.result;
+      const get = db.transaction('FILE_DATA').objectStore('FILE_DATA').get(path);
+      get.onerror = () => reject(get.error);
+      get.onsuccess = () => {
+        db.close();
+        const entry = get.result;
+        resolve(entry ? Array.from(entry.contents, b => String.fromCharCode(b)).join('') : null);
+      };
+    };
+  }), '/save/' + name);
+}
+
+const SOUND = 'Canvas/Settings/Panel/Pages/Game/Sound/';
+
+// A touch drag along a slider from its middle to its left end.
+async function slideToStart(page, path) {
+  const [x, y, w, h] = (await widget(page, path)).rect.map(v => v / phone.deviceScaleFactor);
+  await page.touchscreen.touchStart(x + w / 2, y + h / 2);
+  for (let i = 1; i <= 10; i++) {
+    await page.touchscreen.touchMove(x + w / 2 - (w / 2 - 1) * i / 10, y + h / 2);
+    await sleep(30);
+  }
+  await page.touchscreen.touchEnd();
+}
+
+// A fresh save of its own in a context of its own, past the daily reward and on the menu.
+async function newPlayer(context) {
+  const page = await openPage(context, base + '?seed=7&today=2026-12-23');
+  await waitForLine(page, /New player/);
+  await tap(page, 'Canvas/DailyReward/TakeButton');
+  await waitForLine(page, /Coin change to \d+/, 10000);
+  return page;
+}
+
+async function reloaded(page) {
+  const mark = page.lines.length;
+  await page.reload({ waitUntil: 'load' });
+  await waitForLine(page, /Enter № \d+/, 20000, mark);
 }
 
 // Every non-background colour's share of a screenshot, counted by the page itself from the PNG.
@@ -214,6 +262,46 @@ describe('the game in a phone browser', () => {
     assert.ok(forward > 0.5 ** 2, 'the ball stopped rolling after the hop');
     await touch({});
     assert.deepEqual(errors(page), []);
+    await context.close();
+  });
+
+  it('keeps settings changed a moment before a reload, and those changed as the page is unloaded', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await newPlayer(context);
+    await sleep(1500);
+    const save = await storedText(page, 'save.db');
+    for (const key of ['days', 'daily_tasks', 'last_day', 'coins']) assert.ok(save.includes(key), `${key} is not in IndexedDB`);
+
+    await tap(page, 'Canvas/Menu/SettingsButton');
+    await tap(page, SOUND + 'SoundToggle');
+    await slideToStart(page, SOUND + 'VolumeSlider');
+    await waitForLine(page, /Sound False/);
+    await sleep(1500);
+    await reloaded(page);
+    await tap(page, 'Canvas/Menu/SettingsButton');
+    assert.equal((await widget(page, SOUND + 'SoundToggle')).on, false, 'the sound is on again');
+    assert.ok((await widget(page, SOUND + 'VolumeSlider')).value < 0.1, 'the music volume is back up');
+
+    // Switched and reloaded at once: only what the page hands to IndexedDB as it is hidden can carry it.
+    const mark = page.lines.length;
+    await tap(page, SOUND + 'MusicToggle');
+    await waitForLine(page, /Music False/, 5000, mark);
+    await reloaded(page);
+    await tap(page, 'Canvas/Menu/SettingsButton');
+    assert.equal((await widget(page, SOUND + 'MusicToggle')).on, false, 'the music switch was lost in the reload');
+    assert.deepEqual(errors(page), []);
+    await context.close();
+  });
+
+  it('keeps the analytics of a visit reloaded a second after the daily reward', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await newPlayer(context);
+    const session = (await waitForLine(page, /Analytics session \w+/)).match(/Analytics session (\w+)/)[1];
+    await sleep(1000);
+    await reloaded(page);
+    const events = await storedText(page, 'analytics.db');
+    assert.ok(events && events.includes(session), `no event of session ${session} in IndexedDB`);
+    assert.ok(events.includes('DailyRewardGet') && events.includes('dailyReward'), 'the reward\'s events were lost');
     await context.close();
   });
 
