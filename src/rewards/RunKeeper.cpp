@@ -63,6 +63,7 @@ void RunKeeper::Keep(int checkpoint) {
   for (size_t i = 0; i < pickUps_.size(); ++i)
     if (Taken(pickUps_[i])) run.taken.push_back(static_cast<int>(i));
   run.Store();
+  Log::Info("Run kept: level {0}, checkpoint {1}", run.level, checkpoint + 1);
 }
 
 bool RunKeeper::Taken(const PickUp& p) const {

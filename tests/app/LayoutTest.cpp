@@ -193,6 +193,14 @@ TEST_P(Layout, EveryScreenKeepsItsButtonsApartAndEverythingOnScreenAndInItsBox) 
       {"Canvas/PopUps/Approve/", {}, pops(&PopUpsUI::ShowApprove)},
       {"Canvas/PopUps/Restart/", {}, pops(&PopUpsUI::ShowRestart)},
       {"Canvas/PopUps/EndGame/", {}, pops(&PopUpsUI::ShowEndGame)},
+      {"Canvas/Menu/ContinueRun/", {},
+       [] {
+         // As a kept run shows it, with the longest message a run gives.
+         bool hidden = false;
+         engine::FindByPath("Canvas/Menu/ContinueRun", hidden)->SetActive(true);
+         engine::FindActive("Canvas/Menu/ContinueRun/Panel/Message")->GetComponent<Label>()->text =
+             "Level 30 was left at checkpoint 12.\nGo on from there with 999 lives?";
+       }},
   };
   const Shape shape = GetParam();
   for (const Case& c : cases) {

@@ -305,6 +305,22 @@ describe('the game in a phone browser', () => {
     await context.close();
   });
 
+  it('goes on from the last checkpoint after a reload in the middle of a level', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await openPage(context, base + '?autoplay=1&seed=7&today=2026-12-23');
+    const kept = await waitForLine(page, /Run kept: level 1, checkpoint \d+/, 90000);
+    await sleep(600);
+    const mark = page.lines.length;
+    await page.goto(base + '?seed=7&today=2026-12-23', { waitUntil: 'load' });
+    const offered = await waitForLine(page, /Run in progress: level 1, checkpoint \d+/, 20000, mark);
+    const checkpoint = offered.match(/checkpoint (\d+)/)[1];
+    assert.ok(Number(checkpoint) >= Number(kept.match(/checkpoint (\d+)/)[1]), `${offered} after ${kept}`);
+    await tap(page, 'Canvas/Menu/ContinueRun/ContinueButton');
+    await waitForLine(page, new RegExp(`Continue level 1 from checkpoint ${checkpoint}`), 10000, mark);
+    assert.deepEqual(errors(page), []);
+    await context.close();
+  });
+
   it('plays offline from its own copy once it has been loaded', async () => {
     const page = await openPage(browser, base);
     await page.evaluate(() => navigator.serviceWorker.ready);
