@@ -10,23 +10,37 @@
 #include <cstring>
 #include <ctime>
 #include <system_error>
+#include <utility>
 
+#include "engine/Checkpointer.h"
 #include "platform/Log.h"
 
 namespace engine::sqlite {
+namespace fs = std::filesystem;
+
+Database::Database(sqlite3* db) : db_(db) {}
+
+Database::Database(Database&& other) noexcept
+    : db_(std::exchange(other.db_, nullptr)), checkpointer_(std::move(other.checkpointer_)) {}
 
 Database& Database::operator=(Database&& other) noexcept {
   if (this != &other) {
     Close();
-    db_ = other.db_;
-    other.db_ = nullptr;
+    db_ = std::exchange(other.db_, nullptr);
+    checkpointer_ = std::move(other.checkpointer_);
   }
   return *this;
+}
+
+void Database::FoldLogInBackground(const fs::path& file) {
+  if (db_ != nullptr && !checkpointer_) checkpointer_ = std::make_unique<Checkpointer>(db_, file);
 }
 
 Database::~Database() { Close(); }
 
 void Database::Close() {
+  // Its connection closes first, so the game's is the last and folds the log in.
+  checkpointer_.reset();
   if (db_ != nullptr) sqlite3_close_v2(db_);
   db_ = nullptr;
 }
@@ -73,7 +87,6 @@ std::string Statement::Text(int column) const {
 }
 
 namespace {
-namespace fs = std::filesystem;
 
 // The files SQLite may keep beside a database; they belong to it and move with it.
 constexpr const char* kSidecars[] = {"-journal", "-wal", "-shm"};
@@ -215,7 +228,12 @@ Database OpenOrRecover(const fs::path& file, const char* schema, std::string_vie
     } else if (Exists(file) && !fs::is_regular_file(file, ec)) {
       health = Health::Broken;
     }
-    if (health == Health::Sound) return db;
+    if (health == Health::Sound) {
+#ifndef __EMSCRIPTEN__
+      db.FoldLogInBackground(file);
+#endif
+      return db;
+    }
     db.Close();
     if (health == Health::Unavailable) {
       error = reason;

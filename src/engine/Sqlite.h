@@ -4,9 +4,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "engine/Checkpointer.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -16,8 +19,8 @@ namespace engine::sqlite {
 class Database {
  public:
   Database() = default;
-  explicit Database(sqlite3* db) : db_(db) {}
-  Database(Database&& other) noexcept : db_(other.db_) { other.db_ = nullptr; }
+  explicit Database(sqlite3* db);
+  Database(Database&& other) noexcept;
   Database& operator=(Database&& other) noexcept;
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;
@@ -30,9 +33,15 @@ class Database {
   // The last error of this connection, for log lines.
   std::string Error() const;
   void Close();
+  // The write-ahead log of `file`, this connection's database, is folded in on a thread of its own from now
+  // on (Checkpointer), so this connection's commits never wait for the disk.
+  void FoldLogInBackground(const std::filesystem::path& file);
+  // The background checkpointer, when there is one.
+  const Checkpointer* checkpointer() const { return checkpointer_.get(); }
 
  private:
   sqlite3* db_ = nullptr;
+  std::unique_ptr<Checkpointer> checkpointer_;
 };
 
 class Statement {

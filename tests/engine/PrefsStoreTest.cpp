@@ -12,6 +12,7 @@
 #include "StorageTestSupport.h"
 #include "engine/DataDir.h"
 #include "engine/PrefsStore.h"
+#include "engine/Sqlite.h"
 #include "engine/StoreDump.h"
 #include "platform/PlayerPrefs.h"
 
@@ -480,3 +481,41 @@ TEST(PrefsStore, DumpPrintsOneSortedObjectAndTouchesNothing) {
 }
 
 }  // namespace
+
+namespace {
+// A save's worth of small commits, each its own transaction, as the game makes them.
+void Commit(engine::sqlite::Database& db, int n) {
+  engine::sqlite::Statement put(db, "INSERT INTO t(v) VALUES(?1)");
+  ASSERT_TRUE(put.Ok());
+  put.Bind(1, n);
+  put.Step();
+}
+}  // namespace
+
+// The game's commits only append to the write-ahead log; a thread of the store's own folds the log into the
+// file once it is long, and the game's connection, the last to close, folds in the rest and removes the log.
+TEST(PrefsStore, TheLogIsFoldedInBesideTheGameAndAtTheEnd) {
+  TempDir dir;
+  const fs::path file = dir.Path() / "save.db";
+  std::string error;
+  const std::string_view columns[] = {"v"};
+  {
+    engine::sqlite::Database db = engine::sqlite::OpenOrRecover(file, "CREATE TABLE IF NOT EXISTS t (v INTEGER)",
+                                                                "t", columns, error);
+    ASSERT_TRUE(db) << error;
+    ASSERT_NE(db.checkpointer(), nullptr);
+    const int commits = 3 * engine::sqlite::Checkpointer::kPages;
+    for (int i = 0; i < commits; ++i) Commit(db, i);
+    for (int wait = 0; wait < 200 && db.checkpointer()->folds() == 0; ++wait) usleep(10000);
+    EXPECT_GT(db.checkpointer()->folds(), 0);
+  }
+  EXPECT_FALSE(fs::exists(file.string() + "-wal"));
+  sqlite3* raw = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  sqlite3_stmt* count = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(raw, "SELECT count(*) FROM t", -1, &count, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
+  EXPECT_EQ(sqlite3_column_int(count, 0), 3 * engine::sqlite::Checkpointer::kPages);
+  sqlite3_finalize(count);
+  sqlite3_close(raw);
+}
