@@ -13,11 +13,10 @@ constexpr struct {
 
 }  // namespace
 
-KeyHands::KeyHands(double phase) : phase_(phase) {}
+KeyHands::KeyHands(double phase) : late_(kReaction, kHold, phase) {}
 
 void KeyHands::Want(Vec2 stick, bool hop, double now) {
-  if (nextDecision_ < 0) nextDecision_ = now + phase_;
-  if (now >= nextDecision_) {
+  auto decide = [&] {
     uint8_t keys = 0;
     if (stick.y > kPressAt) keys |= Up;
     if (stick.y < -kPressAt) keys |= Down;
@@ -25,30 +24,14 @@ void KeyHands::Want(Vec2 stick, bool hop, double now) {
     if (stick.x > kPressAt) keys |= Right;
     // Space must come up between two hops for the second to count.
     if (hop && !(decided_ & Hop)) keys |= Hop;
-    decided_ = keys;
-    if (count_ == queue_.size()) {
-      Press(queue_[first_].keys);
-      first_ = (first_ + 1) % queue_.size();
-      --count_;
-    }
-    queue_[(first_ + count_) % queue_.size()] = {now + kReaction, keys};
-    ++count_;
-    nextDecision_ += kHold;
-    // After a stall (a pause, a slow frame) the beat starts again from now instead of deciding in a burst.
-    if (nextDecision_ <= now) nextDecision_ = now + kHold;
-  }
-  while (count_ > 0 && queue_[first_].at <= now) {
-    Press(queue_[first_].keys);
-    first_ = (first_ + 1) % queue_.size();
-    --count_;
-  }
+    return decided_ = keys;
+  };
+  late_.Tick(now, decide, [this](uint8_t keys) { Press(keys); });
 }
 
 void KeyHands::Release() {
   Press(0);
-  count_ = 0;
-  first_ = 0;
-  nextDecision_ = -1;
+  late_.Forget();
   decided_ = 0;
 }
 

@@ -3,9 +3,9 @@
 // reaches the keys a reaction time later, and the hands decide only once per hold time, so every key stays as
 // it is for at least that long. The stick the pilot would like is rounded to the keys that give it.
 
-#include <array>
 #include <cstdint>
 
+#include "app/LateHands.h"
 #include "platform/Math.h"
 
 namespace app {
@@ -29,18 +29,10 @@ class KeyHands {
 
  private:
   enum Key : uint8_t { Up = 1, Down = 2, Left = 4, Right = 8, Hop = 16 };
-  struct Decision {
-    double at = 0;
-    uint8_t keys = 0;
-  };
   void Press(uint8_t keys);
 
-  // Decisions on their way to the keys, oldest first: a reaction time holds a few holds' worth.
-  std::array<Decision, 8> queue_{};
-  size_t first_ = 0;
-  size_t count_ = 0;
-  double nextDecision_ = -1;
-  double phase_ = 0;
+  // The keys decided on, on their way to the fingers.
+  LateHands<uint8_t> late_;
   uint8_t decided_ = 0;
   uint8_t down_ = 0;
 };

@@ -12,32 +12,18 @@ namespace app {
 // A stream of its own, apart from the pilot's wander, so the thumb's draws leave the keys newcomer's untouched.
 ThumbHands::ThumbHands(uint64_t seed)
     : random_(static_cast<std::mt19937::result_type>((seed ^ (seed >> 32)) + 0x9E3779B9u)),
-      phase_(std::uniform_real_distribution<double>(0, kBeat)(random_)),
+      late_(kReaction, kBeat, std::uniform_real_distribution<double>(0, kBeat)(random_)),
       directionOff_(spread_(random_)),
       reachOff_(spread_(random_)) {}
 
 void ThumbHands::Want(Vec2 stick, bool hop, double now) {
-  if (nextDecision_ < 0) nextDecision_ = now + phase_;
-  if (now >= nextDecision_) {
+  auto decide = [&] {
     // The finger is lifted for a beat after a tap before it can tap again.
     const bool hopNow = hop && !decidedHop_;
     decidedHop_ = hopNow;
-    if (count_ == queue_.size()) {
-      Apply(queue_[first_]);
-      first_ = (first_ + 1) % queue_.size();
-      --count_;
-    }
-    queue_[(first_ + count_) % queue_.size()] = {now + kReaction, Unsteady(stick), hopNow};
-    ++count_;
-    nextDecision_ += kBeat;
-    // After a stall (a pause, a slow frame) the beat starts again from now instead of deciding in a burst.
-    if (nextDecision_ <= now) nextDecision_ = now + kBeat;
-  }
-  while (count_ > 0 && queue_[first_].at <= now) {
-    Apply(queue_[first_]);
-    first_ = (first_ + 1) % queue_.size();
-    --count_;
-  }
+    return Decision{Unsteady(stick), hopNow};
+  };
+  late_.Tick(now, decide, [this](const Decision& d) { Apply(d); });
   const float step = movedAt_ < 0 ? 0.0f : kThumbSpeed * static_cast<float>(now - movedAt_);
   movedAt_ = now;
   const Vec2 way = aim_ - thumb_;
@@ -74,9 +60,7 @@ void ThumbHands::Release() {
   // A thumb put back down on a floating joystick starts from its middle.
   thumb_ = {};
   aim_ = {};
-  count_ = 0;
-  first_ = 0;
-  nextDecision_ = -1;
+  late_.Forget();
   movedAt_ = -1;
   decidedHop_ = false;
 }

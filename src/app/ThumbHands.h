@@ -6,10 +6,10 @@
 // its mark and is put right only slowly, so it does not average away over a few beats. Between aims the thumb
 // slides over at a thumb's speed. The drag goes in through the pointer, as a finger's does.
 
-#include <array>
 #include <cstdint>
 #include <random>
 
+#include "app/LateHands.h"
 #include "engine/FrontendView.h"
 #include "platform/Math.h"
 
@@ -38,7 +38,6 @@ class ThumbHands {
 
  private:
   struct Decision {
-    double at = 0;
     Vec2 stick{};
     bool hop = false;
   };
@@ -51,15 +50,11 @@ class ThumbHands {
 
   std::mt19937 random_;
   std::normal_distribution<float> spread_{0.0f, 1.0f};
-  // Decisions on their way to the thumb, oldest first: a reaction time holds a few beats' worth.
-  std::array<Decision, 8> queue_{};
-  size_t first_ = 0;
-  size_t count_ = 0;
-  double phase_ = 0;
+  // Decisions on their way to the thumb; drawn from `random_` before the thumb's error, as it is made first.
+  LateHands<Decision> late_;
   // The thumb's error now, in standard deviations: of the direction, of the reach.
   float directionOff_ = 0;
   float reachOff_ = 0;
-  double nextDecision_ = -1;
   // When the thumb last moved, and where it is and is going on the stick.
   double movedAt_ = -1;
   Vec2 thumb_{};

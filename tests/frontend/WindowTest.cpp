@@ -60,6 +60,17 @@ std::shared_ptr<Material> Paint(Color c) {
   return m;
 }
 
+// The eye's measure of how far two colours on screen stand apart: 1 for equal brightness, 21 for black on
+// white (sRGB relative luminance).
+float Contrast(MeanColor a, MeanColor b) {
+  auto luminance = [](MeanColor c) {
+    auto linear = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+  };
+  const float la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -112,6 +123,46 @@ class WindowTest : public ::testing::Test {
     Vec3 s = Camera::main()->WorldToScreenPoint(world);
     return {s.x / static_cast<float>(Screen::width()), 1 - s.y / static_cast<float>(Screen::height())};
   }
+  // The pieces of `levelJson` laid out as a level, in the theme of shipped level `themeOf`, seen from where the
+  // chase camera stands behind a ball at the start.
+  void LayTrackInTheme(const char* levelJson, int themeOf) {
+    auto parsed = content::LevelLibrary::Parse(levelJson, "t.json");
+    ASSERT_TRUE(parsed.level) << parsed.error;
+    auto shipped = content::LevelLibrary::Load(themeOf);
+    ASSERT_TRUE(shipped.level) << shipped.error;
+    content::Palette::ApplyTheme(shipped.level->theme);
+    world_.Build([&] {
+      GameObject& cam = GameObject::Create("Camera");
+      cam.SetTag("MainCamera");
+      cam.AddComponent<Camera>().fieldOfView = 65;
+      cam.transform().SetPosition({0, 5, -3.5f});
+      cam.transform().LookAt({0, 2.1f, 3});
+      content::TrackBuild build;
+      content::BuildTrack(*parsed.level, build);
+    });
+  }
+
+  // The mean colour of the 2 × 2 pixels of a 270 × 480 capture round where a world point shows.
+  MeanColor Around(const Picture& p, Vec3 world) const {
+    auto [x, y] = Project(world);
+    return frontend::Mean(p, x - kPixelX, y - kPixelY, 2 * kPixelX, 2 * kPixelY);
+  }
+
+  // The share of the pixels between the two world points (a rectangle on the screen, `from` at its top left)
+  // that stand out from `against` by a contrast of 2 or more; `least` pixels at least must lie there.
+  float MarkedShare(const Picture& p, Vec3 from, Vec3 to, MeanColor against, int least) const {
+    auto [left, top] = Project(from);
+    auto [right, bottom] = Project(to);
+    int marked = 0, all = 0;
+    for (float y = top; y < bottom; y += kPixelY)
+      for (float x = left; x < right; x += kPixelX, ++all)
+        marked += Contrast(frontend::Mean(p, x, y, kPixelX, kPixelY), against) >= 2.0f;
+    EXPECT_GT(all, least);
+    return all ? static_cast<float>(marked) / static_cast<float>(all) : 0.0f;
+  }
+
+  // One pixel of a capture, as a share of its width and height.
+  static constexpr float kPixelX = 1.0f / 270, kPixelY = 1.0f / 480;
 
   engine::World world_;
 };
@@ -512,16 +563,6 @@ TEST_F(WindowTest, AShapeDrawnAfterALabelCoversItWhereverItsShapeWasDrawnBefore)
   EXPECT_GT(frontend::Mean(p, 0.3f, 0.14f, 0.1f, 0.02f).g, 0.6f) << "the button apart is drawn";
 }
 
-// The eye's measure of how far two colours on screen stand apart: 1 for equal brightness, 21 for black on
-// white (sRGB relative luminance).
-float Contrast(MeanColor a, MeanColor b) {
-  auto luminance = [](MeanColor c) {
-    auto linear = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
-    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
-  };
-  const float la = luminance(a), lb = luminance(b);
-  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
-}
 
 // A level's track as the game builds it, in the first level's pale theme, seen from the chase camera behind a
 // ball 3 units in: under every sky the game has, the surface stands out from the void around the track, the
@@ -576,44 +617,18 @@ TEST_F(WindowTest, LargerTextDrawsEveryLabelBiggerInItsBox) {
 }
 
 TEST_F(WindowTest, TrackReadsUnderEverySkyWithChevronsBeforeATurn) {
-  auto parsed = content::LevelLibrary::Parse(
-      R"({"number": 1, "pieces": [{"type": "straight", "length": 14}, {"type": "turn_right"},
-          {"type": "straight", "length": 10}, {"type": "finish"}]})",
-      "t.json");
-  ASSERT_TRUE(parsed.level) << parsed.error;
-  auto first = content::LevelLibrary::Load(1);
-  ASSERT_TRUE(first.level) << first.error;
-  content::Palette::ApplyTheme(first.level->theme);
-  world_.Build([&] {
-    GameObject& cam = GameObject::Create("Camera");
-    cam.SetTag("MainCamera");
-    cam.AddComponent<Camera>().fieldOfView = 65;
-    cam.transform().SetPosition({0, 5, -3.5f});
-    cam.transform().LookAt({0, 2.1f, 3});
-    content::TrackBuild build;
-    content::BuildTrack(*parsed.level, build);
-  });
-  // One pixel of the captured picture, as a share of its width and height.
-  const float px = 1.0f / 270, py = 1.0f / 480;
-  auto at = [&](const Picture& p, Vec3 world) {
-    auto [x, y] = Project(world);
-    return frontend::Mean(p, x - px, y - py, 2 * px, 2 * py);
-  };
+  LayTrackInTheme(R"({"number": 1, "pieces": [{"type": "straight", "length": 14}, {"type": "turn_right"},
+                      {"type": "straight", "length": 10}, {"type": "finish"}]})",
+                  1);
   for (const auto& sky : content::Palette::Skies()) {
     SCOPED_TRACE(sky->name);
     RenderSettings::SetSkybox(sky);
     Picture p = Capture();
-    const MeanColor surface = at(p, {1.5f, 0, 5}), rim = at(p, {2.86f, 0, 5}), beside = at(p, {-5.5f, 0, 6});
+    const MeanColor surface = Around(p, {1.5f, 0, 5}), rim = Around(p, {2.86f, 0, 5}), beside = Around(p, {-5.5f, 0, 6});
     EXPECT_GE(Contrast(surface, beside), 3.0f) << "the track against the void";
     EXPECT_GE(Contrast(surface, rim), 2.0f) << "the rim against the surface";
     // The farthest row lies 6.04 to 7.36 units before the corner: its chevrons cover a good share of it.
-    auto [left, top] = Project({-2, 0, 7.3f});
-    auto [right, bottom] = Project({2, 0, 6.8f});
-    int marked = 0, all = 0;
-    for (float y = top; y < bottom; y += py)
-      for (float x = left; x < right; x += px, ++all) marked += Contrast(frontend::Mean(p, x, y, px, py), surface) >= 2.0f;
-    ASSERT_GT(all, 100);
-    EXPECT_GT(static_cast<float>(marked) / static_cast<float>(all), 0.1f) << marked << " of " << all;
+    EXPECT_GT(MarkedShare(p, {-2, 0, 7.3f}, {2, 0, 6.8f}, surface, 100), 0.1f);
   }
 }
 
@@ -621,46 +636,21 @@ TEST_F(WindowTest, TrackReadsUnderEverySkyWithChevronsBeforeATurn) {
 // and in both palettes, the void in it is dark against the track, the far edge bright against the void, and
 // warning stripes cover the surface just before the near edge.
 TEST_F(WindowTest, AGapReadsFromAfarAsADarkVoidWithItsFarEdgeAndAWarningBeforeIt) {
-  auto parsed = content::LevelLibrary::Parse(
-      R"({"number": 1, "pieces": [{"type": "straight", "length": 18}, {"type": "gap", "length": 2},
-          {"type": "straight", "length": 10}, {"type": "finish"}]})",
-      "t.json");
-  ASSERT_TRUE(parsed.level) << parsed.error;
-  auto third = content::LevelLibrary::Load(3);
-  ASSERT_TRUE(third.level) << third.error;
-  content::Palette::ApplyTheme(third.level->theme);
-  world_.Build([&] {
-    GameObject& cam = GameObject::Create("Camera");
-    cam.SetTag("MainCamera");
-    cam.AddComponent<Camera>().fieldOfView = 65;
-    cam.transform().SetPosition({0, 5, -3.5f});
-    cam.transform().LookAt({0, 2.1f, 3});
-    content::TrackBuild build;
-    content::BuildTrack(*parsed.level, build);
-  });
-  const float px = 1.0f / 270, py = 1.0f / 480;
-  auto at = [&](const Picture& p, Vec3 world) {
-    auto [x, y] = Project(world);
-    return frontend::Mean(p, x - px, y - py, 2 * px, 2 * py);
-  };
+  LayTrackInTheme(R"({"number": 1, "pieces": [{"type": "straight", "length": 18}, {"type": "gap", "length": 2},
+                      {"type": "straight", "length": 10}, {"type": "finish"}]})",
+                  3);
   for (bool safe : {false, true}) {
     content::Palette::UseSafeColours(safe);
     for (const auto& sky : content::Palette::Skies()) {
       SCOPED_TRACE(sky->name + (safe ? " safe" : ""));
       RenderSettings::SetSkybox(sky);
       Picture p = Capture();
-      const MeanColor surface = at(p, {1.5f, 0, 14}), hole = at(p, {1.5f, -0.2f, 19});
-      const MeanColor lip = at(p, {1.5f, -0.06f, 19.95f});
+      const MeanColor surface = Around(p, {1.5f, 0, 14}), hole = Around(p, {1.5f, -0.2f, 19});
+      const MeanColor lip = Around(p, {1.5f, -0.06f, 19.95f});
       EXPECT_GE(Contrast(surface, hole), 4.0f) << "the void against the track";
       EXPECT_GE(Contrast(lip, hole), 4.0f) << "the far edge against the void";
       // The stripes lie over the last 1.65 units before the edge.
-      auto [left, top] = Project({-2.5f, 0, 17.8f});
-      auto [right, bottom] = Project({2.5f, 0, 16.5f});
-      int marked = 0, all = 0;
-      for (float y = top; y < bottom; y += py)
-        for (float x = left; x < right; x += px, ++all) marked += Contrast(frontend::Mean(p, x, y, px, py), surface) >= 2.0f;
-      ASSERT_GT(all, 50);
-      EXPECT_GT(static_cast<float>(marked) / static_cast<float>(all), 0.25f) << marked << " of " << all;
+      EXPECT_GT(MarkedShare(p, {-2.5f, 0, 17.8f}, {2.5f, 0, 16.5f}, surface, 50), 0.25f);
     }
   }
   content::Palette::UseSafeColours(false);
