@@ -14,7 +14,9 @@ void WinStars::Start() {
   if (timeText && manager) {
     const int best = LevelRecord::BestMs(manager->level);
     std::string text = manager->runMs > 0 ? "Time " + LevelRecord::FormatTime(manager->runMs) : std::string();
-    if (best > 0) text += (text.empty() ? "Best " : "   Best ") + LevelRecord::FormatTime(best);
+    // A best this run did not set stands beside it.
+    if (best > 0 && best != manager->runMs)
+      text += (text.empty() ? "Best " : "   Best ") + LevelRecord::FormatTime(best);
     timeText->text = text;
   }
   StartCoroutine(Reveal());

@@ -62,8 +62,9 @@ void BuildWinStars(Transform& panel) {
   auto& stars = row.AddComponent<WinStars>();
   for (size_t i = 0; i < stars.stars.size(); ++i)
     stars.stars[i] = &Picture("Star" + std::to_string(i), row.transform(), kCentre, {84, 84},
-                              {-340 + 95 * static_cast<float>(i), 0}, sprite::kStar, stars.missed);
-  stars.timeText = &Text("Time", row.transform(), kCentre, {560, 70}, {160, 0}, "", 38, true);
+                              {-360 + 92 * static_cast<float>(i), 0}, sprite::kStar, stars.missed);
+  stars.timeText = &Text("Time", row.transform(), kCentre, {540, 70}, {170, 0}, "", 38, true);
+  stars.timeText->alignment = TextAnchor::MiddleLeft;
 }
 
 void BuildWinPanel(GameObject& panelObject, const std::string& nextName) {

@@ -32,16 +32,17 @@ LevelMap::Row BuildRow(Transform& rows, int index, LevelMap& map) {
   LevelMap::Row row;
   row.button = &button;
   row.number = &Text("Number", b, {0, 0.5f}, {110, 120}, {70, 0}, "", 64, true, colors::kGold);
-  Label& name = Text("Name", b, {0, 0.5f}, {430, 70}, {355, 32}, "", 36, true);
+  // The name across the top line; the best time and the stars (or the lock) share the line under it.
+  Label& name = Text("Name", b, {0, 0.5f}, {620, 70}, {445, 34}, "", 36, true);
   name.alignment = TextAnchor::MiddleLeft;
   row.name = &name;
-  Label& best = Text("Best", b, {0, 0.5f}, {430, 56}, {355, -40}, "", kMinFont + 2);
+  Label& best = Text("Best", b, {0, 0.5f}, {360, 56}, {315, -38}, "", kMinFont + 2);
   best.alignment = TextAnchor::MiddleLeft;
   row.best = &best;
   for (size_t s = 0; s < row.stars.size(); ++s)
-    row.stars[s] = &Picture("Star" + std::to_string(s), b, {1, 0.5f}, {66, 66},
-                            {-185 + 70 * static_cast<float>(s), 0}, sprite::kStar, map.missed);
-  row.lock = &Picture("Lock", b, {1, 0.5f}, {80, 80}, {-115, 0}, sprite::kLock, colors::kDark).gameObject();
+    row.stars[s] = &Picture("Star" + std::to_string(s), b, {1, 0.5f}, {56, 56},
+                            {-175 + 62 * static_cast<float>(s), -38}, sprite::kStar, map.missed);
+  row.lock = &Picture("Lock", b, {1, 0.5f}, {60, 60}, {-113, -38}, sprite::kLock, colors::kDark).gameObject();
   Ref<LevelMap> ref = &map;
   OnClick(button, [ref, index] { if (ref) ref->Play(index); });
   return row;

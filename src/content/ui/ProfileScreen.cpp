@@ -55,7 +55,7 @@ void BuildProfile(GameObject& profile, GameUI& gameUi) {
   panel.backSelect = &MakeButton("SkyButton", t, kTop, {400, 140}, {220, -340}, "SKY", colors::kPurple);
   panel.hint = &Text("Hint", t, kTop, {1000, 80}, {0, -460}, "", 40);
   auto& tally = profile.AddComponent<StarTally>();
-  Picture("StarIcon", t, kTop, {70, 70}, {-250, -550}, sprite::kStar, colors::kGold);
+  Picture("StarIcon", t, kTop, {70, 70}, {-175, -550}, sprite::kStar, colors::kGold);
   tally.total = &Text("Stars", t, kTop, {420, 80}, {0, -550}, "", 48, true, colors::kGold);
   tally.next = &Text("NextUnlock", t, kTop, {1000, 70}, {0, -625}, "", 38);
 

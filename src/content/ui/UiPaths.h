@@ -49,12 +49,14 @@ inline constexpr const char* kPauseExitButton = "Canvas/Pause/ExitButton";
 
 // Every path above, for checks that walk them all.
 inline constexpr const char* kAll[] = {
-    kPlayButton,     kProfileButton,   kShopButton,          kQuestsButton,       kSettingsButton,
-    kLivesButton,    kLevelsButton,   kLevelMapRow0,    kLevelMapUpButton, kLevelMapDownButton, kLevelMapCloseButton,
-    kContinueRunButton, kStartOverButton, kPauseButton,     kShieldButton,        kMagnetButton,       kHopButton,       kJoystick,
-    kNextButton,     kBonusButton,     kBuyLifeButton,       kFreeLifeButton,     kRestartButton,
-    kExitButton,     kDailyRewardTakeButton, kChestOpenButton, kChestGetButton, kEndGameExitButton,
-    kPauseResumeButton, kPauseRestartButton, kPauseExitButton,
+    kPlayButton,         kProfileButton,       kShopButton,          kQuestsButton,
+    kSettingsButton,     kLivesButton,         kLevelsButton,        kLevelMapRow0,
+    kLevelMapUpButton,   kLevelMapDownButton,  kLevelMapCloseButton, kContinueRunButton,
+    kStartOverButton,    kPauseButton,         kShieldButton,        kMagnetButton,
+    kHopButton,          kJoystick,            kNextButton,          kBonusButton,
+    kBuyLifeButton,      kFreeLifeButton,      kRestartButton,       kExitButton,
+    kDailyRewardTakeButton, kChestOpenButton,  kChestGetButton,      kEndGameExitButton,
+    kPauseResumeButton,  kPauseRestartButton,  kPauseExitButton,
 };
 
 }  // namespace content::ui_paths
