@@ -3,10 +3,14 @@
 // what the screen shows) once per seed, printed as the README's newcomer tables: how many seeds won the level,
 // how many won it on the first try (before any lose panel), how many without losing a ball, how many losing
 // one ball at most, and the balls lost on average.
+// Last comes each level's par time, the third star's: the median of every pilot's winning times on it, rounded
+// up to the whole second, so about half the newcomers' wins earn it (content/ui/Catalogues.cpp keeps them).
 // `bench_NewcomerBench [--levels FIRST-LAST] [--seeds N] [--pilot newcomer|thumb]` (default every level, 10
 // seeds: 1 to N, both pilots).
 
+#include <algorithm>
 #include <chrono>
+#include <map>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -18,8 +22,11 @@
 
 namespace {
 
-// Prints one pilot's table; returns the game seconds played.
-double PrintTable(app::Pilot pilot, int first, int last, int seeds) {
+// Every winning time, by level.
+using WinTimes = std::map<int, std::vector<int>>;
+
+// Prints one pilot's table and adds its winning times to `times`; returns the game seconds played.
+double PrintTable(app::Pilot pilot, int first, int last, int seeds, WinTimes& times) {
   const std::string name(app::PilotName(pilot));
   std::printf("| level | %s wins | first try | no ball lost | one ball lost at most | balls lost (mean) |\n"
               "|---|---|---|---|---|---|\n",
@@ -36,12 +43,23 @@ double PrintTable(app::Pilot pilot, int first, int last, int seeds) {
       nearly += r.won && r.livesLost <= 1;
       lost += r.livesLost;
       played += r.seconds;
+      if (r.won && r.winMs > 0) times[level].push_back(r.winMs);
     }
     std::printf("| %d | %d/%d | %d/%d | %d/%d | %d/%d | %.1f |\n", level, wins, seeds, firstTry, seeds, clean, seeds,
                 nearly, seeds, static_cast<double>(lost) / seeds);
     std::fflush(stdout);
   }
   return played;
+}
+
+void PrintPars(WinTimes& times) {
+  std::printf("| level | winning runs | fastest | median (par) | slowest |\n|---|---|---|---|---|\n");
+  for (auto& [level, ms] : times) {
+    std::sort(ms.begin(), ms.end());
+    const int median = ms[ms.size() / 2];
+    std::printf("| %d | %zu | %.1f s | %d s | %.1f s |\n", level, ms.size(), ms.front() / 1000.0, (median + 999) / 1000,
+                ms.back() / 1000.0);
+  }
 }
 
 }  // namespace
@@ -63,10 +81,13 @@ int main(int argc, char** argv) {
   Log::SetQuiet(true);
   const auto start = std::chrono::steady_clock::now();
   double played = 0;
+  WinTimes times;
   for (size_t i = 0; i < pilots.size(); ++i) {
     if (i > 0) std::printf("\n");
-    played += PrintTable(pilots[i], first, last, seeds);
+    played += PrintTable(pilots[i], first, last, seeds, times);
   }
+  std::printf("\n");
+  PrintPars(times);
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf("\n%.0f s of play in %.1f s (%.0f times real time)\n", played, wall, played / wall);
   return 0;

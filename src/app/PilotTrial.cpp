@@ -2,6 +2,7 @@
 
 #include "engine/World.h"
 #include "platform/AnalyticsService.h"
+#include "profile/LevelRecord.h"
 
 namespace app {
 namespace {
@@ -34,6 +35,7 @@ TrialResult PlayLevelOnce(int level, Pilot pilot, uint64_t seed, double maxSecon
   result.livesLost = autopilot.LivesLost();
   result.restarts = autopilot.Restarts();
   result.seconds = trial.World().time();
+  if (result.won) result.winMs = LevelRecord::BestMs(level);
   return result;
 }
 

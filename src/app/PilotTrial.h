@@ -37,6 +37,8 @@ struct TrialResult {
   int livesLost = 0;
   int restarts = 0;
   double seconds = 0;
+  // The winning run's time as the level's stars count it (from its start to the finish), 0 without a win.
+  int winMs = 0;
 };
 
 // Plays `level` with `pilot` from a fresh save until it is won, given up, or `maxSeconds` of game time pass;

@@ -43,7 +43,7 @@ constexpr SoundEntry kSounds[] = {
     {"Coin", 0.8f, false, false},    {"Booster", 0.9f, false, false}, {"Checkpoint", 0.9f, false, false},
     {"Respawn", 0.8f, false, false}, {"Victory", 1.0f, false, true},  {"Chest", 1.0f, false, true},
     {"Reward", 0.9f, false, false},  {"Lost", 0.8f, false, false},    {"BoosterEnd", 0.8f, false, false},
-    {"ShieldBounce", 0.85f, false, false},
+    {"ShieldBounce", 0.85f, false, false}, {"Star", 0.8f, false, false},
 };
 
 void AddAudio() {
@@ -112,7 +112,8 @@ void TuneSettings(GameSettings& settings, int sky) {
   settings.visualSettings.SetSkybox(sky);
 }
 
-void BuildLevelScene(const LevelDefinition& level, const std::string& nextName) {
+void BuildLevelScene(const LevelDefinition& level, const std::string& nextName,
+                     const std::vector<std::string>& levelNames) {
   GameObject& systems = GameObject::Create("Systems");
   systems.AddComponent<Systems>();
   systems.AddComponent<PlayerSystem>();
@@ -124,6 +125,8 @@ void BuildLevelScene(const LevelDefinition& level, const std::string& nextName) 
   GameObject::Create("GameStateManager").AddComponent<GameStateManager>();
   auto& manager = GameObject::Create("LevelManager").AddComponent<LevelManager>();
   manager.level = level.number;
+  manager.parSeconds = catalogues::ParSeconds(level.number);
+  LevelRecord::SetUnlocks(catalogues::StarUnlocks());
   // After the last level the game starts over from the first.
   if (level.number == LevelLibrary::kLastLevel) manager.nextLevel = LevelLibrary::kFirstLevel;
 
@@ -149,6 +152,8 @@ void BuildLevelScene(const LevelDefinition& level, const std::string& nextName) 
   ui.name = level.name;
   ui.nextName = nextName;
   ui.lastLevel = LevelLibrary::kLastLevel;
+  ui.par = manager.parSeconds;
+  ui.levelNames = levelNames;
   ui.tuning = TuningTabShown();
   BuildLevelUi(ui);
   FollowPlayerLooks();

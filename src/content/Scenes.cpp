@@ -17,12 +17,17 @@ LevelRead ReadLevelScenes(const std::vector<std::filesystem::path>& directories)
     if (parsed.level) levels.push_back(std::move(*parsed.level));
     else read.refused.emplace_back(n, std::move(parsed.error));
   }
+  // Every level scene's map names them all.
+  std::vector<std::string> names(LevelLibrary::kLastLevel);
+  for (const LevelDefinition& level : levels) names[static_cast<size_t>(level.number - 1)] = level.name;
   // A win leads to the next scene in the list, whose name the win panel shows.
   for (size_t i = 0; i < levels.size(); ++i) {
     std::string next = i + 1 < levels.size() ? levels[i + 1].name : std::string();
     const int n = levels[i].number;
     read.slots.push_back({n, "Level" + std::to_string(n),
-                          [level = std::move(levels[i]), next = std::move(next)] { BuildLevelScene(level, next); }});
+                          [level = std::move(levels[i]), next = std::move(next), names] {
+                            BuildLevelScene(level, next, names);
+                          }});
   }
   return read;
 }

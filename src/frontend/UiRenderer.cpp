@@ -139,6 +139,19 @@ float icon(int s, vec2 q, out float shade) {
     if (box(q - vec2(0.0, 0.66), vec2(0.07, 0.1)) < 0.0) shade = 0.82;
     return min(min(finger, palm), thumb);
   }
+  if (s == 29) {
+    // A five-pointed star, one point up: folded into one point's wedge, then the distance to its edge.
+    const vec2 k1 = vec2(0.809017, -0.587785);
+    const vec2 k2 = vec2(-0.809017, -0.587785);
+    vec2 p = vec2(abs(q.x), q.y);
+    p -= 2.0 * max(dot(k1, p), 0.0) * k1;
+    p -= 2.0 * max(dot(k2, p), 0.0) * k2;
+    p.x = abs(p.x);
+    p.y -= 0.95;
+    vec2 ba = 0.42 * vec2(-k1.y, k1.x) - vec2(0.0, 1.0);
+    float h = clamp(dot(p, ba) / dot(ba, ba), 0.0, 0.95);
+    return length(p - ba * h) * sign(p.y * ba.x - p.x * ba.y);
+  }
   return box(q, vec2(0.9));
 }
 void main() {
@@ -214,7 +227,7 @@ constexpr NamedShape kShapes[] = {
     {"coin", 10},         {"heart", 11},       {"shield", 12},      {"magnet", 13},      {"chest", 14},
     {"gift", 15},         {"gear", 16},        {"pause", 17},       {"arrow_right", 18}, {"arrow_left", 19},
     {"arrow_up", 20},     {"arrow_down", 21},  {"lock", 22},        {"check", 23},       {"play", 24},
-    {"close", 25},        {"ring", 26},        {"person", 27},      {"finger", 28},
+    {"close", 25},        {"ring", 26},        {"person", 27},      {"finger", 28},      {"star", 29},
 };
 // Corner radius of panels, in canvas pixels.
 constexpr float kPanelRadius = 28;

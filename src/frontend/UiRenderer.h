@@ -14,7 +14,7 @@
 //   "glow"                a soft round glow with rays
 //   icons, kept square and centred: "coin", "heart", "shield", "magnet", "chest", "gift", "gear", "pause",
 //   "arrow_left", "arrow_right", "arrow_up", "arrow_down", "lock", "check", "play", "close", "ring" (a thin
-//   circle, for countdowns and the joystick's base), "person"
+//   circle, for countdowns and the joystick's base), "person", "finger", "star"
 // An unknown name is drawn as a panel (and logged once).
 
 #include <array>

@@ -65,8 +65,10 @@ void LevelManager::OnStateChanged(GameState state) {
   switch (state) {
     case GameState::Start:
       if (!continued) Analytics::LevelStart(level);
+      resumed = resumed || continued;
       continued = false;
       startTime = Time::time();
+      if (runStart < 0) runStart = startTime;
       break;
     case GameState::Finish: {
       if (!winSave) winSave.emplace();
@@ -76,6 +78,7 @@ void LevelManager::OnStateChanged(GameState state) {
       const int seconds = SecondsSinceStart();
       Log::Info("Finish level in {0} sec", seconds);
       Analytics::LevelFinish(level, seconds);
+      KeepResult();
       break;
     }
     case GameState::Fail:
@@ -84,6 +87,16 @@ void LevelManager::OnStateChanged(GameState state) {
     default:
       break;
   }
+}
+
+void LevelManager::KeepResult() {
+  const double ms = (static_cast<double>(Time::time()) - std::max(runStart, 0.0f)) * 1000.0;
+  runMs = resumed ? 0 : static_cast<int>(std::clamp(ms, 1.0, 2e9));
+  result.finished = true;
+  result.noBallLost = !resumed && consumed[Resource::Life] == 0;
+  result.underPar = !resumed && parSeconds > 0 && runMs <= parSeconds * 1000;
+  // Part of the win's commit, opened above.
+  LevelRecord::Keep(level, result, runMs);
 }
 
 int LevelManager::SecondsSinceStart() const { return static_cast<int>(Time::time() - startTime); }

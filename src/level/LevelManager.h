@@ -9,6 +9,7 @@
 #include "platform/GameObject.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Ref.h"
+#include "profile/LevelRecord.h"
 #include "profile/Player.h"
 #include "profile/Resource.h"
 
@@ -26,6 +27,12 @@ class LevelManager : public StaticInstance<LevelManager> {
   float startTime = 0;
   // The run goes on from a checkpoint of a game that was ended from outside: its start was counted then.
   bool continued = false;
+  // The third star's time, in whole seconds from the start of the run; 0: the level has none.
+  int parSeconds = 0;
+  // What the win earned and its time from the start of the run, set at the finish. A run continued from a
+  // kept checkpoint earns the finish only and sets no time: what happened before the game ended is not known.
+  LevelRecord::Result result;
+  int runMs = 0;
 
   // Reports the level as failed, ends the run (no continue) and reloads the scene.
   void Restart();
@@ -48,6 +55,7 @@ class LevelManager : public StaticInstance<LevelManager> {
   void OnPlayerConsume(Resource resource);
   void OnStateChanged(GameState state);
   int SecondsSinceStart() const;
+  void KeepResult();
 
   Ref<GameObject> player;
   Ref<GameObject> finish;
@@ -55,6 +63,10 @@ class LevelManager : public StaticInstance<LevelManager> {
   float currentDistance = 0;
   float currentProgress = 0;
   ResourceDict consumed;
+  // Set by a continued run's start, which `continued` only marks until then.
+  bool resumed = false;
+  // Game time of the run's first start: a life bought on the lose panel starts play again, not the run.
+  float runStart = -1;
   // From the finish line to the next level every change is one commit: the chest's prize, the payout, the level
   // reached, so a game killed or closed in between keeps none of them and the level (chest and all) is played
   // again.

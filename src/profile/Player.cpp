@@ -243,7 +243,8 @@ void Player::LevelEnd(int level) {
   // The tally, the next level and the quest progress (and reward) the win makes are one save.
   const PlayerPrefs::SaveGroup save;
   PickUp(PickType::Level);
-  SetLevel(Mathf::AddSaturated(level, 1));
+  // A won level played again from the map never takes the player back from the furthest level reached.
+  SetLevel(std::max(GetLevel(), Mathf::AddSaturated(level, 1)));
   SavePlayerData();
 }
 

@@ -16,8 +16,8 @@ void GhostSplitLabel::Start() {
 void GhostSplitLabel::Split(double seconds) {
   if (!label) return;
   label->text = GhostRun::FormatSplit(seconds);
-  // A split that rounds to +0.0 is a tie, shown as behind: the best run still stands.
-  label->color = label->text[0] == '-' ? ahead : behind;
+  // A split that rounds to +0.0 is a tie: neither ahead nor behind.
+  label->color = label->text[0] == '-' ? ahead : label->text == GhostRun::FormatSplit(0) ? tie : behind;
   label->gameObject().SetActive(true);
   age_ = 0;
 }

@@ -5,6 +5,7 @@
 #include "core/GameSettings.h"
 #include "platform/Camera.h"
 #include "platform/Log.h"
+#include "profile/LevelRecord.h"
 #include "profile/Player.h"
 
 void ProfilePanel::Start() {
@@ -59,6 +60,10 @@ void ProfilePanel::ChangeVisual(bool isRight) {
   } else {
     if (backsLenght <= 0) return;
     index = Wrap(index, backsLenght);
+    // Skies the star total has not opened yet are passed over.
+    const int stars = LevelRecord::TotalStars();
+    for (int tries = 0; tries < backsLenght && !LevelRecord::SkyOpen(index, stars); ++tries)
+      index = Wrap(index + (isRight ? 1 : -1), backsLenght);
     Player::SetSkybox(index);
   }
 }

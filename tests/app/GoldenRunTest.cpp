@@ -101,7 +101,8 @@ std::string Output(const std::string& command) {
 }
 
 // The autopilot's whole game, all thirty levels from a fresh save, leaves exactly this save behind: every
-// coin, pick-up tally, booster, quest and counter of the run.
+// coin, pick-up tally, booster, quest and counter of the run, each level's stars and best time, and the balls
+// its stars opened.
 TEST(GoldenRun, TheAutopilotsWholeGameLeavesTheSameSave) {
   const std::filesystem::path dir =
       std::filesystem::temp_directory_path() / ("rollway_golden_" + std::to_string(::getpid()));
@@ -115,7 +116,7 @@ TEST(GoldenRun, TheAutopilotsWholeGameLeavesTheSameSave) {
   const std::string save = Output(binary + " prefs --data-dir " + dir.string());
   std::filesystem::remove_all(dir);
   EXPECT_EQ(save,
-            R"json({"back":0,"coins":11545,"daily_tasks":"{\"Items\":[{\"index\":10,\"current\":3,\"isGet\":false},{\"index\":8,\"current\":2,\"isGet\":false},{\"index\":5,\"current\":2,\"isGet\":false}]}","days":1,"last_day":20261223,"level":30,"lifes":147,"magnets":5,"pick_big":22,"pick_coins":1047,"pick_lifes":142,"pick_magnet":8,"pick_shield":23,"pick_small":0,"reward_due":0,"shields":0,"skin":0,"skins":"{\"Items\":[0]}","starts":1,"tutorial_seen":1})json"
+            R"json({"back":0,"best_01":53400,"best_02":52216,"best_03":50833,"best_04":58316,"best_05":55933,"best_06":81666,"best_07":53399,"best_08":57533,"best_09":52766,"best_10":47000,"best_11":56616,"best_12":64016,"best_13":62783,"best_14":70549,"best_15":48583,"best_16":74033,"best_17":52233,"best_18":73816,"best_19":51516,"best_20":61966,"best_21":87866,"best_22":52933,"best_23":55150,"best_24":55633,"best_25":51666,"best_26":80100,"best_27":79250,"best_28":87133,"best_29":93433,"best_30":99066,"coins":11545,"daily_tasks":"{\"Items\":[{\"index\":10,\"current\":3,\"isGet\":false},{\"index\":8,\"current\":2,\"isGet\":false},{\"index\":5,\"current\":2,\"isGet\":false}]}","days":1,"last_day":20261223,"level":30,"lifes":147,"magnets":5,"pick_big":22,"pick_coins":1047,"pick_lifes":142,"pick_magnet":8,"pick_shield":23,"pick_small":0,"reward_due":0,"shields":0,"skin":0,"skins":"{\"Items\":[0,1,2,3,4]}","stars_01":3,"stars_02":3,"stars_03":3,"stars_04":3,"stars_05":3,"stars_06":3,"stars_07":3,"stars_08":3,"stars_09":3,"stars_10":3,"stars_11":3,"stars_12":3,"stars_13":3,"stars_14":3,"stars_15":3,"stars_16":2,"stars_17":3,"stars_18":3,"stars_19":3,"stars_20":3,"stars_21":3,"stars_22":3,"stars_23":3,"stars_24":3,"stars_25":3,"stars_26":3,"stars_27":3,"stars_28":3,"stars_29":3,"stars_30":3,"starts":1,"tutorial_seen":1})json"
             "\n");
 }
 

@@ -28,6 +28,8 @@
 #include "rewards/ChestUI.h"
 #include "rewards/DailyRewardUI.h"
 #include "rewards/GameTasksManager.h"
+#include "profile/LevelRecord.h"
+#include "ui/LevelMap.h"
 #include "ui/PopUpsUI.h"
 
 namespace {
@@ -185,6 +187,22 @@ TEST_P(Layout, EveryScreenKeepsItsButtonsApartAndEverythingOnScreenAndInItsBox) 
        [] {
          LevelManager::Instance->levelCoins = 99;
          GameStateManager::Instance->ChangeState(GameState::Finish);
+       }},
+      {"Canvas/LevelMap/", {paths::kLevelsButton},
+       [] {
+         // Every row open, with the longest name and time a row shows.
+         for (int level = 1; level <= 30; ++level) LevelRecord::Keep(level, {true, true, true}, 199900);
+         auto& map = Screen<LevelMap>("Canvas/LevelMap");
+         for (std::string& name : map.names) name = "A little of everything";
+         map.Open();
+       }},
+      {"Canvas/LevelEnd/WinPanel/Stars/", {paths::kPlayButton},
+       [this] {
+         LevelManager::Instance->parSeconds = 999;
+         LevelRecord::Keep(1, {true, true, true}, 199900);
+         GameStateManager::Instance->ChangeState(GameState::Finish);
+         // Every star in.
+         RunFor(1.5f);
        }},
       {"Canvas/LevelEnd/LosePanel/", {paths::kPlayButton},
        [] { GameStateManager::Instance->ChangeState(GameState::Fail); }},

@@ -115,6 +115,20 @@ TEST_F(GhostTest, BehindTheGhostReadsRed) {
   EXPECT_GT(SplitColor().r, SplitColor().g);
 }
 
+TEST_F(GhostTest, ASplitThatRoundsToZeroIsATieNeitherGreenNorRed) {
+  Load(1);
+  Press(kPlayButton);
+  const GhostSplitLabel& shown = *engine::FindActive("Canvas/Gameplay")->GetComponent<GhostSplitLabel>();
+  struct Case {
+    double seconds;
+    Color color;
+  } cases[] = {{0.04, shown.tie}, {-0.04, shown.tie}, {-0.06, shown.ahead}, {0.06, shown.behind}};
+  for (const Case& c : cases) {
+    GhostBall::OnSplit.Invoke(c.seconds);
+    EXPECT_EQ(SplitColor(), c.color) << c.seconds << " reads " << TextAt(kSplit);
+  }
+}
+
 TEST_F(GhostTest, NothingShowsWithoutABestRunOrWithTheGhostOff) {
   for (bool hasBest : {false, true}) {
     PlayerOptions::SaveGhost(!hasBest);

@@ -389,9 +389,10 @@ TEST_F(PrefabsTest, LevelSceneHoldsEveryManagerAndPlaysThroughToTheFinish) {
   GameObject* ball = GameObject::FindWithTag("Player");
   ASSERT_NE(ball, nullptr);
   ASSERT_TRUE(ball->GetComponent<BallController>()->canInput);
-  // The joystick covers the lower screen (canvas y grows upwards).
-  uitest::Down({540, 400});
-  uitest::Move({540, 500});
+  // The joystick covers the lower screen (canvas y grows upwards); the menu, left on show by a state change
+  // made from here, has its buttons lower down.
+  uitest::Down({540, 900});
+  uitest::Move({540, 1000});
   RunFor(8);
   EXPECT_EQ(CheckpointManager::Instance->lastIndex, 0);
   EXPECT_EQ(GameStateManager::Instance->State(), GameState::Finish);

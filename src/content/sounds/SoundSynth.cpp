@@ -297,6 +297,15 @@ std::shared_ptr<AudioClip> Chest() {
   return Finish("Chest", t, 0.7f);
 }
 
+// One bright ping for each star the win panel shows earned.
+std::shared_ptr<AudioClip> Star() {
+  Track t(0.35, false);
+  Bell(t, 0.0, Hz(Midi("E6")), 0.3f, 0.6f);
+  Bell(t, 0.05, Hz(Midi("B6")), 0.18f, 0.5f);
+  LowPass(t, 8000.f);
+  return Finish("Star", t, 0.7f);
+}
+
 std::shared_ptr<AudioClip> Reward() {
   Track t(0.95, false);
   for (std::string_view n : {"G5", "B5", "D6"})
@@ -494,7 +503,7 @@ std::shared_ptr<AudioClip> Music() {
 }  // namespace
 
 std::vector<std::shared_ptr<AudioClip>> SoundSynth::SynthesizeAll() {
-  return {Victory(), Checkpoint(), Respawn(), Coin(), Booster(), Chest(), Reward(),
+  return {Victory(), Checkpoint(), Respawn(), Coin(), Booster(), Chest(), Reward(), Star(),
           Lost(),    BoosterEnd(), ShieldBounce(), Move(), Rails(),   Music()};
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The game's sounds, made by code: the effects named by the game ("Victory", "Checkpoint", "Respawn", "Coin",
-// "Booster", "Chest", "Reward"), the feedback of play ("Lost", "BoosterEnd", "ShieldBounce"), the rolling loops
-// "Move" and "Rails", and the main music loop "Music".
+// "Booster", "Chest", "Reward", "Star"), the feedback of play ("Lost", "BoosterEnd", "ShieldBounce"), the
+// rolling loops "Move" and "Rails", and the main music loop "Music".
 // Every clip is synthesised once per process, on the first request, and shared from then on.
 //
 // The loops ("Move", "Rails", "Music") join seamlessly end to start; the rolling loops are voiced so that

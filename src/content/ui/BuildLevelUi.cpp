@@ -60,6 +60,7 @@ GameObject& BuildLevelUi(const LevelUiOptions& options) {
   overlays.pause = &screens::BuildPause(t);
   overlays.shop = &screens::BuildShop(t);
   overlays.quests = &screens::BuildQuests(t);
+  overlays.levels = &screens::BuildLevelMap(t, options);
   GameObject& settingsSlot = uikit::Fill("Settings", t);
   screens::BuildChest(t);
   screens::BuildDailyReward(t);

@@ -5,6 +5,7 @@
 // children, so nothing else may live beside them) and the screens and pop-ups (top).
 
 #include <string>
+#include <vector>
 
 class GameObject;
 
@@ -19,6 +20,10 @@ struct LevelUiOptions {
   std::string name;
   // The name of the level a win leads to, shown on the win panel; empty when there is none.
   std::string nextName;
+  // The level's par time in whole seconds (its third star), 0 for none.
+  int par = 0;
+  // Every level's name by number, the first at 0, for the level map.
+  std::vector<std::string> levelNames;
   // The settings carry the TUNING tab: the ball's and the camera's pages, for testing the feel of the game.
   bool tuning = false;
 };

@@ -76,6 +76,32 @@ const char* SkinName(int skin) {
   return skin >= 0 && skin < kSkinCount ? kNames[skin] : "Ball";
 }
 
+std::vector<LevelRecord::Unlock> StarUnlocks() {
+  using Kind = LevelRecord::Unlock::Kind;
+  return {
+      {Kind::Sky, 1, 4, "Sunset sky"}, {Kind::Skin, 1, 9, "Red ball"},        {Kind::Sky, 2, 16, "Mint sky"},
+      {Kind::Skin, 2, 24, "Basketball"}, {Kind::Sky, 3, 33, "Candy sky"},    {Kind::Skin, 3, 42, "Tennis ball"},
+      {Kind::Sky, 4, 54, "Night sky"},  {Kind::Skin, 4, 66, "Bowling ball"},
+  };
+}
+
+int SkinStars(int skin) {
+  for (const LevelRecord::Unlock& u : StarUnlocks())
+    if (u.kind == LevelRecord::Unlock::Kind::Skin && u.id == skin) return u.stars;
+  return 0;
+}
+
 std::vector<SkinOffer> SkinOffers() { return {{1, 500}, {2, 1000}, {3, 1500}, {4, 2500}}; }
+
+
+int ParSeconds(int level) {
+  // The median winning time of the newcomer pilots (keys and thumb, seeds 1 to 10), rounded up to the second,
+  // as `bench_NewcomerBench` prints it last: about half of a newcomer's wins beat it.
+  static constexpr int kPars[] = {
+      59, 56, 55, 67, 63, 95, 60, 63, 56, 53, 68, 85, 67, 87, 61,
+      67, 57, 87, 58, 66, 107, 64, 60, 62, 58, 93, 100, 119, 104, 112,
+  };
+  return level >= 1 && level <= static_cast<int>(std::size(kPars)) ? kPars[level - 1] : 0;
+}
 
 }  // namespace content::catalogues

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Material.h"
+#include "profile/LevelRecord.h"
 #include "profile/Resource.h"
 #include "rewards/ChestItem.h"
 #include "rewards/DailyRewardPanel.h"
@@ -47,6 +48,14 @@ std::vector<SkinOffer> SkinOffers();
 inline constexpr int kSkinCount = 5;
 const char* SkinName(int skin);
 Color SkinColor(int skin);
+
+// The star totals that open balls (beside their coin price in the shop) and skies; thirty levels hold 90.
+std::vector<LevelRecord::Unlock> StarUnlocks();
+// The star total that opens `skin`, 0 when no total does.
+int SkinStars(int skin);
+
+// A level's par time in whole seconds (the third star), 0 for a level without one.
+int ParSeconds(int level);
 
 // Price of one life in coins, on the lose panel and the get-lives pop-up.
 inline constexpr int kLifeCost = 250;

@@ -29,6 +29,8 @@
 #include "ui/DeviceFeedback.h"
 #include "ui/GameUI.h"
 #include "ui/HandedLayout.h"
+#include "ui/LevelGoals.h"
+#include "ui/LevelMap.h"
 #include "ui/GameplayPanel.h"
 #include "ui/GhostSplitLabel.h"
 #include "ui/LiveBar.h"
@@ -44,7 +46,26 @@ using namespace uikit;
 
 namespace {
 
-void BuildMenu(GameObject& menu, GameUI& gameUi, const Overlays& overlays, int level) {
+// The three goals of the level about to be played, each with its star, under the level's number.
+void BuildGoals(Transform& menu, const LevelUiOptions& options) {
+  GameObject& goals = Node("Goals", menu, kTop, {1040, 90}, {0, -800});
+  Landscape(goals, kTop, {0, -492});
+  auto& shown = goals.AddComponent<LevelGoals>();
+  shown.level = options.level;
+  const std::string captions[] = {"Finish", "No ball lost",
+                                  options.par > 0 ? "Under " + std::to_string(options.par) + " s" : "Finish fast"};
+  for (size_t i = 0; i < std::size(captions); ++i) {
+    const float x = -340 + 340 * static_cast<float>(i);
+    shown.stars[i] = &Picture("Star" + std::to_string(i), goals.transform(), kCentre, {64, 64}, {x - 128, 0},
+                              sprite::kStar, shown.missed);
+    Label& caption = Text("Goal" + std::to_string(i), goals.transform(), kCentre, {276, 80}, {x + 52, 0}, captions[i],
+                          36, true);
+    caption.alignment = TextAnchor::MiddleLeft;
+  }
+}
+
+void BuildMenu(GameObject& menu, GameUI& gameUi, const Overlays& overlays, const LevelUiOptions& options) {
+  const int level = options.level;
   menu.AddComponent<MenuPanel>();
   Transform& t = menu.transform();
   CoinCounter(t, kTopLeft, {190, -90});
@@ -68,12 +89,14 @@ void BuildMenu(GameObject& menu, GameUI& gameUi, const Overlays& overlays, int l
                 .gameObject(),
             kTop, {0, -395});
 
-  GameObject& chest = Node("ChestProgress", t, kCentre, {640, 150}, {0, 80});
+  BuildGoals(t, options);
+
+  GameObject& chest = Node("ChestProgress", t, kCentre, {640, 150}, {0, -20});
   Picture("Icon", chest.transform(), {0, 0.5f}, {130, 130}, {65, 0}, sprite::kChest, Color::White());
   auto& progress = chest.AddComponent<ChestProgress>();
   progress.progressBar = &ProgressBar("Bar", chest.transform(), {0, 0.5f}, {360, 44}, {330, 0}, 1);
   progress.progressText = &Text("Text", chest.transform(), {1, 0.5f}, {120, 80}, {-40, 0}, "0/5", 44, true);
-  Landscape(chest, kCentre, {0, 10});
+  Landscape(chest, kCentre, {0, -80});
 
   Button& play = MakeButton("PlayButton", t, kBottom, {640, 220}, {0, 620}, "PLAY", colors::kGreen, sprite::kPlay);
   Landscape(play.gameObject(), kBottom, {0, 230});
@@ -83,6 +106,7 @@ void BuildMenu(GameObject& menu, GameUI& gameUi, const Overlays& overlays, int l
   Ref<ShopUI> shop = overlays.shop;
   Ref<DailyTasksUI> quests = overlays.quests;
   Ref<ScreenUI> settings = overlays.settings;
+  Ref<LevelMap> levels = overlays.levels;
   struct Entry {
     const char* name;
     const char* icon;
@@ -91,22 +115,29 @@ void BuildMenu(GameObject& menu, GameUI& gameUi, const Overlays& overlays, int l
     std::function<void()> action;
   };
   const Entry entries[] = {
+      {"LevelsButton", sprite::kStar, "Levels", colors::kGreen, [levels] { if (levels) levels->Open(); }},
       {"ProfileButton", sprite::kPerson, "Profile", colors::kPurple, [ui] { if (ui) ui->OpenProfile(); }},
       {"ShopButton", sprite::kCoin, "Shop", colors::kOrange, [shop] { if (shop) shop->Open(); }},
       {"QuestsButton", sprite::kCheck, "Quests", colors::kBlue, [quests] { if (quests) quests->Open(); }},
       {"SettingsButton", sprite::kGear, "Settings", colors::kPlate, [settings] { if (settings) settings->Open(); }},
   };
   for (size_t i = 0; i < std::size(entries); ++i) {
-    const float x = -405 + 270 * static_cast<float>(i);
-    Button& b = IconButton(entries[i].name, t, kBottom, 200, {x, 330}, entries[i].icon, entries[i].color);
+    const float x = -432 + 216 * static_cast<float>(i);
+    Button& b = IconButton(entries[i].name, t, kBottom, 190, {x, 330}, entries[i].icon, entries[i].color);
     Label& caption =
-        Text(std::string(entries[i].name) + "Caption", t, kBottom, {260, 70}, {x, 190}, entries[i].caption, 44, true);
-    // Landscape: two on the left edge, two on the right, each caption under its button.
-    const bool right = i >= 2;
-    const Vec2 side{right ? 1.0f : 0.0f, 0.5f};
-    const float sideX = right ? -220.0f : 220.0f, y = i % 2 == 0 ? 80.0f : -220.0f;
-    Landscape(b.gameObject(), side, {sideX, y});
-    Landscape(caption.gameObject(), side, {sideX, y - 140});
+        Text(std::string(entries[i].name) + "Caption", t, kBottom, {210, 70}, {x, 190}, entries[i].caption, 40, true);
+    if (i == 0) {
+      // Landscape: the map beside PLAY, the way into play it offers too.
+      Landscape(b.gameObject(), kBottom, {470, 250});
+      Landscape(caption.gameObject(), kBottom, {470, 110});
+    } else {
+      // Landscape: two on the left edge, two on the right, each caption under its button.
+      const bool right = i >= 3;
+      const Vec2 side{right ? 1.0f : 0.0f, 0.5f};
+      const float sideX = right ? -220.0f : 220.0f, y = i % 2 == 1 ? 80.0f : -220.0f;
+      Landscape(b.gameObject(), side, {sideX, y});
+      Landscape(caption.gameObject(), side, {sideX, y - 140});
+    }
     OnClick(b, entries[i].action);
     if (std::string_view(entries[i].name) == "QuestsButton") {
       auto& mark = b.gameObject().AddComponent<QuestMark>();
@@ -253,7 +284,7 @@ GameUI& BuildGameUi(GameObject& canvasRoot, const Overlays& overlays, const Leve
   GameObject& gameplay = Fill("Gameplay", t);
   for (GameObject* panel : {&menu, &profile, &gameplay}) panel->AddComponent<SafeFrame>();
   gameUi.panels = {&menu, &profile, &gameplay};
-  BuildMenu(menu, gameUi, overlays, options.level);
+  BuildMenu(menu, gameUi, overlays, options);
   BuildContinueRun(menu, canvasRoot, gameUi);
   BuildProfile(profile, gameUi);
   BuildGameplay(gameplay, overlays, options);

@@ -22,6 +22,7 @@
 #include "rewards/RotateBackFX.h"
 #include "rewards/WinPanel.h"
 #include "rewards/WinRoulette.h"
+#include "rewards/WinStars.h"
 #include "ui/LevelEndUI.h"
 
 namespace content::screens {
@@ -55,6 +56,17 @@ WinRoulette& BuildRoulette(Transform& parent) {
   return roulette;
 }
 
+// The goals this win earned, a star each, between the wheel and its button, with the run's time beside them.
+void BuildWinStars(Transform& panel) {
+  GameObject& row = Node("Stars", panel, kCentre, {900, 90}, {0, -235});
+  auto& stars = row.AddComponent<WinStars>();
+  for (size_t i = 0; i < stars.stars.size(); ++i)
+    stars.stars[i] = &Picture("Star" + std::to_string(i), row.transform(), kCentre, {84, 84},
+                              {-360 + 92 * static_cast<float>(i), 0}, sprite::kStar, stars.missed);
+  stars.timeText = &Text("Time", row.transform(), kCentre, {540, 70}, {170, 0}, "", 38, true);
+  stars.timeText->alignment = TextAnchor::MiddleLeft;
+}
+
 void BuildWinPanel(GameObject& panelObject, const std::string& nextName) {
   Transform& t = panelObject.transform();
   auto& panel = panelObject.AddComponent<WinPanel>();
@@ -77,6 +89,7 @@ void BuildWinPanel(GameObject& panelObject, const std::string& nextName) {
   panel.coinRewardText->gameObject().SetActive(false);
 
   panel.roulette = &BuildRoulette(f);
+  BuildWinStars(t);
   panel.adReward = &MakeButton("BonusButton", t, kCentre, {700, 190}, {0, -380}, "BONUS SPIN", colors::kOrange,
                                sprite::kGift);
   panel.nextLevel = &MakeButton("NextButton", t, kCentre, {560, 160}, {0, -600}, "NEXT", colors::kGreen,

@@ -495,6 +495,11 @@ ShopUI& BuildShop(Transform& parent) {
     Picture("Ball", c, kTop, {150, 150}, {0, -100}, sprite::kCircle, catalogues::SkinColor(offer.skin));
     Text("Name", c, kTop, {210, 60}, {0, -210}, catalogues::SkinName(offer.skin), 32, true);
     Button& buy = MakeButton("BuyButton", c, kBottom, {200, 130}, {0, 85}, std::to_string(offer.cost), colors::kGreen);
+    // Or free once the stars reach its total.
+    if (const int stars = catalogues::SkinStars(offer.skin); stars > 0) {
+      Picture("Star", c, kTopRight, {50, 50}, {-78, -30}, sprite::kStar, colors::kGold);
+      Text("Stars", c, kTopRight, {70, 50}, {-28, -30}, std::to_string(stars), kMinFont, true, colors::kGold);
+    }
     auto& seller = buy.gameObject().AddComponent<ShopSkin>();
     seller.title = std::string(catalogues::SkinName(offer.skin)) + " ball";
     seller.skin = offer.skin;

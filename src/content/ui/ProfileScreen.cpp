@@ -13,6 +13,7 @@
 #include "ui/GameUI.h"
 #include "ui/ProfilePanel.h"
 #include "ui/SkinRoster.h"
+#include "ui/StarTally.h"
 
 namespace content::screens {
 using namespace uikit;
@@ -53,6 +54,10 @@ void BuildProfile(GameObject& profile, GameUI& gameUi) {
   panel.ballSelect = &MakeButton("BallButton", t, kTop, {400, 140}, {-220, -340}, "BALL", colors::kBlue);
   panel.backSelect = &MakeButton("SkyButton", t, kTop, {400, 140}, {220, -340}, "SKY", colors::kPurple);
   panel.hint = &Text("Hint", t, kTop, {1000, 80}, {0, -460}, "", 40);
+  auto& tally = profile.AddComponent<StarTally>();
+  Picture("StarIcon", t, kTop, {70, 70}, {-175, -550}, sprite::kStar, colors::kGold);
+  tally.total = &Text("Stars", t, kTop, {420, 80}, {0, -550}, "", 48, true, colors::kGold);
+  tally.next = &Text("NextUnlock", t, kTop, {1000, 70}, {0, -625}, "", 38);
 
   GameObject& arrows = Fill("Arrows", t);
   panel.arrows = &arrows;

@@ -9,6 +9,7 @@ class Button;
 class DailyTasksUI;
 class GameObject;
 class GameUI;
+class LevelMap;
 class PauseMenu;
 class PopUpsUI;
 class ScreenUI;
@@ -24,6 +25,7 @@ struct Overlays {
   ShopUI* shop = nullptr;
   DailyTasksUI* quests = nullptr;
   ScreenUI* settings = nullptr;
+  LevelMap* levels = nullptr;
 };
 
 // The floating joystick under "Input"; the input canvas component goes on `canvasRoot`.
@@ -36,6 +38,7 @@ void BuildProfile(GameObject& profile, GameUI& gameUi);
 void BuildLevelEnd(Transform& parent, const LevelUiOptions& options);
 PauseMenu& BuildPause(Transform& parent);
 ShopUI& BuildShop(Transform& parent);
+LevelMap& BuildLevelMap(Transform& parent, const LevelUiOptions& options);
 DailyTasksUI& BuildQuests(Transform& parent);
 // Fills the "Settings" screen object made earlier, so it sits below the pop-ups it opens; `tuning` adds the
 // TUNING tab.

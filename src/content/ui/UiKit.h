@@ -46,6 +46,7 @@ inline constexpr const char* kClose = "close";
 inline constexpr const char* kRing = "ring";
 inline constexpr const char* kPerson = "person";
 inline constexpr const char* kFinger = "finger";
+inline constexpr const char* kStar = "star";
 }  // namespace sprite
 
 // The bright arcade colours of the interface.

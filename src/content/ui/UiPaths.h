@@ -12,6 +12,7 @@ inline constexpr const char* kShopButton = "Canvas/Menu/ShopButton";
 inline constexpr const char* kQuestsButton = "Canvas/Menu/QuestsButton";
 inline constexpr const char* kSettingsButton = "Canvas/Menu/SettingsButton";
 inline constexpr const char* kLivesButton = "Canvas/Menu/LivesButton";
+inline constexpr const char* kLevelsButton = "Canvas/Menu/LevelsButton";
 inline constexpr const char* kContinueRunButton = "Canvas/Menu/ContinueRun/ContinueButton";
 inline constexpr const char* kStartOverButton = "Canvas/Menu/ContinueRun/StartOverButton";
 
@@ -29,6 +30,14 @@ inline constexpr const char* kFreeLifeButton = "Canvas/LevelEnd/LosePanel/FreeLi
 inline constexpr const char* kRestartButton = "Canvas/LevelEnd/LosePanel/RestartButton";
 inline constexpr const char* kExitButton = "Canvas/LevelEnd/LosePanel/ExitButton";
 
+// The level map: its rows (Row0 at the top, kLevelMapRows of them) show the levels from the one its arrows or
+// scroll bar bring to the top.
+inline constexpr int kLevelMapRows = 6;
+inline constexpr const char* kLevelMapRow0 = "Canvas/LevelMap/Panel/Rows/Row0";
+inline constexpr const char* kLevelMapUpButton = "Canvas/LevelMap/Panel/UpButton";
+inline constexpr const char* kLevelMapDownButton = "Canvas/LevelMap/Panel/DownButton";
+inline constexpr const char* kLevelMapCloseButton = "Canvas/LevelMap/Panel/CloseButton";
+
 inline constexpr const char* kDailyRewardTakeButton = "Canvas/DailyReward/TakeButton";
 inline constexpr const char* kChestOpenButton = "Canvas/Chest/ChestButton";
 inline constexpr const char* kChestGetButton = "Canvas/Chest/GetButton";
@@ -40,11 +49,14 @@ inline constexpr const char* kPauseExitButton = "Canvas/Pause/ExitButton";
 
 // Every path above, for checks that walk them all.
 inline constexpr const char* kAll[] = {
-    kPlayButton,     kProfileButton,   kShopButton,          kQuestsButton,       kSettingsButton,
-    kLivesButton,    kContinueRunButton, kStartOverButton, kPauseButton,     kShieldButton,        kMagnetButton,       kHopButton,       kJoystick,
-    kNextButton,     kBonusButton,     kBuyLifeButton,       kFreeLifeButton,     kRestartButton,
-    kExitButton,     kDailyRewardTakeButton, kChestOpenButton, kChestGetButton, kEndGameExitButton,
-    kPauseResumeButton, kPauseRestartButton, kPauseExitButton,
+    kPlayButton,         kProfileButton,       kShopButton,          kQuestsButton,
+    kSettingsButton,     kLivesButton,         kLevelsButton,        kLevelMapRow0,
+    kLevelMapUpButton,   kLevelMapDownButton,  kLevelMapCloseButton, kContinueRunButton,
+    kStartOverButton,    kPauseButton,         kShieldButton,        kMagnetButton,
+    kHopButton,          kJoystick,            kNextButton,          kBonusButton,
+    kBuyLifeButton,      kFreeLifeButton,      kRestartButton,       kExitButton,
+    kDailyRewardTakeButton, kChestOpenButton,  kChestGetButton,      kEndGameExitButton,
+    kPauseResumeButton,  kPauseRestartButton,  kPauseExitButton,
 };
 
 }  // namespace content::ui_paths
