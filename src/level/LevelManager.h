@@ -26,6 +26,8 @@ class LevelManager : public StaticInstance<LevelManager> {
   float startTime = 0;
   // The run goes on from a checkpoint of a game that was ended from outside: its start was counted then.
   bool continued = false;
+  // The lose panel's free life was taken in this run: it is offered once a run, then only for coins.
+  bool freeLifeTaken = false;
 
   // Reports the level as failed, ends the run (no continue) and reloads the scene.
   void Restart();

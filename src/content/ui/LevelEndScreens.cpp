@@ -116,7 +116,11 @@ void BuildLosePanel(GameObject& panelObject) {
   Ref<LosePanel> ref = &panel;
   Button& free = MakeButton("FreeLifeButton", t, kCentre, {700, 180}, {0, -250}, "FREE LIFE", colors::kOrange,
                             sprite::kGift);
-  OnClick(free, [ref] { if (ref) ref->AdsLife(); });
+  OnClick(free, [ref] { if (ref) ref->FreeLife(); });
+  panel.freeLife = &free.gameObject();
+  panel.freeLifeGone =
+      &Text("FreeLifeGone", t, kCentre, {700, 120}, {0, -250}, "Free life used in this run", 44, true).gameObject();
+  panel.freeLifeGone->SetActive(false);
   Button& restart = MakeButton("RestartButton", t, kCentre, {330, 160}, {-185, -480}, "RESTART", colors::kBlue);
   OnClick(restart, [ref] { if (ref) ref->Restart(); });
   Button& exit = MakeButton("ExitButton", t, kCentre, {330, 160}, {185, -480}, "MENU", colors::kRed);
