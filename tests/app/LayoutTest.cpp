@@ -169,6 +169,7 @@ TEST_P(Layout, EveryScreenKeepsItsButtonsApartAndEverythingOnScreenAndInItsBox) 
       {"Canvas/PopUps/TutorCorner/", {paths::kPlayButton},
        [] { Screen<PopUpsUI>("Canvas/PopUps").tutorCorner->SetActive(true); }, "Canvas/Gameplay/"},
       {"Canvas/Pause/", {paths::kPlayButton, paths::kPauseButton}, {}},
+      {"Canvas/Pause/", {paths::kPlayButton, paths::kPauseButton, paths::kPauseExitButton}, {}},
       {"Canvas/Shop/", {paths::kShopButton}, {}},
       {"Canvas/Quests/", {paths::kQuestsButton}, {}},
       {"Canvas/Settings/", {paths::kSettingsButton}, {}},
@@ -188,6 +189,11 @@ TEST_P(Layout, EveryScreenKeepsItsButtonsApartAndEverythingOnScreenAndInItsBox) 
        }},
       {"Canvas/LevelEnd/LosePanel/", {paths::kPlayButton},
        [] { GameStateManager::Instance->ChangeState(GameState::Fail); }},
+      {"Canvas/LevelEnd/LosePanel/", {paths::kPlayButton},
+       [] {
+         LevelManager::Instance->freeLifeTaken = true;
+         GameStateManager::Instance->ChangeState(GameState::Fail);
+       }},
       {"Canvas/PopUps/GetLives/", {paths::kLivesButton}, {}},
       {"Canvas/PopUps/About/", {}, pops(&PopUpsUI::ShowAbout)},
       {"Canvas/PopUps/Approve/", {}, pops(&PopUpsUI::ShowApprove)},

@@ -229,6 +229,32 @@ TEST_F(LevelUiTest, PlayShowsTheHudAndPauseStopsTimeUntilResumed) {
   EXPECT_EQ(Time::timeScale(), 1);
 }
 
+// Leaving from the pause menu says what is lost and waits for a yes, the game paused all the while; STAY goes back
+// to the menu as it was.
+TEST_F(LevelUiTest, LeavingFromThePauseMenuAsksFirstSayingTheLevelsProgressIsLost) {
+  Press(paths::kPlayButton);
+  Press(paths::kPauseButton);
+  Press(paths::kPauseExitButton);
+  EXPECT_TRUE(Shown(paths::kPauseLeaveButton));
+  EXPECT_FALSE(Shown(paths::kPauseResumeButton));
+  EXPECT_NE(TextOf("Canvas/Pause/Leave/Panel/Message").find("progress in this level"), std::string::npos);
+  RunFor(0.2f);
+  EXPECT_EQ(Time::timeScale(), 0);
+  EXPECT_EQ(GameStateManager::State(), GameState::Play);
+
+  Press(paths::kPauseStayButton);
+  EXPECT_FALSE(Shown(paths::kPauseLeaveButton));
+  EXPECT_TRUE(Shown(paths::kPauseResumeButton));
+  EXPECT_EQ(Time::timeScale(), 0);
+
+  Press(paths::kPauseExitButton);
+  Press(paths::kPauseLeaveButton);
+  RunFor(0.1f);
+  EXPECT_EQ(GameStateManager::State(), GameState::Wait);
+  EXPECT_TRUE(Shown(paths::kPlayButton));
+  EXPECT_EQ(Time::timeScale(), 1);
+}
+
 // The HUD and the level-1 hint lie over the steering area; a drag there must still reach the joystick.
 TEST_F(LevelUiTest, ADragOnTheLowerScreenSteersThroughTheHudAndTheTutorial) {
   Press(paths::kPlayButton);

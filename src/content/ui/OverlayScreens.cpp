@@ -438,7 +438,7 @@ PauseMenu& BuildPause(Transform& parent) {
   } buttons[] = {
       {"ResumeButton", "RESUME", colors::kGreen, sprite::kPlay, [ref] { if (ref) ref->Close(); }},
       {"RestartButton", "RESTART", colors::kBlue, nullptr, [ref] { if (ref) ref->Restart(); }},
-      {"ExitButton", "MAIN MENU", colors::kRed, nullptr, [ref] { if (ref) ref->Exit(); }},
+      {"ExitButton", "MAIN MENU", colors::kRed, nullptr, [ref] { if (ref) ref->AskLeave(); }},
   };
   for (size_t i = 0; i < std::size(buttons); ++i) {
     const float step = static_cast<float>(i);
@@ -450,6 +450,16 @@ PauseMenu& BuildPause(Transform& parent) {
   GameObject& sound = Node("Sound", t, kCentre, {800, 400}, {0, -330});
   SoundBlock(sound, 800);
   Landscape(sound, kCentre, {420, -80});
+
+  // Leaving asks first, in the menu's place, and says what goes: the run, not the game.
+  GameObject& leave = Fill("Leave", t);
+  PopUpPanel(leave, "LEAVE LEVEL?",
+             "Your progress in this level is lost: its coins and checkpoints. Coins in the bank stay.");
+  OnClick(MakeButton("LeaveButton", leave.transform(), kCentre, {330, 150}, {-185, -280}, "LEAVE", colors::kRed),
+          [ref] { if (ref) ref->Exit(); });
+  OnClick(MakeButton("StayButton", leave.transform(), kCentre, {330, 150}, {185, -280}, "STAY", colors::kGreen),
+          [ref] { if (ref) ref->CancelLeave(); });
+  pause.leaveConfirm = &leave;
   return pause;
 }
 
