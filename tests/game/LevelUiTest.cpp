@@ -29,6 +29,7 @@
 #include "core/PlayerOptions.h"
 #include "core/SoundPrefs.h"
 #include "rewards/GameTasksManager.h"
+#include "rewards/WinRoulette.h"
 
 namespace {
 using gamecore_test::kFrame;
@@ -294,6 +295,56 @@ TEST_F(LevelUiTest, AWonLevelShowsTheWinPanelWhoseNextButtonPaysAndLoadsTheNextL
   EXPECT_LT(nearest, 60);
   EXPECT_EQ(Player::GetCoins() - before, 40);
   EXPECT_EQ(SceneManager::ActiveSceneIndex(), 2);
+}
+
+// The bonus shows what it won before any coin flies: the slot under the pointer lights (also where the wheel's
+// angle lies just short of a full turn) and its multiplier bursts over the wheel; the blast follows, the credit
+// comes 1 s after the press and the panel's bank counts it up. The HUD's coin plates are gone meanwhile.
+TEST_F(LevelUiTest, TheBonusLightsTheSlotUnderThePointerBeforeTheCoinsFlyAndTheCredit) {
+  const std::string panel = "Canvas/LevelEnd/WinPanel/";
+  const std::string wheel = panel + "Panel/Roulette/Wheel/";
+  for (const float angle : {95.0f, 200.0f, 341.0f, 359.0f}) {
+    SCOPED_TRACE(angle);
+    Restart();
+    Press(paths::kPlayButton);
+    LevelManager::Instance->levelCoins = 12;
+    GameStateManager::Instance->ChangeState(GameState::Finish);
+    RunFor(0.5f);
+    EXPECT_FALSE(Shown("Canvas/Gameplay/Coins"));
+    EXPECT_FALSE(Shown("Canvas/Gameplay/RunCoins"));
+    WinRoulette::Instance->rotateSpeed = 0;
+    WinRoulette::Instance->wheel->SetRotationZ(angle);
+    const int before = Player::GetCoins();
+    Press(paths::kBonusButton);
+
+    const Vec2 pointer = At(panel + "Panel/Roulette/Pointer")->GetComponent<RectTransform>()->WorldCenter();
+    int nearest = -1, lit = -1;
+    float best = 1e9f;
+    const size_t slots = WinRoulette::Instance->slots.size();
+    for (size_t i = 0; i < slots; ++i) {
+      const std::string slot = wheel + "Slot" + std::to_string(i);
+      const float d = (At(slot)->GetComponent<RectTransform>()->WorldCenter() - pointer).Magnitude();
+      if (d < best) best = d, nearest = static_cast<int>(i);
+      if (Shown(slot + "/Lit")) {
+        EXPECT_EQ(lit, -1) << "one slot lit";
+        lit = static_cast<int>(i);
+      }
+    }
+    ASSERT_EQ(lit, nearest);
+    const int number = WinRoulette::Instance->slots[static_cast<size_t>(lit)].number;
+    EXPECT_EQ(TextOf(panel + "MultiplierBurst"), "x" + std::to_string(number));
+    EXPECT_FALSE(Shown(panel + "CoinBlast/Coin0")) << "the result first";
+    RunFor(0.4f);
+    EXPECT_TRUE(Shown(panel + "CoinBlast/Coin0"));
+    EXPECT_EQ(Player::GetCoins(), before);
+    RunFor(0.65f);
+    EXPECT_EQ(Player::GetCoins() - before, 120 * number);
+    const long counted = std::stol(TextOf(panel + "Coins/Amount"));
+    EXPECT_GE(counted, before);
+    EXPECT_LT(counted, before + 120 * number) << "counting up";
+    RunFor(0.4f);
+    EXPECT_EQ(TextOf(panel + "Coins/Amount"), std::to_string(before + 120 * number));
+  }
 }
 
 TEST_F(LevelUiTest, ALostLevelShowsTheLosePanelWithTheLifePrice) {
