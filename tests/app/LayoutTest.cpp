@@ -28,6 +28,7 @@
 #include "rewards/ChestUI.h"
 #include "rewards/DailyRewardUI.h"
 #include "rewards/GameTasksManager.h"
+#include "rewards/ShopUI.h"
 #include "ui/PopUpsUI.h"
 
 namespace {
@@ -171,6 +172,12 @@ TEST_P(Layout, EveryScreenKeepsItsButtonsApartAndEverythingOnScreenAndInItsBox) 
       {"Canvas/Pause/", {paths::kPlayButton, paths::kPauseButton}, {}},
       {"Canvas/Pause/", {paths::kPlayButton, paths::kPauseButton, paths::kPauseExitButton}, {}},
       {"Canvas/Shop/", {paths::kShopButton}, {}},
+      {"Canvas/Shop/", {},
+       [] {
+         Player::SetSkins({0, 1, 2, 3, 4});
+         Player::ChangeSkin(3);
+         Screen<ShopUI>("Canvas/Shop").Open();
+       }},
       {"Canvas/Quests/", {paths::kQuestsButton}, {}},
       {"Canvas/Settings/", {paths::kSettingsButton}, {}},
       {"Canvas/Settings/", {paths::kSettingsButton, settings + "Tabs/ControlsTab"}, {}},

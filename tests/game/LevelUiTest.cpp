@@ -216,6 +216,36 @@ TEST_F(LevelUiTest, TheShopSellsBoostersAndSkinsForItsPrices) {
   EXPECT_EQ(before - Player::GetCoins(), 600);
 }
 
+// A ball the player has reads apart from one for sale: OWNED, or WORN for the one on the ball, with a mark on its
+// card, after a purchase and after the ball was changed elsewhere while the shop was closed.
+TEST_F(LevelUiTest, TheShopMarksTheBallsOwnedAndTheOneWorn) {
+  using content::catalogues::SkinName;
+  const auto caption = [this](int skin) {
+    return TextOf(std::string("Canvas/Shop/Panel/Skin") + SkinName(skin) + "/BuyButton/Text");
+  };
+  const auto marked = [](int skin) { return Shown(std::string("Canvas/Shop/Panel/Skin") + SkinName(skin) + "/OwnedMark"); };
+  Player::SetSkins({0, 2});
+  Player::ChangeSkin(2);
+  Player::AddResource(Resource::Coin, 600);
+  Press(paths::kShopButton);
+  EXPECT_EQ(caption(1), "500");
+  EXPECT_FALSE(marked(1));
+  EXPECT_EQ(caption(2), "WORN");
+  EXPECT_TRUE(marked(2));
+  EXPECT_EQ(caption(3), "1500");
+
+  Press("Canvas/Shop/Panel/SkinRed/BuyButton");
+  EXPECT_EQ(caption(1), "WORN");
+  EXPECT_TRUE(marked(1));
+  EXPECT_EQ(caption(2), "OWNED");
+
+  Press("Canvas/Shop/Panel/CloseButton");
+  Player::ChangeSkin(2);
+  Press(paths::kShopButton);
+  EXPECT_EQ(caption(1), "OWNED");
+  EXPECT_EQ(caption(2), "WORN");
+}
+
 TEST_F(LevelUiTest, PlayShowsTheHudAndPauseStopsTimeUntilResumed) {
   Press(paths::kPlayButton);
   EXPECT_EQ(GameStateManager::State(), GameState::Play);

@@ -504,11 +504,18 @@ ShopUI& BuildShop(Transform& parent) {
     Transform& c = card.transform();
     Picture("Ball", c, kTop, {150, 150}, {0, -100}, sprite::kCircle, catalogues::SkinColor(offer.skin));
     Text("Name", c, kTop, {210, 60}, {0, -210}, catalogues::SkinName(offer.skin), 32, true);
-    Button& buy = MakeButton("BuyButton", c, kBottom, {200, 130}, {0, 85}, std::to_string(offer.cost), colors::kGreen);
+    // Its caption is sized for the longest it shows; the seller writes the price or the ball's state in it.
+    Button& buy = MakeButton("BuyButton", c, kBottom, {200, 130}, {0, 85}, ShopSkin::kOwned, colors::kGreen);
     auto& seller = buy.gameObject().AddComponent<ShopSkin>();
     seller.title = std::string(catalogues::SkinName(offer.skin)) + " ball";
     seller.skin = offer.skin;
     seller.cost = offer.cost;
+    seller.caption = buy.gameObject().GetComponentInChildren<Label>(true);
+    seller.caption->text = std::to_string(offer.cost);
+    // Round capitals (O, W, D) run wider than the button's rule of thumb allows for.
+    seller.caption->fontSize = seller.caption->fontSize * 4 / 5;
+    Image& owned = Picture("OwnedMark", c, kTopRight, {72, 72}, {-30, -30}, sprite::kCheck, colors::kGreen);
+    seller.ownedMark = &owned.gameObject();
   }
   Ref<ShopUI> ref = &shop;
   OnClick(CloseButton(f), [ref] { if (ref) ref->Close(); });
