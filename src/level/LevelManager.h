@@ -50,6 +50,8 @@ class LevelManager : public StaticInstance<LevelManager> {
   void OnPlayerConsume(Resource resource);
   void OnStateChanged(GameState state);
   int SecondsSinceStart() const;
+  // The play time not yet in the tallies goes in.
+  void TallyPlay();
 
   Ref<GameObject> player;
   Ref<GameObject> finish;
@@ -57,6 +59,8 @@ class LevelManager : public StaticInstance<LevelManager> {
   float currentDistance = 0;
   float currentProgress = 0;
   ResourceDict consumed;
+  // Seconds of play (game time in the Play state) since the tallies last took it.
+  float untalliedPlay = 0;
   // From the finish line to the next level every change is one commit: the chest's prize, the payout, the level
   // reached, so a game killed or closed in between keeps none of them and the level (chest and all) is played
   // again.

@@ -115,7 +115,7 @@ TEST(GoldenRun, TheAutopilotsWholeGameLeavesTheSameSave) {
   const std::string save = Output(binary + " prefs --data-dir " + dir.string());
   std::filesystem::remove_all(dir);
   EXPECT_EQ(save,
-            R"json({"back":0,"coins":11545,"daily_tasks":"{\"Items\":[{\"index\":10,\"current\":3,\"isGet\":false},{\"index\":8,\"current\":2,\"isGet\":false},{\"index\":5,\"current\":2,\"isGet\":false}]}","days":1,"last_day":20261223,"level":30,"lifes":147,"magnets":5,"pick_big":22,"pick_coins":1047,"pick_lifes":142,"pick_magnet":8,"pick_shield":23,"pick_small":0,"reward_due":0,"shields":0,"skin":0,"skins":"{\"Items\":[0]}","starts":1,"tutorial_seen":1})json"
+            R"json({"back":0,"coins":11545,"coins_earned":11545,"daily_tasks":"{\"Items\":[{\"index\":10,\"current\":3,\"isGet\":false},{\"index\":8,\"current\":2,\"isGet\":false},{\"index\":5,\"current\":2,\"isGet\":false}]}","days":1,"last_day":20261223,"level":30,"lifes":147,"magnets":5,"pick_big":22,"pick_coins":1047,"pick_lifes":142,"pick_magnet":8,"pick_shield":23,"pick_small":0,"play_seconds":1923,"reward_due":0,"shields":0,"skin":0,"skins":"{\"Items\":[0]}","starts":1,"tutorial_seen":1,"won_best":30})json"
             "\n");
 }
 

@@ -255,7 +255,7 @@ GameUI& BuildGameUi(GameObject& canvasRoot, const Overlays& overlays, const Leve
   gameUi.panels = {&menu, &profile, &gameplay};
   BuildMenu(menu, gameUi, overlays, options.level);
   BuildContinueRun(menu, canvasRoot, gameUi);
-  BuildProfile(profile, gameUi);
+  BuildProfile(profile, gameUi, options.lastLevel);
   BuildGameplay(gameplay, overlays, options);
   profile.SetActive(false);
   gameplay.SetActive(false);
