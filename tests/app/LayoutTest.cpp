@@ -154,6 +154,8 @@ TEST_P(Layout, EveryScreenKeepsItsButtonsApartAndEverythingOnScreenAndInItsBox) 
     const char* over = nullptr;
     // Built with the tuning tab, as for testing the feel of the game.
     bool tuning = false;
+    // Pressed once the screen has been up for half a second, to see what the press brings.
+    const char* thenPress = nullptr;
   };
   const std::string settings = "Canvas/Settings/Panel/";
   const std::string controls = settings + "Pages/Controls/Tabs/";
@@ -194,6 +196,12 @@ TEST_P(Layout, EveryScreenKeepsItsButtonsApartAndEverythingOnScreenAndInItsBox) 
          LevelManager::Instance->levelCoins = 99;
          GameStateManager::Instance->ChangeState(GameState::Finish);
        }},
+      {"Canvas/LevelEnd/WinPanel/", {paths::kPlayButton},
+       [] {
+         LevelManager::Instance->levelCoins = 99;
+         GameStateManager::Instance->ChangeState(GameState::Finish);
+       },
+       nullptr, false, paths::kBonusButton},
       {"Canvas/LevelEnd/LosePanel/", {paths::kPlayButton},
        [] { GameStateManager::Instance->ChangeState(GameState::Fail); }},
       {"Canvas/LevelEnd/LosePanel/", {paths::kPlayButton},
@@ -224,7 +232,11 @@ TEST_P(Layout, EveryScreenKeepsItsButtonsApartAndEverythingOnScreenAndInItsBox) 
     Load(shape.size, c.tuning);
     for (const std::string& button : c.presses) Press(button);
     if (c.then) c.then();
-    RunFor(1.0f);
+    RunFor(c.thenPress ? 0.5f : 1.0f);
+    if (c.thenPress) {
+      Press(c.thenPress);
+      RunFor(0.5f);
+    }
     const std::vector<Json> widgets = Widgets(c.prefix);
     ASSERT_FALSE(widgets.empty());
     ExpectLaidOut(widgets, shape.size);
