@@ -107,7 +107,7 @@ TEST_F(LevelEndScreens, LosePanelSaysWhereTheNextLifePicksUp) {
 }
 
 // The free life stands for a rewarded wait: one a run. A second loss offers only coins, the restart and the exit;
-// a restart is a new run with its own free life, and a run kept for a later start remembers it was taken.
+// a run continued after the game was closed remembers it was taken; a restart is a new run with its own.
 TEST_F(LevelEndScreens, TheFreeLifeIsOfferedOnceARun) {
   const std::string gone = "Canvas/LevelEnd/LosePanel/FreeLifeGone";
   Load(2);
@@ -135,6 +135,14 @@ TEST_F(LevelEndScreens, TheFreeLifeIsOfferedOnceARun) {
   int rewarded = 0;
   for (const AnalyticsEvent& e : AnalyticsService::Recorded()) rewarded += e.fields.value("itemId", "") == "rewarded";
   EXPECT_EQ(rewarded, 1);
+
+  // The game closed from outside and started again: the run goes on from its checkpoint without a new free life.
+  Load(2);
+  Press(levelscene::paths::kContinueRunButton);
+  RunFor(0.2f);
+  ASSERT_EQ(GameStateManager::State(), GameState::Play);
+  LoseLastLife();
+  EXPECT_FALSE(Shown(kFreeLifeButton));
 
   Press(kRestartButton);
   RunFor(0.2f);
