@@ -17,7 +17,7 @@ class PauseMenu : public ScreenUI {
   void Close() override;
   // Closes the menu and reloads the level, reporting it as failed.
   void Restart();
-  // Shows the question before leaving alone; the game stays paused.
+  // Shows the question before leaving alone; the game stays paused. A menu built without one leaves at once.
   void AskLeave();
   // Back from the question to the menu.
   void CancelLeave();
