@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "profile/Analytics.h"
+#include "profile/PlayTallies.h"
 #include "profile/RunRecord.h"
 
 using Quorvane::Stuff::Loader;
@@ -27,6 +28,13 @@ void LevelManager::OnDisable() {
 
 void LevelManager::OnDestroy() {
   if (winSave) winSave->Drop();
+  // Leaving mid-run (a restart, the menu, closing the game) ends its play too.
+  else TallyPlay();
+}
+
+void LevelManager::TallyPlay() {
+  PlayTallies::Played(untalliedPlay);
+  untalliedPlay = 0;
 }
 
 void LevelManager::Start() {
@@ -46,6 +54,7 @@ void LevelManager::Start() {
 }
 
 void LevelManager::LateUpdate() {
+  if (GameStateManager::State() == GameState::Play) untalliedPlay += Time::deltaTime();
   // A respawn replaces the ball object; the new one carries the same tag.
   if (!player) player = GameObject::FindWithTag("Player");
   if (player && finish)
@@ -72,6 +81,8 @@ void LevelManager::OnStateChanged(GameState state) {
       break;
     case GameState::Finish: {
       if (!winSave) winSave.emplace();
+      PlayTallies::Won(level);
+      TallyPlay();
       if (player) {
         if (auto* ball = player->GetComponent<BallController>()) ball->canInput = false;
       }
@@ -83,6 +94,7 @@ void LevelManager::OnStateChanged(GameState state) {
     }
     case GameState::Fail:
       Log::Info("Level fail in {0} sec", SecondsSinceStart());
+      TallyPlay();
       break;
     default:
       break;

@@ -33,6 +33,8 @@ class LevelManager : public StaticInstance<LevelManager> {
   // kept checkpoint earns the finish only and sets no time: what happened before the game ended is not known.
   LevelRecord::Result result;
   int runMs = 0;
+  // The lose panel's free life was taken in this run: it is offered once a run, then only for coins.
+  bool freeLifeTaken = false;
 
   // Reports the level as failed, ends the run (no continue) and reloads the scene.
   void Restart();
@@ -56,6 +58,8 @@ class LevelManager : public StaticInstance<LevelManager> {
   void OnStateChanged(GameState state);
   int SecondsSinceStart() const;
   void KeepResult();
+  // The play time not yet in the tallies goes in.
+  void TallyPlay();
 
   Ref<GameObject> player;
   Ref<GameObject> finish;
@@ -67,6 +71,8 @@ class LevelManager : public StaticInstance<LevelManager> {
   bool resumed = false;
   // Game time of the run's first start: a life bought on the lose panel starts play again, not the run.
   float runStart = -1;
+  // Seconds of play (game time in the Play state) since the tallies last took it.
+  float untalliedPlay = 0;
   // From the finish line to the next level every change is one commit: the chest's prize, the payout, the level
   // reached, so a game killed or closed in between keeps none of them and the level (chest and all) is played
   // again.

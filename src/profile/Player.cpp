@@ -13,6 +13,7 @@
 #include "platform/PlayerPrefs.h"
 #include "profile/Analytics.h"
 #include "profile/BoosterKinds.h"
+#include "profile/PlayTallies.h"
 
 using Quorvane::Stuff::JsonHelper;
 
@@ -196,6 +197,8 @@ void Player::SetResource(Resource type, int amount) {
 }
 
 void Player::AddResource(Resource type, int amount) {
+  // Written before the coins, so their flush commits it with them.
+  if (type == Resource::Coin) PlayTallies::Earned(amount);
   SetResource(type, Mathf::AddSaturated(stash[type], amount));
   OnAddResource.Invoke(type);
 }
@@ -218,6 +221,7 @@ void Player::GetHit() {
   // level has failed once, and the lives stay at zero.
   if (GameStateManager::State() == GameState::Fail) return;
   const PlayerPrefs::SaveGroup save;
+  PlayTallies::BallLost();
   if (stash[Resource::Life] > 0) ConsumeResource(Resource::Life, 1);
   if (stash[Resource::Life] <= 0) {
     // Floored quietly: the listeners already heard about this life. Flushed so the save never keeps -1.

@@ -33,6 +33,10 @@ bool Read(const Json& j, RunRecord& r) {
       return false;
     r.taken.push_back(static_cast<int>(t.get<long long>()));
   }
+  const auto freeLife = j.find("freeLife");
+  if (freeLife == j.end()) return true;
+  if (!freeLife->is_boolean()) return false;
+  r.freeLifeTaken = freeLife->get<bool>();
   return true;
 }
 }  // namespace
@@ -56,6 +60,7 @@ void RunRecord::Store() const {
   j["lives"] = lives;
   j["coins"] = coins;
   j["taken"] = taken;
+  j["freeLife"] = freeLifeTaken;
   PlayerPrefs::SetString(kKey, j.dump());
   PlayerPrefs::Save();
 }

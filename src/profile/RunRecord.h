@@ -17,6 +17,8 @@ struct RunRecord {
   int coins = 0;
   // The pick-ups gone from the track, by their place among the level's pick-ups in creation order.
   std::vector<int> taken;
+  // The lose panel's free life was taken in this run (a run kept before there was such a thing had not).
+  bool freeLifeTaken = false;
 
   // The stored run; none when no run is kept, and none with one warning when what is kept is not a run.
   static std::optional<RunRecord> Stored();

@@ -10,7 +10,16 @@
 void LosePanel::OnEnable() {
   LifeSeller::OnEnable();
   ShowHint();
+  ShowFreeLife();
 }
+
+void LosePanel::ShowFreeLife() {
+  const bool taken = FreeLifeTaken();
+  if (freeLife) freeLife->SetActive(!taken);
+  if (freeLifeGone) freeLifeGone->SetActive(taken);
+}
+
+bool LosePanel::FreeLifeTaken() { return LevelManager::Instance && LevelManager::Instance->freeLifeTaken; }
 
 void LosePanel::ShowHint() {
   if (!hintText) return;
@@ -23,6 +32,16 @@ void LosePanel::BuyLife() {
   if (!Sell("loseScreen")) return;
   ResumePlay();
   PlayerPrefs::Save();
+}
+
+void LosePanel::FreeLife() {
+  if (FreeLifeTaken()) {
+    Log::Warning("This run has had its free life: refused");
+    return;
+  }
+  if (LevelManager::Instance) LevelManager::Instance->freeLifeTaken = true;
+  ShowFreeLife();
+  AdsLife();
 }
 
 void LosePanel::Exit() {

@@ -60,6 +60,7 @@ void RunKeeper::Keep(int checkpoint) {
   run.checkpoint = checkpoint;
   run.lives = Player::GetLifes();
   run.coins = LevelManager::Instance ? LevelManager::Instance->levelCoins : 0;
+  run.freeLifeTaken = LevelManager::Instance && LevelManager::Instance->freeLifeTaken;
   for (size_t i = 0; i < pickUps_.size(); ++i)
     if (Taken(pickUps_[i])) run.taken.push_back(static_cast<int>(i));
   run.Store();
@@ -94,6 +95,7 @@ void RunKeeper::Continue() {
   Player::SetLives(run->lives);
   manager->levelCoins = run->coins;
   manager->continued = true;
+  manager->freeLifeTaken = run->freeLifeTaken;
   for (int i : run->taken)
     if (static_cast<size_t>(i) < pickUps_.size())
       if (GameObject* obj = pickUps_[static_cast<size_t>(i)].object.Get()) GameObject::Destroy(obj);

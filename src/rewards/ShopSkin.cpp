@@ -1,6 +1,7 @@
 #include "rewards/ShopSkin.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "platform/Log.h"
@@ -12,6 +13,21 @@ void ShopSkin::CheckUsability(Resource type) {
   ShopButton::CheckUsability(type);
   CheckSkinInPlayer();
   if (isHave && button) button->SetInteractable(false);
+  ShowOwnership();
+}
+
+void ShopSkin::OnEnable() {
+  ShopButton::OnEnable();
+  CheckSkinInPlayer();
+  ShowOwnership();
+}
+
+void ShopSkin::ShowOwnership() {
+  if (ownedMark) ownedMark->SetActive(isHave);
+  if (!caption) return;
+  const char* state = !isHave ? nullptr : Player::GetSkin() == skin ? kWorn : kOwned;
+  if (state) caption->text = state;
+  else caption->text = std::to_string(cost);
 }
 
 void ShopSkin::BuyItem() {

@@ -2,12 +2,20 @@
 
 #include <string>
 
+#include "core/PlayerOptions.h"
 #include "level/GhostRun.h"
 #include "level/LevelManager.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/Time.h"
+#include "platform/Transform.h"
 #include "profile/Player.h"
 #include "profile/Resource.h"
+
+namespace {
+// The burst grows from this scale past its size and settles, over kBurstSeconds.
+constexpr float kBurstFrom = 0.3f, kBurstPeak = 1.35f, kBurstSeconds = 0.35f;
+}  // namespace
 
 void WinPanel::Start() {
   if (nextLevel) nextLevel->onClick.Add(this, &WinPanel::NextLevel);
@@ -16,6 +24,7 @@ void WinPanel::Start() {
   else Log::Warning("Win panel without a level manager: the reward is 0");
   ShowReward();
   if (newBest) newBest->SetActive(GhostRun::NewBest());
+  if (multiplierBurst) multiplierBurst->gameObject().SetActive(false);
   if (roulette) roulette->SubscribeSpinStop(this, &WinPanel::ChangeReward);
 }
 
@@ -28,6 +37,12 @@ void WinPanel::OnDestroy() {
 void WinPanel::ChangeReward(int number) {
   coins *= number;
   ShowReward();
+  isBonus = true;
+  if (multiplierBurst) {
+    multiplierBurst->text = "x" + std::to_string(number);
+    multiplierBurst->gameObject().SetActive(true);
+    StartCoroutine(Burst());
+  }
   NextLevel();
 }
 
@@ -45,8 +60,7 @@ void WinPanel::NextLevel() {
   isChosen = true;
   isPaying = true;
   LockButtons();
-  CoinBlast();
-  StartCoroutine(WaitAndEnd());
+  StartCoroutine(WaitAndEnd(isBonus ? kResultBeat : 0));
   if (roulette) roulette->StopSpin();
 }
 
@@ -67,12 +81,28 @@ void WinPanel::CoinBlast() {
   }
 }
 
-Routine WinPanel::WaitAndEnd() {
-  co_await Wait::Seconds(1);
+Routine WinPanel::WaitAndEnd(float resultBeat) {
+  if (resultBeat > 0) co_await Wait::Seconds(resultBeat);
+  CoinBlast();
+  co_await Wait::Seconds(1 - resultBeat);
   // The payout and the next level are saved together: a game killed in between must not keep the coins
   // and replay the level for them again, nor lose them.
   const PlayerPrefs::SaveGroup win;
   Player::AddResource(Resource::Coin, coins);
   co_await Wait::Seconds(0.5);
   if (LevelManager::Instance) LevelManager::Instance->NextLevel();
+}
+
+Routine WinPanel::Burst() {
+  Transform& t = multiplierBurst->transform();
+  if (PlayerOptions::ReducedMotion()) co_return;
+  for (float age = 0; age < kBurstSeconds && multiplierBurst; age += Time::deltaTime()) {
+    // Out past its size in the first half, back to it in the second.
+    const float half = kBurstSeconds / 2;
+    const float scale = age < half ? kBurstFrom + (kBurstPeak - kBurstFrom) * (age / half)
+                                   : kBurstPeak + (1 - kBurstPeak) * ((age - half) / half);
+    t.SetLocalScale(Vec3::One() * scale);
+    co_await Wait::NextFrame();
+  }
+  if (multiplierBurst) t.SetLocalScale(Vec3::One());
 }

@@ -4,6 +4,9 @@
 //
 // One won level pays once: the first press of either button locks both, so the reward and the level change
 // happen exactly once whatever is pressed after.
+//
+// A bonus shows its result before the coins fly: the wheel lights the slot that won and its multiplier bursts
+// over the panel for a beat, then the blast starts; the credit still comes 1 s after the press.
 
 #include <vector>
 
@@ -27,6 +30,11 @@ class WinPanel : public Component {
   Ref<GameObject> coinEndPoint;
   // "NEW BEST!", shown when this win was kept as the level's best run.
   Ref<GameObject> newBest;
+  // "x3" over the wheel, hidden until a bonus is taken.
+  Ref<Label> multiplierBurst;
+
+  // How long the bonus's result is shown before the coins fly.
+  static constexpr float kResultBeat = 0.25f;
 
   void Start() override;
   void OnDestroy() override;
@@ -38,11 +46,14 @@ class WinPanel : public Component {
   void CoinBlast();
   void LockButtons();
   void ShowReward();
-  Routine WaitAndEnd();
+  Routine WaitAndEnd(float resultBeat);
+  Routine Burst();
 
   int coins = 0;
   // Set by the first press of either button.
   bool isChosen = false;
   // Set once the payout has begun.
   bool isPaying = false;
+  // Set when a multiplier came in, so the coins wait for its result to be seen.
+  bool isBonus = false;
 };

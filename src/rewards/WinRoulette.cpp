@@ -16,7 +16,13 @@ void WinRoulette::StopSpin() {
 void WinRoulette::AdsBonus() {
   StopSpin();
   CheckWinSlot();
+  LightWinSlot();
   GetReward();
+}
+
+void WinRoulette::LightWinSlot() {
+  for (size_t i = 0; i < slotLights.size(); ++i)
+    if (slotLights[i]) slotLights[i]->SetActive(i == winSlot);
 }
 
 void WinRoulette::CheckWinSlot() {

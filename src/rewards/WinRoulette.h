@@ -7,6 +7,7 @@
 
 #include "core/StaticInstance.h"
 #include "platform/Event.h"
+#include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 #include "platform/ui/RectTransform.h"
@@ -26,6 +27,8 @@ class WinRoulette : public StaticInstance<WinRoulette> {
   float rotateSpeed = 160;
   Ref<RectTransform> wheel;
   std::vector<Slot> slots;
+  // One per slot, in the same order, hidden: the chosen slot's is shown as the bonus is taken.
+  std::vector<Ref<GameObject>> slotLights;
 
   template <class R>
   void SubscribeSpinStop(R* receiver, void (R::*member)(int)) { OnSpinStop.Add(receiver, member); }
@@ -34,7 +37,7 @@ class WinRoulette : public StaticInstance<WinRoulette> {
 
   // The wheel stops at its next frame.
   void StopSpin();
-  // Stops the wheel, chooses the slot and hands its multiplier to the listeners.
+  // Stops the wheel, chooses the slot, lights it and hands its multiplier to the listeners.
   void AdsBonus();
   // Chooses the slot nearest to the wheel's angle (the earlier one on a tie) and logs its multiplier.
   void CheckWinSlot();
@@ -45,6 +48,7 @@ class WinRoulette : public StaticInstance<WinRoulette> {
 
  private:
   Routine WheelSpin();
+  void LightWinSlot();
 
   static constexpr size_t kNoSlot = static_cast<size_t>(-1);
   size_t winSlot = kNoSlot;

@@ -2,13 +2,26 @@
 
 #include "level/LevelManager.h"
 #include "platform/Time.h"
+#include "platform/Transform.h"
 #include "profile/Analytics.h"
 #include "profile/Player.h"
 
 void PauseMenu::Open() {
   Time::SetTimeScale(0);
   ScreenUI::Open();
+  if (leaveConfirm) leaveConfirm->SetActive(false);
 }
+
+void PauseMenu::AskLeave() {
+  if (!leaveConfirm) {
+    Exit();
+    return;
+  }
+  for (Transform* child : transform().children()) child->gameObject().SetActive(false);
+  leaveConfirm->SetActive(true);
+}
+
+void PauseMenu::CancelLeave() { Open(); }
 
 void PauseMenu::Close() {
   Time::SetTimeScale(1);

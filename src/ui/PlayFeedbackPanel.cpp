@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/GameStateManager.h"
 #include "core/PlayerOptions.h"
 #include "level/LevelManager.h"
 #include "level/PlayFeedback.h"
@@ -22,11 +23,21 @@ void SetAlpha(Graphic& g, float a) { g.color.a = std::clamp(a, 0.0f, 1.0f); }
 void PlayFeedbackPanel::OnEnable() {
   PlayFeedback::OnCoin.Add(this, &PlayFeedbackPanel::CoinTaken);
   PlayFeedback::OnCheckpoint.Add(this, &PlayFeedbackPanel::CheckpointTaken);
+  GameStateManager::OnAfterStateChanged.Add(this, &PlayFeedbackPanel::OnStateChanged);
 }
 
 void PlayFeedbackPanel::OnDisable() {
   PlayFeedback::OnCoin.Remove(this, &PlayFeedbackPanel::CoinTaken);
   PlayFeedback::OnCheckpoint.Remove(this, &PlayFeedbackPanel::CheckpointTaken);
+  GameStateManager::OnAfterStateChanged.Remove(this, &PlayFeedbackPanel::OnStateChanged);
+}
+
+void PlayFeedbackPanel::OnStateChanged(GameState state) {
+  // The win panel shows the run's coins as its reward and pays them into a bank of its own: two more coin
+  // plates behind it would only blur which figure is which.
+  const bool won = state == GameState::Finish;
+  if (bank) bank->SetActive(!won);
+  if (runCoinsPlate) runCoinsPlate->gameObject().SetActive(!won);
 }
 
 void PlayFeedbackPanel::Start() {
@@ -51,7 +62,7 @@ void PlayFeedbackPanel::ShowCoins(int coins) {
   if (coins == shownCoins_) return;
   if (shownCoins_ >= 0 && coins > shownCoins_ && !reducedMotion_) bumpAge_ = 0;
   shownCoins_ = coins;
-  if (runCoins) runCoins->text = std::to_string(coins);
+  if (runCoins) runCoins->text = "+" + std::to_string(coins);
 }
 
 void PlayFeedbackPanel::CoinTaken(Vec3 at) {

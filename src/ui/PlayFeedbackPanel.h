@@ -1,12 +1,15 @@
 #pragma once
 // The HUD's share of the feedback of play: the coins of this run (kept apart from the bank, which is paid only
-// at the win) with a bump when one is taken, a "+1" floating up from each coin taken, the checkpoint banner, and
+// at the win; both leave the HUD at the win, where the win panel's own bank takes the payout) with a bump when
+// one is taken, a "+1" floating up from each coin taken, the checkpoint banner, and
 // the level's number and name as play begins, fading out.
 // Per frame it only moves and fades what is already built; text changes only when the run's coins do.
 
 #include <array>
 
+#include "core/GameState.h"
 #include "platform/Component.h"
+#include "platform/GameObject.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
 #include "platform/ui/Label.h"
@@ -22,6 +25,8 @@ class PlayFeedbackPanel : public Component {
   // The run's coin count and the plate it sits on.
   Ref<Label> runCoins;
   Ref<RectTransform> runCoinsPlate;
+  // The bank's plate on the HUD.
+  Ref<GameObject> bank;
   // "+1" labels anchored at the bottom-left of a rectangle filling the canvas, used in turn.
   std::array<Ref<Label>, kPops> pops;
   Ref<RectTransform> banner;
@@ -39,6 +44,7 @@ class PlayFeedbackPanel : public Component {
  private:
   void CoinTaken(Vec3 at);
   void CheckpointTaken(bool lifeGiven);
+  void OnStateChanged(GameState state);
   void ShowCoins(int coins);
   void Animate(float dt);
 

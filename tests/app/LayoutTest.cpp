@@ -30,6 +30,7 @@
 #include "rewards/GameTasksManager.h"
 #include "profile/LevelRecord.h"
 #include "ui/LevelMap.h"
+#include "rewards/ShopUI.h"
 #include "ui/PopUpsUI.h"
 
 namespace {
@@ -155,6 +156,8 @@ TEST_P(Layout, EveryScreenKeepsItsButtonsApartAndEverythingOnScreenAndInItsBox) 
     const char* over = nullptr;
     // Built with the tuning tab, as for testing the feel of the game.
     bool tuning = false;
+    // Pressed once the screen has been up for half a second, to see what the press brings.
+    const char* thenPress = nullptr;
   };
   const std::string settings = "Canvas/Settings/Panel/";
   const std::string controls = settings + "Pages/Controls/Tabs/";
@@ -171,7 +174,14 @@ TEST_P(Layout, EveryScreenKeepsItsButtonsApartAndEverythingOnScreenAndInItsBox) 
       {"Canvas/PopUps/TutorCorner/", {paths::kPlayButton},
        [] { Screen<PopUpsUI>("Canvas/PopUps").tutorCorner->SetActive(true); }, "Canvas/Gameplay/"},
       {"Canvas/Pause/", {paths::kPlayButton, paths::kPauseButton}, {}},
+      {"Canvas/Pause/", {paths::kPlayButton, paths::kPauseButton, paths::kPauseExitButton}, {}},
       {"Canvas/Shop/", {paths::kShopButton}, {}},
+      {"Canvas/Shop/", {},
+       [] {
+         Player::SetSkins({0, 1, 2, 3, 4});
+         Player::ChangeSkin(3);
+         Screen<ShopUI>("Canvas/Shop").Open();
+       }},
       {"Canvas/Quests/", {paths::kQuestsButton}, {}},
       {"Canvas/Settings/", {paths::kSettingsButton}, {}},
       {"Canvas/Settings/", {paths::kSettingsButton, settings + "Tabs/ControlsTab"}, {}},
@@ -204,8 +214,19 @@ TEST_P(Layout, EveryScreenKeepsItsButtonsApartAndEverythingOnScreenAndInItsBox) 
          // Every star in.
          RunFor(1.5f);
        }},
+      {"Canvas/LevelEnd/WinPanel/", {paths::kPlayButton},
+       [] {
+         LevelManager::Instance->levelCoins = 99;
+         GameStateManager::Instance->ChangeState(GameState::Finish);
+       },
+       nullptr, false, paths::kBonusButton},
       {"Canvas/LevelEnd/LosePanel/", {paths::kPlayButton},
        [] { GameStateManager::Instance->ChangeState(GameState::Fail); }},
+      {"Canvas/LevelEnd/LosePanel/", {paths::kPlayButton},
+       [] {
+         LevelManager::Instance->freeLifeTaken = true;
+         GameStateManager::Instance->ChangeState(GameState::Fail);
+       }},
       {"Canvas/PopUps/GetLives/", {paths::kLivesButton}, {}},
       {"Canvas/PopUps/About/", {}, pops(&PopUpsUI::ShowAbout)},
       {"Canvas/PopUps/Approve/", {}, pops(&PopUpsUI::ShowApprove)},
@@ -229,7 +250,11 @@ TEST_P(Layout, EveryScreenKeepsItsButtonsApartAndEverythingOnScreenAndInItsBox) 
     Load(shape.size, c.tuning);
     for (const std::string& button : c.presses) Press(button);
     if (c.then) c.then();
-    RunFor(1.0f);
+    RunFor(c.thenPress ? 0.5f : 1.0f);
+    if (c.thenPress) {
+      Press(c.thenPress);
+      RunFor(0.5f);
+    }
     const std::vector<Json> widgets = Widgets(c.prefix);
     ASSERT_FALSE(widgets.empty());
     ExpectLaidOut(widgets, shape.size);

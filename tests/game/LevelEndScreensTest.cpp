@@ -1,6 +1,6 @@
 // What the level-end screens of a real level scene tell and pay: the level's name as it starts and the next
 // one's on the win panel, the last level's coins paid on the end-of-game pop-up, and the lose panel's word on
-// where a new life picks up.
+// where a new life picks up and its one free life a run.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,10 +8,14 @@
 #include "LevelSceneFixture.h"
 #include "platform/AnalyticsService.h"
 #include "platform/SceneManager.h"
+#include "profile/RunRecord.h"
+#include "rewards/LosePanel.h"
 
 namespace {
 using levelscene::paths::kBuyLifeButton;
 using levelscene::paths::kEndGameExitButton;
+using levelscene::paths::kFreeLifeButton;
+using levelscene::paths::kRestartButton;
 using levelscene::paths::kPlayButton;
 
 using LevelEndScreens = levelscene::LevelScene;
@@ -100,6 +104,51 @@ TEST_F(LevelEndScreens, LosePanelSaysWhereTheNextLifePicksUp) {
   ASSERT_EQ(CheckpointManager::Instance->lastIndex, 0);
   LoseLastLife();
   EXPECT_EQ(TextAt(hint), "Keep rolling from the last checkpoint?");
+}
+
+// The free life stands for a rewarded wait: one a run. A second loss offers only coins, the restart and the exit;
+// a run continued after the game was closed remembers it was taken; a restart is a new run with its own.
+TEST_F(LevelEndScreens, TheFreeLifeIsOfferedOnceARun) {
+  const std::string gone = "Canvas/LevelEnd/LosePanel/FreeLifeGone";
+  Load(2);
+  Press(kPlayButton);
+  Player::AddResource(Resource::Coin, 250);
+  LoseLastLife();
+  ASSERT_TRUE(Shown(kFreeLifeButton));
+  EXPECT_FALSE(Shown(gone));
+  AnalyticsService::ClearRecorded();
+  Press(kFreeLifeButton);
+  EXPECT_EQ(GameStateManager::State(), GameState::Play);
+  EXPECT_EQ(Player::GetLifes(), 1);
+  TakeCheckpoint();
+  ASSERT_EQ(RunRecord::Stored().value().freeLifeTaken, true);
+
+  LoseLastLife();
+  EXPECT_FALSE(Shown(kFreeLifeButton));
+  EXPECT_TRUE(Shown(gone));
+  EXPECT_TRUE(Shown(kBuyLifeButton));
+  EXPECT_TRUE(Shown(kRestartButton));
+  bool hidden = false;
+  LosePanel& panel = *engine::FindByPath("Canvas/LevelEnd/LosePanel", hidden)->GetComponent<LosePanel>();
+  panel.FreeLife();
+  EXPECT_EQ(GameStateManager::State(), GameState::Fail) << "a second free life is refused";
+  int rewarded = 0;
+  for (const AnalyticsEvent& e : AnalyticsService::Recorded()) rewarded += e.fields.value("itemId", "") == "rewarded";
+  EXPECT_EQ(rewarded, 1);
+
+  // The game closed from outside and started again: the run goes on from its checkpoint without a new free life.
+  Load(2);
+  Press(levelscene::paths::kContinueRunButton);
+  RunFor(0.2f);
+  ASSERT_EQ(GameStateManager::State(), GameState::Play);
+  LoseLastLife();
+  EXPECT_FALSE(Shown(kFreeLifeButton));
+
+  Press(kRestartButton);
+  RunFor(0.2f);
+  LoseLastLife();
+  EXPECT_TRUE(Shown(kFreeLifeButton)) << "a new run";
+  EXPECT_FALSE(Shown(gone));
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "core/PlayerOptions.h"
 #include "core/SoundPrefs.h"
 #include "rewards/GameTasksManager.h"
+#include "rewards/WinRoulette.h"
 
 namespace {
 using gamecore_test::kFrame;
@@ -215,6 +216,36 @@ TEST_F(LevelUiTest, TheShopSellsBoostersAndSkinsForItsPrices) {
   EXPECT_EQ(before - Player::GetCoins(), 600);
 }
 
+// A ball the player has reads apart from one for sale: OWNED, or WORN for the one on the ball, with a mark on its
+// card, after a purchase and after the ball was changed elsewhere while the shop was closed.
+TEST_F(LevelUiTest, TheShopMarksTheBallsOwnedAndTheOneWorn) {
+  using content::catalogues::SkinName;
+  const auto caption = [this](int skin) {
+    return TextOf(std::string("Canvas/Shop/Panel/Skin") + SkinName(skin) + "/BuyButton/Text");
+  };
+  const auto marked = [](int skin) { return Shown(std::string("Canvas/Shop/Panel/Skin") + SkinName(skin) + "/OwnedMark"); };
+  Player::SetSkins({0, 2});
+  Player::ChangeSkin(2);
+  Player::AddResource(Resource::Coin, 600);
+  Press(paths::kShopButton);
+  EXPECT_EQ(caption(1), "500");
+  EXPECT_FALSE(marked(1));
+  EXPECT_EQ(caption(2), "WORN");
+  EXPECT_TRUE(marked(2));
+  EXPECT_EQ(caption(3), "1500");
+
+  Press("Canvas/Shop/Panel/SkinRed/BuyButton");
+  EXPECT_EQ(caption(1), "WORN");
+  EXPECT_TRUE(marked(1));
+  EXPECT_EQ(caption(2), "OWNED");
+
+  Press("Canvas/Shop/Panel/CloseButton");
+  Player::ChangeSkin(2);
+  Press(paths::kShopButton);
+  EXPECT_EQ(caption(1), "OWNED");
+  EXPECT_EQ(caption(2), "WORN");
+}
+
 TEST_F(LevelUiTest, PlayShowsTheHudAndPauseStopsTimeUntilResumed) {
   Press(paths::kPlayButton);
   EXPECT_EQ(GameStateManager::State(), GameState::Play);
@@ -226,6 +257,32 @@ TEST_F(LevelUiTest, PlayShowsTheHudAndPauseStopsTimeUntilResumed) {
   EXPECT_EQ(Time::timeScale(), 0);
   Press(paths::kPauseResumeButton);
   EXPECT_FALSE(Shown(paths::kPauseResumeButton));
+  EXPECT_EQ(Time::timeScale(), 1);
+}
+
+// Leaving from the pause menu says what is lost and waits for a yes, the game paused all the while; STAY goes back
+// to the menu as it was.
+TEST_F(LevelUiTest, LeavingFromThePauseMenuAsksFirstSayingTheLevelsProgressIsLost) {
+  Press(paths::kPlayButton);
+  Press(paths::kPauseButton);
+  Press(paths::kPauseExitButton);
+  EXPECT_TRUE(Shown(paths::kPauseLeaveButton));
+  EXPECT_FALSE(Shown(paths::kPauseResumeButton));
+  EXPECT_NE(TextOf("Canvas/Pause/Leave/Panel/Message").find("progress in this level"), std::string::npos);
+  RunFor(0.2f);
+  EXPECT_EQ(Time::timeScale(), 0);
+  EXPECT_EQ(GameStateManager::State(), GameState::Play);
+
+  Press(paths::kPauseStayButton);
+  EXPECT_FALSE(Shown(paths::kPauseLeaveButton));
+  EXPECT_TRUE(Shown(paths::kPauseResumeButton));
+  EXPECT_EQ(Time::timeScale(), 0);
+
+  Press(paths::kPauseExitButton);
+  Press(paths::kPauseLeaveButton);
+  RunFor(0.1f);
+  EXPECT_EQ(GameStateManager::State(), GameState::Wait);
+  EXPECT_TRUE(Shown(paths::kPlayButton));
   EXPECT_EQ(Time::timeScale(), 1);
 }
 
@@ -268,6 +325,56 @@ TEST_F(LevelUiTest, AWonLevelShowsTheWinPanelWhoseNextButtonPaysAndLoadsTheNextL
   EXPECT_LT(nearest, 60);
   EXPECT_EQ(Player::GetCoins() - before, 40);
   EXPECT_EQ(SceneManager::ActiveSceneIndex(), 2);
+}
+
+// The bonus shows what it won before any coin flies: the slot under the pointer lights (also where the wheel's
+// angle lies just short of a full turn) and its multiplier bursts over the wheel; the blast follows, the credit
+// comes 1 s after the press and the panel's bank counts it up. The HUD's coin plates are gone meanwhile.
+TEST_F(LevelUiTest, TheBonusLightsTheSlotUnderThePointerBeforeTheCoinsFlyAndTheCredit) {
+  const std::string panel = "Canvas/LevelEnd/WinPanel/";
+  const std::string wheel = panel + "Panel/Roulette/Wheel/";
+  for (const float angle : {95.0f, 200.0f, 341.0f, 359.0f}) {
+    SCOPED_TRACE(angle);
+    Restart();
+    Press(paths::kPlayButton);
+    LevelManager::Instance->levelCoins = 12;
+    GameStateManager::Instance->ChangeState(GameState::Finish);
+    RunFor(0.5f);
+    EXPECT_FALSE(Shown("Canvas/Gameplay/Coins"));
+    EXPECT_FALSE(Shown("Canvas/Gameplay/RunCoins"));
+    WinRoulette::Instance->rotateSpeed = 0;
+    WinRoulette::Instance->wheel->SetRotationZ(angle);
+    const int before = Player::GetCoins();
+    Press(paths::kBonusButton);
+
+    const Vec2 pointer = At(panel + "Panel/Roulette/Pointer")->GetComponent<RectTransform>()->WorldCenter();
+    int nearest = -1, lit = -1;
+    float best = 1e9f;
+    const size_t slots = WinRoulette::Instance->slots.size();
+    for (size_t i = 0; i < slots; ++i) {
+      const std::string slot = wheel + "Slot" + std::to_string(i);
+      const float d = (At(slot)->GetComponent<RectTransform>()->WorldCenter() - pointer).Magnitude();
+      if (d < best) best = d, nearest = static_cast<int>(i);
+      if (Shown(slot + "/Lit")) {
+        EXPECT_EQ(lit, -1) << "one slot lit";
+        lit = static_cast<int>(i);
+      }
+    }
+    ASSERT_EQ(lit, nearest);
+    const int number = WinRoulette::Instance->slots[static_cast<size_t>(lit)].number;
+    EXPECT_EQ(TextOf(panel + "MultiplierBurst"), "x" + std::to_string(number));
+    EXPECT_FALSE(Shown(panel + "CoinBlast/Coin0")) << "the result first";
+    RunFor(0.4f);
+    EXPECT_TRUE(Shown(panel + "CoinBlast/Coin0"));
+    EXPECT_EQ(Player::GetCoins(), before);
+    RunFor(0.65f);
+    EXPECT_EQ(Player::GetCoins() - before, 120 * number);
+    const long counted = std::stol(TextOf(panel + "Coins/Amount"));
+    EXPECT_GE(counted, before);
+    EXPECT_LT(counted, before + 120 * number) << "counting up";
+    RunFor(0.4f);
+    EXPECT_EQ(TextOf(panel + "Coins/Amount"), std::to_string(before + 120 * number));
+  }
 }
 
 TEST_F(LevelUiTest, ALostLevelShowsTheLosePanelWithTheLifePrice) {

@@ -135,10 +135,10 @@ TEST_F(PlayFeedbackTest, TheRunsCoinsRiseAtEachPickUpWhileTheBankWaitsForTheWin)
   Play();
   const int bank = Player::GetCoins();
   const std::string bankText = TextAt("Canvas/Gameplay/Coins/Amount");
-  EXPECT_EQ(TextAt("Canvas/Gameplay/RunCoins/Amount"), "0");
+  EXPECT_EQ(TextAt("Canvas/Gameplay/RunCoins/Amount"), "+0");
   for (int taken = 1; taken <= 3; ++taken) {
     RollTo(Where<CoinLogic>());
-    EXPECT_EQ(TextAt("Canvas/Gameplay/RunCoins/Amount"), std::to_string(taken));
+    EXPECT_EQ(TextAt("Canvas/Gameplay/RunCoins/Amount"), "+" + std::to_string(taken));
     EXPECT_TRUE(Shown("Canvas/Gameplay/CoinPops/Pop" + std::to_string(taken - 1))) << "a +1 for each coin";
     RunFor(0.8f);
   }

@@ -17,6 +17,7 @@ TEST_F(RunRecordTest, AStoredRunReadsBackAndForgettingItLeavesNone) {
   run.lives = 9;
   run.coins = 31;
   run.taken = {0, 3, 4, 40};
+  run.freeLifeTaken = true;
   run.Store();
   const auto read = RunRecord::Stored();
   ASSERT_TRUE(read);
@@ -25,6 +26,7 @@ TEST_F(RunRecordTest, AStoredRunReadsBackAndForgettingItLeavesNone) {
   EXPECT_EQ(read->lives, 9);
   EXPECT_EQ(read->coins, 31);
   EXPECT_EQ(read->taken, run.taken);
+  EXPECT_TRUE(read->freeLifeTaken);
   RunRecord::Forget();
   EXPECT_FALSE(RunRecord::Stored());
   EXPECT_FALSE(PlayerPrefs::HasKey("run"));
@@ -42,6 +44,7 @@ TEST_F(RunRecordTest, WhatIsNotARunIsNoneWithAWarning) {
       R"({"level":1,"checkpoint":0,"lives":3,"coins":"ten","taken":[]})",            // a count of the wrong kind
       R"({"level":1,"checkpoint":0,"lives":3,"coins":0,"taken":["x"]})",             // a pick-up that is no index
       R"({"level":1,"checkpoint":0,"lives":3,"coins":0,"taken":[99999]})",           // past any level's pick-ups
+      R"({"level":1,"checkpoint":0,"lives":3,"coins":0,"taken":[],"freeLife":1})",   // a flag that is no bool
       R"({"level":9999999999,"checkpoint":0,"lives":3,"coins":0,"taken":[]})",       // past the int range
   };
   for (const char* text : bad) {

@@ -52,8 +52,10 @@ std::vector<ChestItems> ChestItemKinds() {
 }
 
 std::vector<WinRoulette::Slot> RouletteSlots() {
-  // Six slots a sixth of a turn apart; the big multipliers sit between small ones.
-  return {{0, 2}, {60, 3}, {120, 2}, {180, 5}, {240, 2}, {300, 4}};
+  // Six slots a sixth of a turn apart; the big multipliers sit between small ones. Each slot is half a sixth off
+  // the turn's start, so the wheel's angle, read without wrapping round, picks the slot under the pointer: a slot
+  // at 0 would lose the last twelfth of the turn, where it stands under the pointer, to the slot at 300.
+  return {{30, 2}, {90, 3}, {150, 2}, {210, 5}, {270, 2}, {330, 4}};
 }
 
 std::vector<BoosterPack> BoosterPacks() {

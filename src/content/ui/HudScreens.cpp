@@ -209,7 +209,7 @@ void BuildGameplay(GameObject& gameplay, const Overlays& overlays, const LevelUi
   counter.counter = &Text("Count", lives.transform(), kCentre, {120, 90}, {35, 0}, "x3", 48, true);
   panel.ballHealth = counter.counter;
   // The bank, top right; the row under it is kept for the run's own coins.
-  CoinCounter(t, kTopRight, {-190, -280});
+  GameObject& bank = CoinCounter(t, kTopRight, {-190, -280});
 
   Button& pause = IconButton("PauseButton", t, kTopLeft, 140, {100, -100}, sprite::kPause, colors::kPlate);
   Ref<PauseMenu> pauseMenu = overlays.pause;
@@ -239,7 +239,7 @@ void BuildGameplay(GameObject& gameplay, const Overlays& overlays, const LevelUi
   indicator.iconBig->SetActive(false);
   indicator.iconSmall->SetActive(false);
   boosters.boosterSize = &indicator;
-  BuildPlayFeedback(t, options);
+  BuildPlayFeedback(t, options, bank);
 }
 
 }  // namespace
@@ -286,7 +286,7 @@ GameUI& BuildGameUi(GameObject& canvasRoot, const Overlays& overlays, const Leve
   gameUi.panels = {&menu, &profile, &gameplay};
   BuildMenu(menu, gameUi, overlays, options);
   BuildContinueRun(menu, canvasRoot, gameUi);
-  BuildProfile(profile, gameUi);
+  BuildProfile(profile, gameUi, options.lastLevel);
   BuildGameplay(gameplay, overlays, options);
   profile.SetActive(false);
   gameplay.SetActive(false);

@@ -24,6 +24,7 @@
 #include "rewards/WinRoulette.h"
 #include "rewards/WinStars.h"
 #include "ui/LevelEndUI.h"
+#include "ui/MoneyBar.h"
 
 namespace content::screens {
 using namespace uikit;
@@ -32,10 +33,12 @@ namespace {
 
 constexpr int kBlastCoins = 12;
 constexpr float kWheelRadius = 230;
+// The wheel's middle, from the panel's (the screen's) middle.
+constexpr Vec2 kRouletteAt{0, 120};
 
 // The wheel with one label per slot; turning the wheel by a slot's angle brings that slot under the pointer.
 WinRoulette& BuildRoulette(Transform& parent) {
-  GameObject& root = Node("Roulette", parent, kCentre, {620, 620}, {0, 120});
+  GameObject& root = Node("Roulette", parent, kCentre, {620, 620}, kRouletteAt);
   auto& roulette = root.AddComponent<WinRoulette>();
   roulette.slots = catalogues::RouletteSlots();
   Image& glow = Picture("Glow", root.transform(), kCentre, {640, 640}, {}, sprite::kGlow, colors::kGold);
@@ -50,7 +53,13 @@ WinRoulette& BuildRoulette(Transform& parent) {
     Image& plate =
         Picture("Slot" + std::to_string(i), wheel.transform(), kCentre, {150, 110}, at, sprite::kPill, color);
     plate.rectTransform()->SetRotationZ(-slot.angle);
-    Text("Text", plate.transform(), kCentre, {150, 110}, {}, Text::Format("x{0}", slot.number), 60, true);
+    // Drawn under the slot's figure: the plate turns gold and glows.
+    Image& lit = Picture("Lit", plate.transform(), kCentre, {250, 210}, {}, sprite::kGlow, colors::kGold);
+    Picture("Plate", lit.transform(), kCentre, {150, 110}, {}, sprite::kPill, colors::kGold);
+    lit.gameObject().SetActive(false);
+    roulette.slotLights.emplace_back(&lit.gameObject());
+    Text("Text", plate.transform(), kCentre, {150, 110}, {}, Text::Format("x{0}", slot.number), 60, true,
+         colors::kDark);
   }
   Picture("Pointer", root.transform(), kTop, {90, 90}, {0, 0}, sprite::kArrowDown, colors::kRed);
   return roulette;
@@ -73,12 +82,15 @@ void BuildWinPanel(GameObject& panelObject, const std::string& nextName) {
   constexpr Vec2 kPanel{980, 1500};
   GameObject& frame = ScreenFrame(t, kPanel, "WELL DONE!");
   Transform& f = frame.transform();
-  Image& best = Picture("NewBest", f, kTop, {520, 100}, {0, -150}, sprite::kPill, colors::kGold);
-  Text("Text", best.transform(), kCentre, {500, 90}, {}, "NEW BEST!", 60, true);
+  // A ribbon across the panel's top edge, above the title, never over it.
+  Image& best = Picture("NewBest", f, kTop, {440, 80}, {0, -5}, sprite::kPill, colors::kGold);
+  Text("Text", best.transform(), kCentre, {420, 70}, {}, "NEW BEST!", 50, true, colors::kDark);
   panel.newBest = &best.gameObject();
   best.gameObject().SetActive(false);
 
+  // The bank the payout flies into, counting the coins up as they land.
   GameObject& counter = CoinCounter(t, kTopRight, {-190, -90});
+  counter.GetComponent<MoneyBar>()->countUpSeconds = 0.45f;
 
   // The payout's true figure, as the panel writes it, stays hidden; the one on show counts up to it and is
   // drawn over the coin blast so flying coins never hide a digit.
@@ -109,6 +121,9 @@ void BuildWinPanel(GameObject& panelObject, const std::string& nextName) {
     panel.smallCoins.emplace_back(&coin.gameObject().AddComponent<CoinToBar>());
     coin.gameObject().SetActive(false);
   }
+  // The bonus's multiplier bursts over the wheel's middle, clear of the figure and the buttons.
+  panel.multiplierBurst =
+      &Text("MultiplierBurst", t, kCentre, {400, 200}, kRouletteAt, "x1", 170, true, colors::kGold);
   Label& figure = Text("RewardFigure", t, kCentre, {420, 140}, {60, kPanel.y / 2 + kReward.y}, "+0", 96, true,
                        colors::kGold);
   figure.gameObject().AddComponent<CountUpLabel>().source = panel.coinRewardText;
@@ -129,7 +144,11 @@ void BuildLosePanel(GameObject& panelObject) {
   Ref<LosePanel> ref = &panel;
   Button& free = MakeButton("FreeLifeButton", t, kCentre, {700, 180}, {0, -250}, "FREE LIFE", colors::kOrange,
                             sprite::kGift);
-  OnClick(free, [ref] { if (ref) ref->AdsLife(); });
+  OnClick(free, [ref] { if (ref) ref->FreeLife(); });
+  panel.freeLife = &free.gameObject();
+  panel.freeLifeGone =
+      &Text("FreeLifeGone", t, kCentre, {700, 120}, {0, -250}, "Free life used in this run", 44, true).gameObject();
+  panel.freeLifeGone->SetActive(false);
   Button& restart = MakeButton("RestartButton", t, kCentre, {330, 160}, {-185, -480}, "RESTART", colors::kBlue);
   OnClick(restart, [ref] { if (ref) ref->Restart(); });
   Button& exit = MakeButton("ExitButton", t, kCentre, {330, 160}, {185, -480}, "MENU", colors::kRed);

@@ -438,7 +438,7 @@ PauseMenu& BuildPause(Transform& parent) {
   } buttons[] = {
       {"ResumeButton", "RESUME", colors::kGreen, sprite::kPlay, [ref] { if (ref) ref->Close(); }},
       {"RestartButton", "RESTART", colors::kBlue, nullptr, [ref] { if (ref) ref->Restart(); }},
-      {"ExitButton", "MAIN MENU", colors::kRed, nullptr, [ref] { if (ref) ref->Exit(); }},
+      {"ExitButton", "MAIN MENU", colors::kRed, nullptr, [ref] { if (ref) ref->AskLeave(); }},
   };
   for (size_t i = 0; i < std::size(buttons); ++i) {
     const float step = static_cast<float>(i);
@@ -450,6 +450,16 @@ PauseMenu& BuildPause(Transform& parent) {
   GameObject& sound = Node("Sound", t, kCentre, {800, 400}, {0, -330});
   SoundBlock(sound, 800);
   Landscape(sound, kCentre, {420, -80});
+
+  // Leaving asks first, in the menu's place, and says what goes: the run, not the game.
+  GameObject& leave = Fill("Leave", t);
+  PopUpPanel(leave, "LEAVE LEVEL?",
+             "Your progress in this level is lost: its coins and checkpoints. Coins in the bank stay.");
+  OnClick(MakeButton("LeaveButton", leave.transform(), kCentre, {330, 150}, {-185, -280}, "LEAVE", colors::kRed),
+          [ref] { if (ref) ref->Exit(); });
+  OnClick(MakeButton("StayButton", leave.transform(), kCentre, {330, 150}, {185, -280}, "STAY", colors::kGreen),
+          [ref] { if (ref) ref->CancelLeave(); });
+  pause.leaveConfirm = &leave;
   return pause;
 }
 
@@ -494,7 +504,8 @@ ShopUI& BuildShop(Transform& parent) {
     Transform& c = card.transform();
     Picture("Ball", c, kTop, {150, 150}, {0, -100}, sprite::kCircle, catalogues::SkinColor(offer.skin));
     Text("Name", c, kTop, {210, 60}, {0, -210}, catalogues::SkinName(offer.skin), 32, true);
-    Button& buy = MakeButton("BuyButton", c, kBottom, {200, 130}, {0, 85}, std::to_string(offer.cost), colors::kGreen);
+    // Its caption is sized for the longest it shows; the seller writes the price or the ball's state in it.
+    Button& buy = MakeButton("BuyButton", c, kBottom, {200, 130}, {0, 85}, ShopSkin::kOwned, colors::kGreen);
     // Or free once the stars reach its total.
     if (const int stars = catalogues::SkinStars(offer.skin); stars > 0) {
       Picture("Star", c, kTopRight, {50, 50}, {-78, -30}, sprite::kStar, colors::kGold);
@@ -504,6 +515,12 @@ ShopUI& BuildShop(Transform& parent) {
     seller.title = std::string(catalogues::SkinName(offer.skin)) + " ball";
     seller.skin = offer.skin;
     seller.cost = offer.cost;
+    seller.caption = buy.gameObject().GetComponentInChildren<Label>(true);
+    seller.caption->text = std::to_string(offer.cost);
+    // Round capitals (O, W, D) run wider than the button's rule of thumb allows for.
+    seller.caption->fontSize = seller.caption->fontSize * 4 / 5;
+    Image& owned = Picture("OwnedMark", c, kTopRight, {72, 72}, {-30, -30}, sprite::kCheck, colors::kGreen);
+    seller.ownedMark = &owned.gameObject();
   }
   Ref<ShopUI> ref = &shop;
   OnClick(CloseButton(f), [ref] { if (ref) ref->Close(); });

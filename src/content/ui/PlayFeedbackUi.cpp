@@ -13,14 +13,16 @@ namespace content::screens {
 
 using namespace uikit;
 
-void BuildPlayFeedback(Transform& gameplay, const LevelUiOptions& options) {
+void BuildPlayFeedback(Transform& gameplay, const LevelUiOptions& options, GameObject& bank) {
   auto& panel = gameplay.gameObject().AddComponent<PlayFeedbackPanel>();
+  panel.bank = &bank;
 
-  // The coins of this run, in gold on the bank's plate shape, right under the bank so the two read together
-  // and apart: what is taken now is paid into the bank at the win.
-  Image& plate = Picture("RunCoins", gameplay, kTopRight, {300, 110}, {-190, -400}, sprite::kPill, colors::kDim);
-  Picture("Icon", plate.transform(), {0, 0.5f}, {76, 76}, {55, 0}, sprite::kCoin, colors::kGold);
-  panel.runCoins = &Text("Amount", plate.transform(), kCentre, {180, 100}, {40, 0}, "0", 52, true, colors::kGold);
+  // The coins of this run, right under the bank so the two read together, and unlike it at a glance: a smaller
+  // amber plate with the figure signed ("+12"), what is taken now and is paid into the bank at the win.
+  constexpr Color kAmber{0.62f, 0.38f, 0.04f, 0.95f};
+  Image& plate = Picture("RunCoins", gameplay, kTopRight, {250, 92}, {-190, -392}, sprite::kPill, kAmber);
+  Coin("Icon", plate.transform(), {0, 0.5f}, 64, {46, 0});
+  panel.runCoins = &Text("Amount", plate.transform(), kCentre, {160, 84}, {34, 0}, "+0", 46, true);
   panel.runCoinsPlate = plate.rectTransform();
 
   GameObject& pops = Fill("CoinPops", gameplay);

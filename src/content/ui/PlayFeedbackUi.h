@@ -5,10 +5,12 @@
 
 #include "content/ui/BuildLevelUi.h"
 
+class GameObject;
 class Transform;
 
 namespace content::screens {
 
-void BuildPlayFeedback(Transform& gameplay, const LevelUiOptions& options);
+// `bank` is the HUD's plate of the player's coins, which the run's plate sits under.
+void BuildPlayFeedback(Transform& gameplay, const LevelUiOptions& options, GameObject& bank);
 
 }  // namespace content::screens

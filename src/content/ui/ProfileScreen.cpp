@@ -1,4 +1,4 @@
-// The profile screen: the ball and sky choosers with their arrows.
+// The profile screen: the ball and sky choosers with their arrows, and the record of play.
 
 #include <string>
 #include <vector>
@@ -12,6 +12,7 @@
 #include "platform/ui/Label.h"
 #include "ui/GameUI.h"
 #include "ui/ProfilePanel.h"
+#include "ui/ProfileStats.h"
 #include "ui/SkinRoster.h"
 #include "ui/StarTally.h"
 
@@ -45,9 +46,28 @@ void BuildSkinRoster(Transform& parent) {
   }
 }
 
+// Two rows of three figures, each over its caption, on a dim plate between the choosers and the ball.
+void BuildStats(Transform& parent, int levelCount) {
+  Image& plate = Picture("Stats", parent, kTop, {1000, 280}, {0, -650}, sprite::kPanel, colors::kDim);
+  auto& stats = plate.gameObject().AddComponent<ProfileStats>();
+  stats.levelCount = levelCount;
+  const struct {
+    const char* caption;
+    Ref<Label> ProfileStats::*figure;
+  } cells[] = {{"LEVELS WON", &ProfileStats::levelsWon},   {"STARS", &ProfileStats::stars},
+               {"BEST TIMES", &ProfileStats::bestTimes},   {"COINS EARNED", &ProfileStats::coinsEarned},
+               {"BALLS LOST", &ProfileStats::ballsLost},   {"TIME PLAYED", &ProfileStats::timePlayed}};
+  for (size_t i = 0; i < std::size(cells); ++i) {
+    const Vec2 at{-320.0f + 320.0f * static_cast<float>(i % 3), -75.0f - 130.0f * static_cast<float>(i / 3)};
+    GameObject& cell = Node(cells[i].caption, plate.transform(), kTop, {310, 125}, at);
+    stats.*cells[i].figure = &Text("Figure", cell.transform(), kTop, {300, 70}, {0, -35}, "", 52, true, colors::kGold);
+    Text("Caption", cell.transform(), kBottom, {300, 50}, {0, 25}, cells[i].caption, kMinFont, true);
+  }
+}
+
 }  // namespace
 
-void BuildProfile(GameObject& profile, GameUI& gameUi) {
+void BuildProfile(GameObject& profile, GameUI& gameUi, int levelCount) {
   Transform& t = profile.transform();
   auto& panel = profile.AddComponent<ProfilePanel>();
   Text("Title", t, kTop, {900, 140}, {0, -170}, "PROFILE", 96, true, colors::kGold);
@@ -69,6 +89,7 @@ void BuildProfile(GameObject& profile, GameUI& gameUi) {
   OnClick(left, [ref] { if (ref) ref->ChangeVisual(false); });
   OnClick(right, [ref] { if (ref) ref->ChangeVisual(true); });
 
+  BuildStats(t, levelCount);
   BuildSkinRoster(t);
 
   Button& close = MakeButton("CloseButton", t, kBottom, {560, 180}, {0, 260}, "DONE", colors::kGreen, sprite::kClose);

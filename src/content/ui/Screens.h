@@ -32,8 +32,9 @@ struct Overlays {
 void BuildInput(GameObject& canvasRoot);
 // Menu, profile and gameplay HUD, switched by the GameUI on `canvasRoot`.
 GameUI& BuildGameUi(GameObject& canvasRoot, const Overlays& overlays, const LevelUiOptions& options);
-// The profile panel's content: skin and sky choosers under `profile`.
-void BuildProfile(GameObject& profile, GameUI& gameUi);
+// The profile panel's content: skin and sky choosers and the record of play (of `levelCount` levels) under
+// `profile`.
+void BuildProfile(GameObject& profile, GameUI& gameUi, int levelCount);
 
 void BuildLevelEnd(Transform& parent, const LevelUiOptions& options);
 PauseMenu& BuildPause(Transform& parent);

@@ -46,6 +46,8 @@ inline constexpr const char* kEndGameExitButton = "Canvas/PopUps/EndGame/ExitBut
 inline constexpr const char* kPauseResumeButton = "Canvas/Pause/ResumeButton";
 inline constexpr const char* kPauseRestartButton = "Canvas/Pause/RestartButton";
 inline constexpr const char* kPauseExitButton = "Canvas/Pause/ExitButton";
+inline constexpr const char* kPauseLeaveButton = "Canvas/Pause/Leave/LeaveButton";
+inline constexpr const char* kPauseStayButton = "Canvas/Pause/Leave/StayButton";
 
 // Every path above, for checks that walk them all.
 inline constexpr const char* kAll[] = {
@@ -57,6 +59,7 @@ inline constexpr const char* kAll[] = {
     kBuyLifeButton,      kFreeLifeButton,      kRestartButton,       kExitButton,
     kDailyRewardTakeButton, kChestOpenButton,  kChestGetButton,      kEndGameExitButton,
     kPauseResumeButton,  kPauseRestartButton,  kPauseExitButton,
+    kPauseLeaveButton,   kPauseStayButton,
 };
 
 }  // namespace content::ui_paths
