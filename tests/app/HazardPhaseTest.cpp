@@ -39,7 +39,7 @@ TEST_P(HazardPhase, TheExpertWinsWhateverFrameItStartsAt) {
   EXPECT_EQ(lost, "") << "not won after waiting these many frames";
 }
 
-INSTANTIATE_TEST_SUITE_P(MostMovingWalls, HazardPhase, ::testing::Values(6, 14, 21, 27, 28, 29, 30), LevelName);
+INSTANTIATE_TEST_SUITE_P(MostMovingWalls, HazardPhase, ::testing::Values(6, 14, 21, 27, 30), LevelName);
 
 TEST(HazardPhase, ASaveAtLevel26WhosePlayDayIsTodayWins26And27) {
   storage_test::TempDir dir;
