@@ -5,7 +5,8 @@
 // of spiked walls and takes the free lane, takes a shield before planks and a shield or growth before
 // turnstiles (pressing the HUD's shield button when it holds one and the booster on the way was missed, and
 // letting a running shield count end before it takes the next shield), eases off on jumpers and keeps slow
-// and central on rails.
+// and central on rails. A ball held up on the track by something loose or low (a broken plank's boards) hops
+// over it.
 //
 // The pilots share the same judgement. The expert sees the whole track and holds the stick exactly, at once. The
 // two newcomers play like a person on a first try: they see only what the screen shows (the track up to kSight
