@@ -20,10 +20,11 @@ void LevelTrial::Frame() {
   AnalyticsService::Pump();
 }
 
-TrialResult PlayLevelOnce(int level, Pilot pilot, uint64_t seed, double maxSeconds) {
+TrialResult PlayLevelOnce(int level, Pilot pilot, uint64_t seed, double maxSeconds, double idle) {
   LevelTrial trial(level, seed);
   TrialResult result;
   if (!trial.Loaded()) return result;
+  while (trial.World().time() < idle) trial.Frame();
   Autopilot autopilot(pilot, seed);
   while (trial.World().time() < maxSeconds && autopilot.LevelsWon() == 0 && !autopilot.Stopped() &&
          !trial.World().quitRequested()) {

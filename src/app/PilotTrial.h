@@ -42,7 +42,8 @@ struct TrialResult {
 };
 
 // Plays `level` with `pilot` from a fresh save until it is won, given up, or `maxSeconds` of game time pass;
-// the pilot's own draws follow `seed` too.
-TrialResult PlayLevelOnce(int level, Pilot pilot, uint64_t seed, double maxSeconds = 600);
+// the pilot's own draws follow `seed` too. The pilot keeps its hands off for the first `idle` seconds (the
+// level's hazards meanwhile move on as they do while a player lingers in the menu).
+TrialResult PlayLevelOnce(int level, Pilot pilot, uint64_t seed, double maxSeconds = 600, double idle = 0);
 
 }  // namespace app

@@ -16,6 +16,7 @@
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/Physics.h"
 #include "platform/Rigidbody.h"
 #include "platform/Time.h"
 
@@ -83,6 +84,16 @@ constexpr float kWallLaneLead = 1.0f;
 // wall or the next shield pick-up, from kBoosterWait before the pick-up.
 constexpr float kHoldBack = 2.5f;
 constexpr float kBoosterWait = 8.0f;
+// A ball asked to roll at least kBlockedWant that gets on slower than kBlockedSpeed the way it is sent, for
+// kBlockedTime on end, is held by something on the track (the boards of a broken plank pile up in front of a
+// ball pushing them along): it hops over what holds it when that is loose, or low: nothing kHopClears above
+// the ball's bottom within kHopLooks of its front. A fixed piece that high is no hop (and a ball hopping at a
+// wall climbs it on its spin).
+constexpr float kBlockedWant = 3.0f;
+constexpr float kBlockedSpeed = 1.0f;
+constexpr double kBlockedTime = 0.3;
+constexpr float kHopClears = 0.65f;
+constexpr float kHopLooks = 0.5f;
 
 Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
 
@@ -124,6 +135,7 @@ TrackSteering::TrackSteering(Pilot pilot, uint64_t seed)
 void TrackSteering::NewLevel() {
   pathIndex_ = 0;
   onTrack_ = false;
+  blockedSince_ = -1;
 }
 
 void TrackSteering::ReadHazards(content::TrackPath& path) {
@@ -188,7 +200,27 @@ void TrackSteering::Steer(content::TrackPath& path, GameObject& ball, double& ne
                           : pilot_ == Pilot::Thumb  ? ThumbHands::kReaction
                                                     : 0;
   const float lead = kHopLead + static_cast<float>(reaction);
-  Act(push, grounded && drive.hopDistance <= kHopReach + lead * velocity.Magnitude());
+  const bool blocked = Blocked(control, drive, aim, velocity, now);
+  Act(push, grounded && (blocked || drive.hopDistance <= kHopReach + lead * velocity.Magnitude()));
+}
+
+bool TrackSteering::Blocked(const BallController* control, const Drive& drive, Vec3 aim, Vec3 velocity,
+                            double now) {
+  const bool held = control && control->canInput && control->IsGrounded() && drive.speed >= kBlockedWant &&
+                    Vec3::Dot(velocity, aim) < kBlockedSpeed;
+  if (!held) {
+    blockedSince_ = -1;
+    return false;
+  }
+  if (blockedSince_ < 0) blockedSince_ = now;
+  if (now - blockedSince_ < kBlockedTime) return false;
+  blockedSince_ = -1;
+  const float radius = control->CurrentRadius();
+  const Vec3 over = control->transform().position() + Vec3::Up() * (kHopClears - radius);
+  RaycastHit hit;
+  if (!Physics::Raycast(over, aim, hit, radius + kHopLooks)) return true;
+  const Rigidbody* loose = hit.collider ? hit.collider->attachedRigidbody() : nullptr;
+  return loose && !loose->isKinematic();
 }
 
 void TrackSteering::Wander(double now) {

@@ -5,7 +5,8 @@
 // of spiked walls and takes the free lane, takes a shield before planks and a shield or growth before
 // turnstiles (pressing the HUD's shield button when it holds one and the booster on the way was missed, and
 // letting a running shield count end before it takes the next shield), eases off on jumpers and keeps slow
-// and central on rails.
+// and central on rails. A ball held up on the track by something loose or low (a broken plank's boards) hops
+// over it.
 //
 // The pilots share the same judgement. The expert sees the whole track and holds the stick exactly, at once. The
 // two newcomers play like a person on a first try: they see only what the screen shows (the track up to kSight
@@ -27,6 +28,7 @@
 #include "platform/Math.h"
 #include "platform/Ref.h"
 
+class BallController;
 class GameObject;
 
 namespace app {
@@ -93,6 +95,9 @@ class TrackSteering {
   // camera's view as a player's thumb or fingers would, and hops when `hop` says: the expert on the stick, the
   // newcomers on the keys or with a thumb.
   void Act(Vec3 push, bool hop);
+  // Whether the ball, sent along `aim` as `drive` asks, has been held up on the ground long enough to hop over
+  // what holds it (then the wait starts afresh).
+  bool Blocked(const BallController* control, const Drive& drive, Vec3 aim, Vec3 velocity, double now);
   // Stops the ball short of what lies `ahead` along `forward` and keeps it there.
   static void HoldBack(float ahead, Vec3 forward, Drive& drive);
   void ReleaseHop();
@@ -121,6 +126,8 @@ class TrackSteering {
   double shieldCountEnds_ = 0;
   // Since when a shield has been wanted without a break; negative when it is not.
   double shieldWantedAt_ = -1;
+  // Since when the ball has been held up (see Blocked); negative when it rolls on.
+  double blockedSince_ = -1;
 };
 
 }  // namespace app

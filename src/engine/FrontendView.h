@@ -100,7 +100,8 @@ class JoystickDrag {
  private:
   // Frames a press may take to reach the joystick before it counts as lost.
   static constexpr uint64_t kArrivalFrames = 4;
-  // The first joystick that is shown; the scene's joysticks are gathered again only when its shape changes.
+  // The first joystick that is shown; the scene's joysticks are gathered again only when none of those found is
+  // shown and its shape has changed since.
   Joystick* FirstActiveJoystick();
   std::vector<Ref<Joystick>> joysticks_;
   uint64_t joysticksShape_ = 0;

@@ -95,18 +95,24 @@ bool PressWidget(GameObject& widget, int pointer) {
 JoystickDrag::JoystickDrag(int pointer, Vec2 pressAt) : pointer_(pointer), pressAt_(pressAt) {}
 
 Joystick* JoystickDrag::FirstActiveJoystick() {
+  const auto firstActive = [this]() -> Joystick* {
+    for (const Ref<Joystick>& j : joysticks_)
+      if (Joystick* joystick = j.Get();
+          joystick && joystick->isActiveAndEnabled() && !joystick->gameObject().isBeingDestroyed())
+        return joystick;
+    return nullptr;
+  };
+  // Objects are kept in creation order, so a joystick made since the last walk comes after every one found
+  // then: while one of those is active it is still the first. The scene (a coin taken changes its shape) is
+  // walked again only when none of them is.
+  if (Joystick* joystick = firstActive()) return joystick;
   const World& world = World::Current();
-  if (joysticksShape_ != world.shape()) {
-    joysticks_.clear();
-    for (const auto& obj : world.Objects())
-      if (auto* j = obj->isBeingDestroyed() ? nullptr : obj->GetComponent<Joystick>()) joysticks_.emplace_back(j);
-    joysticksShape_ = world.shape();
-  }
-  for (const Ref<Joystick>& j : joysticks_)
-    if (Joystick* joystick = j.Get();
-        joystick && joystick->isActiveAndEnabled() && !joystick->gameObject().isBeingDestroyed())
-      return joystick;
-  return nullptr;
+  if (joysticksShape_ == world.shape()) return nullptr;
+  joysticks_.clear();
+  for (const auto& obj : world.Objects())
+    if (auto* j = obj->isBeingDestroyed() ? nullptr : obj->GetComponent<Joystick>()) joysticks_.emplace_back(j);
+  joysticksShape_ = world.shape();
+  return firstActive();
 }
 
 bool JoystickDrag::Hold(Vec2 value) {

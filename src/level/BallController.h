@@ -41,6 +41,8 @@ class BallController : public Component {
   void MoveBall(Vec3 direction, float multiply);
 
   bool IsGrounded() const { return grounded; }
+  // The collider's radius as read at start, grown or shrunk with the ball.
+  float CurrentRadius() const;
   // A hop asked for by the touch screen's hop button, or by Space: taken at the next physics step (only on the
   // ground, only with input on), then forgotten.
   void RequestHop() { hopRequested = true; }
@@ -55,8 +57,6 @@ class BallController : public Component {
   bool OnSlope();
   // Fades the sideways speed the player is not asking for, and the spin that carries it.
   void Grip();
-  // The collider's radius as read at start, grown or shrunk with the ball.
-  float CurrentRadius() const;
 
   bool grounded = false;
   bool hopRequested = false;

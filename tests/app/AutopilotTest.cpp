@@ -27,8 +27,9 @@ namespace {
 class AutopilotTrack : public BallScene {
  protected:
   // An L of floor slabs 6 wide: 30 along +z with a 6-unit gap at z 15..21, then 30 along +x, the finish
-  // at its end; the centre line at ball height every unit, a hop point 2 units before the gap.
-  void BuildScene(bool bend = true, bool wall = false) {
+  // at its end; the centre line at ball height every unit, a hop point 2 units before the gap. A wall blocks
+  // the first straight at z 11, a bar too high to roll over stands across it at z 3.
+  void BuildScene(bool bend = true, bool wall = false, bool bar = false) {
     Player::SetUpFromZero();
     Player::isInit = true;
     world->Build([&] {
@@ -40,6 +41,7 @@ class AutopilotTrack : public BallScene {
       Slab("Straight B", {0, -0.5f, 26.5f}, {6, 1, 11}, trackRoot);  // z 21 .. 32
       if (bend) Slab("Bend", {16, -0.5f, 29}, {38, 1, 6}, trackRoot);  // x -3 .. 35 at z 26 .. 32
       if (wall) Slab("Wall", {0, 1, 11}, {6, 3, 1}, trackRoot);
+      if (bar) Slab("Bar", {0, 0.275f, 3}, {6, 0.55f, 0.3f}, trackRoot);
       content::TrackPath& path = trackRoot.AddComponent<content::TrackPath>();
       for (int z = 0; z <= 29; ++z) {
         uint8_t flags = z == 13 ? content::TrackPoint::Hop : content::TrackPoint::None;
@@ -108,6 +110,14 @@ TEST_F(AutopilotTrack, SaysWhereAndWhyTheBallWasLost) {
     reported |= l.starts_with("Autopilot level 1: ball lost at (") &&
                 l.ends_with(") near Straight B at (0, -0.5, 26.5): fell off the track");
   EXPECT_TRUE(reported);
+}
+
+TEST_F(AutopilotTrack, HopsOverALowBarItCannotRollOver) {
+  // As the boards of a broken plank can lie: too high to roll over, low enough to hop.
+  BuildScene(true, false, true);
+  PlayFor(60);
+  EXPECT_EQ(pilot.LevelsWon(), 1);
+  EXPECT_EQ(Player::GetLifes(), 5);
 }
 
 TEST_F(AutopilotTrack, ABallThatMakesNoHeadwayIsReportedAsStuck) {
