@@ -1,9 +1,10 @@
 #pragma once
 // `rollway agent`: the game headless, played by another program through JSON lines. Each line on the input is
 // one command and gets one line of answer (the log goes to standard error):
-//   {"op":"reset","level":N}                               load level N and start play, as the menu's play
+//   {"op":"reset","level":N,"sight":25}                    load level N and start play, as the menu's play
 //                                                          button does; answers an observation
-//   {"op":"step","frames":K,"joystick":[h,v],"hop":false}  hold that input for K frames of 1/60 s
+//   {"op":"step","frames":K,"joystick":[h,v],"hop":false,  hold that input for K frames of 1/60 s, the keys
+//    "hold":false,"keys":["left"],"use":"shield"}          named held down, a booster used at the start
 //   {"op":"click","path":"Canvas/..."}                     press a widget as a script does (two frames)
 //   {"op":"quit"}                                          end
 // A malformed command answers {"error":"..."} and the game goes on. The observation is described in
@@ -19,6 +20,7 @@
 
 #include "app/Options.h"
 #include "app/HeadlessGame.h"
+#include "app/TrackSight.h"
 #include "engine/WidgetInput.h"
 #include "platform/Json.h"
 #include "platform/Ref.h"
@@ -54,11 +56,20 @@ class AgentSession {
   Json Click(const Json& command);
   void Frame();
   Json Observe();
-  Json Ahead(Vec3 ball, float lookAngle) const;
+  Json Boosters();
+  // Presses the keys of the actions in `wanted` (bits of ControlAction) not held yet and lets go of the rest.
+  void HoldKeys(uint32_t wanted);
   void Note(const char* event);
 
   HeadlessGame game_;
   engine::JoystickDrag joystick_;
+  TrackSight sight_;
+  // The HUD's booster buttons, which count the charges owned and the seconds left.
+  engine::PathLookup hud_;
+  // The actions whose keys a step holds down, as bits of ControlAction.
+  uint32_t heldKeys_ = 0;
+  // "booster:shield"... one a booster kind, for the events.
+  std::vector<std::string> boosterEvents_;
   // Events since the last answer, by name.
   std::vector<const char*> events_;
   // The checkpoint taken last in the scene watched, to tell when another is taken.
