@@ -1,4 +1,5 @@
-// `rollway agent`: the example bot of the documentation wins level 1 through it; the same commands give the
+// `rollway agent`: the example bots of the documentation win level 1 through it, and levels 3, 4 and 14 through
+// the Python client; what it sees lies where the level files lay it; the same commands give the
 // same answers byte for byte; a bad command is answered with an error and the game goes on; buttons answer a
 // click while the joystick is held; a joystick held through the last lost ball fails the level once.
 #include <gmock/gmock.h>
@@ -72,6 +73,14 @@ TEST_F(Agent, TheDocumentedBotWinsLevelOne) {
                                  std::string(ROLLWAY_BINARY));
   EXPECT_EQ(r.status, 0) << r.out;
   EXPECT_THAT(r.out, HasSubstr("won level 1"));
+}
+
+// The Python client's example bot: hops the gaps and passes the walls it sees, through the environment's calls.
+TEST_F(Agent, TheDocumentedEnvironmentBotWinsLevelsThreeFourAndFourteen) {
+  const RunResult r = RunCommand("python3 " + std::string(ROLLWAY_SOURCE_DIR) + "/docs/env_bot.py " +
+                                 std::string(ROLLWAY_BINARY) + " 3 4 14");
+  EXPECT_EQ(r.status, 0) << r.out;
+  for (const char* won : {"won level 3 ", "won level 4 ", "won level 14 "}) EXPECT_THAT(r.out, HasSubstr(won));
 }
 
 TEST_F(Agent, TheSameCommandsGiveTheSameAnswers) {
