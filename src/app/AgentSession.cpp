@@ -67,8 +67,6 @@ void Tap(ControlAction action) {
   engine::InputFeed::KeyUp(ControlBindings::GameKey(action));
 }
 
-Json Vec(Vec3 v) { return Json::array({Round4(v.x), Round4(v.y), Round4(v.z)}); }
-
 Json Error(const std::string& why) { return Json{{"error", why}}; }
 
 GameObject* LiveBall() {
@@ -128,9 +126,9 @@ AgentSession::~AgentSession() {
 
 void AgentSession::Note(const char* event) { events_.push_back(event); }
 
-std::string AgentSession::Answer(std::string_view line) {
+const std::string& AgentSession::Answer(std::string_view line) {
   Json command = JsonText::Read(line, kCommandLimits).value.value_or(Json());
-  Json answer;
+  std::optional<Json> answer;
   if (!command.is_object()) {
     answer = Error("not a JSON object");
   } else if (!command.contains("op") || !command["op"].is_string()) {
@@ -143,7 +141,12 @@ std::string AgentSession::Answer(std::string_view line) {
     else if (op == "quit") quit_ = true, answer = Json{{"quit", true}};
     else answer = Error("unknown op '" + op + "' (reset, step, click or quit)");
   }
-  return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
+  if (answer) {
+    other_ = answer->dump(-1, ' ', false, Json::error_handler_t::replace);
+    return other_;
+  }
+  Observe();
+  return out_.text();
 }
 
 void AgentSession::Frame() {
@@ -160,7 +163,7 @@ void AgentSession::Frame() {
   }
 }
 
-Json AgentSession::Reset(const Json& command) {
+std::optional<Json> AgentSession::Reset(const Json& command) {
   const auto level = command.find("level");
   if (level == command.end() || !level->is_number_integer()) return Error("reset needs a whole \"level\"");
   const long n = level->get<long>();
@@ -194,10 +197,10 @@ Json AgentSession::Reset(const Json& command) {
   }
   events_.clear();
   if (GameStateManager::State() != GameState::Play) return Error("level " + std::to_string(n) + " did not start");
-  return Observe();
+  return std::nullopt;
 }
 
-Json AgentSession::Step(const Json& command) {
+std::optional<Json> AgentSession::Step(const Json& command) {
   long frames = 1;
   Vec2 stick{};
   bool hop = false;
@@ -253,10 +256,10 @@ Json AgentSession::Step(const Json& command) {
       Tap(ControlAction::Hop), lastTap = i;
     Frame();
   }
-  return Observe();
+  return std::nullopt;
 }
 
-Json AgentSession::Click(const Json& command) {
+std::optional<Json> AgentSession::Click(const Json& command) {
   const auto path = command.find("path");
   if (path == command.end() || !path->is_string()) return Error("click needs a \"path\"");
   const std::string p = *path;
@@ -268,7 +271,7 @@ Json AgentSession::Click(const Json& command) {
   // The press lands in one frame and the release in the next.
   Frame();
   Frame();
-  return Observe();
+  return std::nullopt;
 }
 
 void AgentSession::HoldKeys(uint32_t wanted) {
@@ -280,63 +283,65 @@ void AgentSession::HoldKeys(uint32_t wanted) {
   heldKeys_ = wanted;
 }
 
-Json AgentSession::Boosters() {
+void AgentSession::Boosters() {
   const auto* effects = BoosterEffects::Instance.Get();
   const auto running = [&](PickType type) { return effects && effects->IsRunning(type); };
-  Json boosters;
+  out_.Key("boosters").BeginObject();
   for (const UsableBooster& b : kUsable) {
     const GameObject* widget = hud_.FindActive(b.button);
     const auto* button = widget ? widget->GetComponent<BoosterButton>() : nullptr;
     const bool on = running(b.type);
-    boosters[b.name] = {{"owned", button ? button->amount : 0},
-                        {"running", on},
-                        {"left", on && button && button->isCount ? Round4(button->timer) : 0.0}};
+    out_.Key(b.name).BeginObject();
+    out_.Key("owned").Int(button ? button->amount : 0).Key("running").Bool(on);
+    out_.Key("left").Number(on && button && button->isCount ? button->timer : 0.0f).EndObject();
   }
-  boosters["grow"] = running(PickType::Increase);
-  boosters["shrink"] = running(PickType::Decrease);
-  return boosters;
+  out_.Key("grow").Bool(running(PickType::Increase)).Key("shrink").Bool(running(PickType::Decrease));
+  out_.EndObject();
 }
 
-Json AgentSession::Observe() {
-  Json o;
-  o["frame"] = game_.World().frameCount();
-  o["time"] = Round4(game_.World().time());
-  o["state"] = std::string(Name(GameStateManager::State()));
+void AgentSession::Observe() {
+  out_.Clear();
+  out_.BeginObject();
+  out_.Key("frame").Int(static_cast<int64_t>(game_.World().frameCount()));
+  out_.Key("time").Number(game_.World().time());
+  out_.Key("state").String(Name(GameStateManager::State()));
   const LevelManager* manager = LevelManager::Instance.Get();
-  o["level"] = manager ? manager->level : std::max(game_.World().ActiveSceneIndex(), 0);
-  o["lives"] = Player::isInit ? Player::GetLifes() : 0;
-  o["coins"] = Player::isInit ? Player::GetCoins() : 0;
-  o["levelCoins"] = manager ? manager->levelCoins : 0;
-  o["progress"] = manager ? Round4(manager->levelProgress) : 0.0;
+  out_.Key("level").Int(manager ? manager->level : std::max(game_.World().ActiveSceneIndex(), 0));
+  out_.Key("lives").Int(Player::isInit ? Player::GetLifes() : 0);
+  out_.Key("coins").Int(Player::isInit ? Player::GetCoins() : 0);
+  out_.Key("levelCoins").Int(manager ? manager->levelCoins : 0);
+  out_.Key("progress").Number(manager ? manager->levelProgress : 0.0f);
   float look = 0;
   if (Camera* camera = Camera::main())
     if (auto* follow = camera->gameObject().GetComponent<CameraFollow>()) look = follow->lookAngle;
-  if (GameObject* ball = LiveBall()) {
+  GameObject* ball = LiveBall();
+  Vec3 pos;
+  if (ball) {
     const auto* body = ball->GetComponent<Rigidbody>();
     const auto* sphere = ball->GetComponent<SphereCollider>();
     const auto* control = ball->GetComponent<BallController>();
     const Vec3 scale = ball->transform().lossyScale();
     const float radius = sphere ? sphere->radius() * std::max({scale.x, scale.y, scale.z}) : 0.5f;
-    const Vec3 pos = ball->transform().position();
-    o["ball"] = {{"pos", Vec(pos)},
-                 {"vel", Vec(body ? body->velocity() : Vec3{})},
-                 {"radius", Round4(radius)},
-                 {"grounded", control && control->IsGrounded()}};
-    o["camera"] = {{"look", Round4(look)}};
-    o["ahead"] = sight_.Ahead(pos, look);
-    o["objects"] = sight_.Objects(pos, look);
+    pos = ball->transform().position();
+    out_.Key("ball").BeginObject().Key("pos").Vec(pos).Key("vel").Vec(body ? body->velocity() : Vec3{});
+    out_.Key("radius").Number(radius).Key("grounded").Bool(control && control->IsGrounded()).EndObject();
   } else {
-    o["ball"] = nullptr;
-    o["camera"] = {{"look", Round4(look)}};
-    o["ahead"] = Json::array();
-    o["objects"] = Json::array();
+    out_.Key("ball").Null();
   }
-  o["boosters"] = Boosters();
-  o["paused"] = Time::timeScale() == 0;
-  o["events"] = Json::array();
-  for (const char* e : events_) o["events"].push_back(e);
+  out_.Key("camera").BeginObject().Key("look").Number(look).EndObject();
+  out_.Key("ahead").BeginArray();
+  if (ball) sight_.Ahead(pos, look, out_);
+  out_.EndArray();
+  out_.Key("objects").BeginArray();
+  if (ball) sight_.Objects(pos, look, out_);
+  out_.EndArray();
+  Boosters();
+  out_.Key("paused").Bool(Time::timeScale() == 0);
+  out_.Key("events").BeginArray();
+  for (const char* e : events_) out_.String(e);
+  out_.EndArray();
   events_.clear();
-  return o;
+  out_.EndObject();
 }
 
 int RunAgent(const Options& options, std::istream& in, std::ostream& out) {

@@ -13,12 +13,14 @@
 
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <string_view>
 #include <vector>
 
 #include "app/Options.h"
+#include "app/AnswerText.h"
 #include "app/HeadlessGame.h"
 #include "app/TrackSight.h"
 #include "engine/WidgetInput.h"
@@ -43,20 +45,22 @@ class AgentSession {
   AgentSession(const AgentSession&) = delete;
   AgentSession& operator=(const AgentSession&) = delete;
 
-  // The answer to one command line, without its line end.
-  std::string Answer(std::string_view line);
+  // The answer to one command line, without its line end; it holds until the next command.
+  const std::string& Answer(std::string_view line);
   bool QuitRequested() const { return quit_; }
 
  private:
   using Stores = std::pair<std::unique_ptr<engine::PrefsStore>, std::unique_ptr<engine::AnalyticsStore>>;
   AgentSession(Stores stores, uint64_t seed, int today);
 
-  Json Reset(const Json& command);
-  Json Step(const Json& command);
-  Json Click(const Json& command);
+  // Each command answers an error, or none when the observation it leaves is the answer.
+  std::optional<Json> Reset(const Json& command);
+  std::optional<Json> Step(const Json& command);
+  std::optional<Json> Click(const Json& command);
   void Frame();
-  Json Observe();
-  Json Boosters();
+  // Writes the observation into out_.
+  void Observe();
+  void Boosters();
   // Presses the keys of the actions in `wanted` (bits of ControlAction) not held yet and lets go of the rest.
   void HoldKeys(uint32_t wanted);
   void Note(const char* event);
@@ -76,6 +80,9 @@ class AgentSession {
   Ref<CheckpointManager> checkpoints_;
   int lastCheckpoint_ = -1;
   bool quit_ = false;
+  // The answers: an observation written in place, or any other answer.
+  AnswerText out_;
+  std::string other_;
 };
 
 // Reads commands from `in` until quit or its end, answering on `out`; returns the exit code.

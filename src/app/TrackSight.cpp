@@ -28,11 +28,7 @@ const char* const kKindNames[] = {"gap",   "spike_wall", "plank",   "turnstile",
                                   "narrow", "coin",      "booster", "life",      "checkpoint", "finish"};
 
 // `w` (from the ball) into the camera's frame, turned by the view's heading (cosine c, sine s).
-Json InView(Vec3 w, float c, float s) {
-  return Json::array({Round4(w.x * c - w.z * s), Round4(w.y), Round4(w.x * s + w.z * c)});
-}
-
-Json Size(Vec3 v) { return Json::array({Round4(v.x), Round4(v.y), Round4(v.z)}); }
+Vec3 InView(Vec3 w, float c, float s) { return {w.x * c - w.z * s, w.y, w.x * s + w.z * c}; }
 
 // The track's half-width around the line: the line records how far the ball's centre may stray.
 float TrackHalfWidth(const TrackPoint& p) { return p.width + content::prefabs::kBallRadius; }
@@ -41,15 +37,9 @@ Vec3 Surface(Vec3 onLine) { return onLine - Vec3::Up() * kLineHeight; }
 
 }  // namespace
 
-double Round4(double v) {
-  const double r = std::round(v * 1e4) / 1e4;
-  return r == 0 ? 0.0 : r;
-}
-
-Json TrackSight::Ahead(Vec3 ball, float lookAngle) const {
-  Json points = Json::array();
+void TrackSight::Ahead(Vec3 ball, float lookAngle, AnswerText& out) const {
   const content::TrackPath* path = content::TrackPath::Current();
-  if (!path || path->points.size() < 2) return points;
+  if (!path || path->points.size() < 2) return;
   const auto& p = path->points;
   // Where the ball is along the centre line: the nearest point of its nearest segment.
   size_t segment = 0;
@@ -86,12 +76,12 @@ Json TrackSight::Ahead(Vec3 ball, float lookAngle) const {
       ground = !(p[i].flags & TrackPoint::Hop) || want - walked <= 0;
       half = TrackHalfWidth(p[i + 1]);
     }
-    points.push_back(Json{{"pos", InView(at - ball, c, s)}, {"ground", ground}, {"halfWidth", Round4(half)}});
+    out.BeginObject().Key("pos").Vec(InView(at - ball, c, s)).Key("ground").Bool(ground);
+    out.Key("halfWidth").Number(half).EndObject();
   }
-  return points;
 }
 
-Json TrackSight::Objects(Vec3 ball, float lookAngle) {
+void TrackSight::Objects(Vec3 ball, float lookAngle, AnswerText& out) {
   Gather();
   near_.clear();
   for (size_t i = 0; i < things_.size(); ++i) {
@@ -101,9 +91,7 @@ Json TrackSight::Objects(Vec3 ball, float lookAngle) {
   }
   std::sort(near_.begin(), near_.end());
   const float rad = lookAngle * Mathf::Deg2Rad, c = std::cos(rad), s = std::sin(rad);
-  Json objects = Json::array();
-  for (const auto& [d, i] : near_) objects.push_back(Describe(things_[i], ball, c, s));
-  return objects;
+  for (const auto& [d, i] : near_) Describe(things_[i], ball, c, s, out);
 }
 
 void TrackSight::Gather() {
@@ -202,21 +190,20 @@ Vec3 TrackSight::Where(const Thing& thing) {
   return thing.wall || thing.coin ? thing.object->transform().position() : thing.pos;
 }
 
-Json TrackSight::Describe(const Thing& thing, Vec3 ball, float c, float s) const {
-  Json o{{"kind", kKindNames[static_cast<size_t>(thing.kind)]},
-         {"pos", InView(Where(thing) - ball, c, s)},
-         {"size", Size(thing.size)}};
+void TrackSight::Describe(const Thing& thing, Vec3 ball, float c, float s, AnswerText& out) {
+  out.BeginObject().Key("kind").String(kKindNames[static_cast<size_t>(thing.kind)]);
+  out.Key("pos").Vec(InView(Where(thing) - ball, c, s)).Key("size").Vec(thing.size);
   if (thing.wall && !thing.wall->isStatic) {
     // The wall slides at its speed toward whichever end it heads for; it stands still while time does.
     const Vec3 to = thing.wall->targetPos - thing.object->transform().position();
     const Vec3 vel = Time::timeScale() > 0 && to.Magnitude() > 1e-6f ? to.Normalized() * thing.wall->speed : Vec3{};
-    o["vel"] = InView(vel, c, s);
+    out.Key("vel").Vec(InView(vel, c, s));
   }
   if (thing.kind == Kind::Turnstile)
-    o["angle"] = Round4(thing.door ? Quat::Angle(Quat::Identity(), thing.door->transform().localRotation()) : 0.0f);
+    out.Key("angle").Number(thing.door ? Quat::Angle(Quat::Identity(), thing.door->transform().localRotation()) : 0.0f);
   if (thing.booster)
-    if (const BoosterKind* kind = FindBooster(thing.booster->type)) o["booster"] = kind->fileName;
-  return o;
+    if (const BoosterKind* kind = FindBooster(thing.booster->type)) out.Key("booster").String(kind->fileName);
+  out.EndObject();
 }
 
 }  // namespace app

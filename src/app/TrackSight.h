@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/GameObject.h"
-#include "platform/Json.h"
+#include "app/AnswerText.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
 
@@ -27,9 +27,6 @@ class TrackPath;
 
 namespace app {
 
-// The agent's numbers: four decimals are plenty for a bot and keep the lines short; -0 prints as 0.
-double Round4(double v);
-
 class TrackSight {
  public:
   static constexpr float kDefaultDistance = 25;
@@ -40,10 +37,10 @@ class TrackSight {
   float distance() const { return distance_; }
 
   // The centre line from the point nearest the ball, a point every two units up to the sight distance:
-  // {"pos", "ground", "halfWidth"} each.
-  Json Ahead(Vec3 ball, float lookAngle) const;
+  // {"pos", "ground", "halfWidth"} each, written as elements of the array open in `out`.
+  void Ahead(Vec3 ball, float lookAngle, AnswerText& out) const;
   // Every thing within sight, nearest first: {"kind", "pos", "size"} and, for some kinds, more.
-  Json Objects(Vec3 ball, float lookAngle);
+  void Objects(Vec3 ball, float lookAngle, AnswerText& out);
 
  private:
   enum class Kind : uint8_t {
@@ -70,7 +67,7 @@ class TrackSight {
   // Whether the thing is there to be seen, and where it is now.
   static bool Present(const Thing& thing);
   static Vec3 Where(const Thing& thing);
-  Json Describe(const Thing& thing, Vec3 ball, float c, float s) const;
+  static void Describe(const Thing& thing, Vec3 ball, float c, float s, AnswerText& out);
 
   float distance_ = kDefaultDistance;
   Ref<GameObject> track_;
