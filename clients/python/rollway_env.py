@@ -9,11 +9,14 @@ The calls have the shape of Gymnasium's environments, so a learning loop plugs i
 own (docs/agents.md); an action is what a `step` command holds: "joystick", "hop", "hold", "keys", "use" and
 "frames" (the environment's frames_per_step when left out).
 
+`render(width, height)` answers the frame as a PNG's bytes, for an agent that learns from the picture.
+
 The reward of a step: the share of the level covered (`progress`, 0 to 1) gained, times 100; plus one for each
 coin picked up; minus 10 for each ball lost. A step ends the episode (terminated) when the level is won or
 failed, and cuts it short (truncated) once the episode has run max_frames frames.
 """
 
+import base64
 import json
 import subprocess
 
@@ -72,6 +75,10 @@ class RollwayEnv:
         truncated = not terminated and seen["frame"] - self._start_frame >= self.max_frames
         self._last = seen
         return seen, reward, terminated, truncated, {"state": seen["state"], "won": won, "events": events}
+
+    def render(self, width=390, height=844):
+        """The frame as a PNG file's bytes, drawn by the game's own renderer without a window."""
+        return base64.b64decode(self.send({"op": "render", "size": [width, height]})["png"])
 
     def close(self):
         if self._game.poll() is None:

@@ -18,6 +18,8 @@
 #include "engine/InputSystem.h"
 #include "engine/PrefsStore.h"
 #include "engine/World.h"
+#include "frontend/OffscreenRenderer.h"
+#include "frontend/PngWriter.h"
 #include "level/BallController.h"
 #include "level/CameraFollow.h"
 #include "level/CheckpointManager.h"
@@ -31,6 +33,7 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/Random.h"
 #include "platform/Rigidbody.h"
+#include "platform/Screen.h"
 #include "platform/Time.h"
 #include "profile/Player.h"
 #include "ui/GameUI.h"
@@ -58,6 +61,23 @@ struct UsableBooster {
 constexpr UsableBooster kUsable[] = {
     {"shield", PickType::Shield, ControlAction::Shield, content::ui_paths::kShieldButton},
     {"magnet", PickType::Magnet, ControlAction::Magnet, content::ui_paths::kMagnetButton}};
+
+// A picture's sides, in pixels: big enough to see, small enough for one line of answer.
+constexpr long kMinPicture = 16, kMaxPicture = 4096;
+
+std::string Base64(const std::vector<uint8_t>& bytes) {
+  static constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string out;
+  out.reserve((bytes.size() + 2) / 3 * 4);
+  for (size_t i = 0; i < bytes.size(); i += 3) {
+    const size_t n = std::min<size_t>(3, bytes.size() - i);
+    uint32_t v = static_cast<uint32_t>(bytes[i]) << 16;
+    if (n > 1) v |= static_cast<uint32_t>(bytes[i + 1]) << 8;
+    if (n > 2) v |= bytes[i + 2];
+    for (size_t k = 0; k < 4; ++k) out += k <= n ? kDigits[(v >> (18 - 6 * k)) & 63] : '=';
+  }
+  return out;
+}
 
 uint32_t Bit(ControlAction action) { return 1u << static_cast<unsigned>(action); }
 
@@ -138,8 +158,9 @@ const std::string& AgentSession::Answer(std::string_view line) {
     if (op == "reset") answer = Reset(command);
     else if (op == "step") answer = Step(command);
     else if (op == "click") answer = Click(command);
+    else if (op == "render") answer = Render(command);
     else if (op == "quit") quit_ = true, answer = Json{{"quit", true}};
-    else answer = Error("unknown op '" + op + "' (reset, step, click or quit)");
+    else answer = Error("unknown op '" + op + "' (reset, step, click, render or quit)");
   }
   if (answer) {
     other_ = answer->dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -272,6 +293,27 @@ std::optional<Json> AgentSession::Click(const Json& command) {
   Frame();
   Frame();
   return std::nullopt;
+}
+
+Json AgentSession::Render(const Json& command) {
+  const auto size = command.find("size");
+  if (size == command.end() || !size->is_array() || size->size() != 2 || !(*size)[0].is_number_integer() ||
+      !(*size)[1].is_number_integer())
+    return Error("render needs a \"size\" of [width, height] in whole pixels");
+  const long w = (*size)[0].get<long>(), h = (*size)[1].get<long>();
+  if (w < kMinPicture || h < kMinPicture || w > kMaxPicture || h > kMaxPicture)
+    return Error("a picture is " + std::to_string(kMinPicture) + " to " + std::to_string(kMaxPicture) +
+                 " pixels a side");
+  if (!renderer_) renderer_ = std::make_unique<frontend::OffscreenRenderer>();
+  // The canvases are laid out for a screen of the picture's size while it is drawn; the game's own screen,
+  // which the joystick's and the clicks' pixels are on, is put back before anything else runs.
+  const int screenWidth = Screen::width(), screenHeight = Screen::height();
+  Screen::SetSize(static_cast<int>(w), static_cast<int>(h));
+  const frontend::Picture picture = renderer_->Draw(game_.World(), static_cast<int>(w), static_cast<int>(h));
+  Screen::SetSize(screenWidth, screenHeight);
+  const std::vector<uint8_t> png = frontend::EncodePng(picture.width, picture.height, picture.rgb, false);
+  if (png.empty()) return Error("no picture: this machine cannot draw without a window (see the log)");
+  return Json{{"frame", game_.World().frameCount()}, {"size", {picture.width, picture.height}}, {"png", Base64(png)}};
 }
 
 void AgentSession::HoldKeys(uint32_t wanted) {

@@ -6,6 +6,7 @@
 //   {"op":"step","frames":K,"joystick":[h,v],"hop":false,  hold that input for K frames of 1/60 s, the keys
 //    "hold":false,"keys":["left"],"use":"shield"}          named held down, a booster used at the start
 //   {"op":"click","path":"Canvas/..."}                     press a widget as a script does (two frames)
+//   {"op":"render","size":[W,H]}                           the frame as the game draws it, a PNG in base64
 //   {"op":"quit"}                                          end
 // A malformed command answers {"error":"..."} and the game goes on. The observation is described in
 // docs/agents.md. Frames are fixed and every draw follows the seed, so the same seed, date and commands give
@@ -28,6 +29,10 @@
 #include "platform/Ref.h"
 
 class CheckpointManager;
+
+namespace frontend {
+class OffscreenRenderer;
+}
 
 namespace engine {
 class AnalyticsStore;
@@ -57,6 +62,7 @@ class AgentSession {
   std::optional<Json> Reset(const Json& command);
   std::optional<Json> Step(const Json& command);
   std::optional<Json> Click(const Json& command);
+  Json Render(const Json& command);
   void Frame();
   // Writes the observation into out_.
   void Observe();
@@ -80,6 +86,8 @@ class AgentSession {
   Ref<CheckpointManager> checkpoints_;
   int lastCheckpoint_ = -1;
   bool quit_ = false;
+  // Opened by the first render only: steps without pictures never draw.
+  std::unique_ptr<frontend::OffscreenRenderer> renderer_;
   // The answers: an observation written in place, or any other answer.
   AnswerText out_;
   std::string other_;

@@ -5,8 +5,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
 #include <filesystem>
 #include <fstream>
+#include <array>
+#include <cstring>
 #include <sstream>
 #include <string>
 
@@ -49,6 +53,47 @@ std::vector<Json> Seen(const Json& answer, const std::string& kind) {
       found.push_back(o);
     }
   return found;
+}
+
+// An answer's picture: the PNG's size and its pixels, rows from the top, 3 bytes a pixel (the game writes
+// every row unfiltered).
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgb;
+};
+
+Picture Decode(const std::string& base64) {
+  std::vector<uint8_t> bytes;
+  uint32_t bits = 0;
+  int held = 0;
+  for (char c : base64) {
+    const char* digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    const char* at = std::strchr(digits, c);
+    if (c == '=' || !at) continue;
+    bits = (bits << 6) | static_cast<uint32_t>(at - digits);
+    if ((held += 6) >= 8) bytes.push_back(static_cast<uint8_t>(bits >> (held -= 8)));
+  }
+  Picture p;
+  const auto u32 = [&](size_t at) {
+    return static_cast<uint32_t>(bytes[at]) << 24 | bytes[at + 1] << 16 | bytes[at + 2] << 8 | bytes[at + 3];
+  };
+  std::vector<uint8_t> packed;
+  for (size_t at = 8; at + 8 <= bytes.size();) {
+    const uint32_t length = u32(at);
+    const std::string type(bytes.begin() + static_cast<long>(at) + 4, bytes.begin() + static_cast<long>(at) + 8);
+    if (type == "IHDR") p.width = static_cast<int>(u32(at + 8)), p.height = static_cast<int>(u32(at + 12));
+    if (type == "IDAT") packed.insert(packed.end(), bytes.begin() + static_cast<long>(at) + 8,
+                                      bytes.begin() + static_cast<long>(at + 8 + length));
+    at += 12 + length;
+  }
+  const size_t row = static_cast<size_t>(p.width) * 3;
+  std::vector<uint8_t> raw((row + 1) * static_cast<size_t>(p.height));
+  uLongf size = raw.size();
+  if (uncompress(raw.data(), &size, packed.data(), packed.size()) != Z_OK) return {};
+  for (size_t y = 0; y < static_cast<size_t>(p.height); ++y)
+    p.rgb.insert(p.rgb.end(), raw.begin() + static_cast<long>(y * (row + 1) + 1),
+                 raw.begin() + static_cast<long>((y + 1) * (row + 1)));
+  return p;
 }
 
 class Agent : public ::testing::Test {
@@ -285,6 +330,42 @@ TEST_F(Agent, KeysHopsHeldAndBoostersUsedChangeWhatTheGameDoes) {
   EXPECT_FALSE(still["boosters"]["magnet"]["running"]);
   EXPECT_EQ(still["boosters"]["shield"]["owned"], 0);
   EXPECT_FALSE(after("{\"op\":\"step\",\"frames\":60,\"use\":\"shield\"}")["boosters"]["shield"]["running"]);
+}
+
+TEST_F(Agent, ARenderIsAPictureOfTheTrackOfTheSizeAskedAndChangesNothingElse) {
+  const std::string steps =
+      "{\"op\":\"reset\",\"level\":3}\n{\"op\":\"step\",\"frames\":60}\n"
+      "{\"op\":\"step\",\"frames\":120,\"joystick\":[0.3,1]}\n";
+  const auto plain = Answers(Talk(steps));
+  const auto drawn = Answers(Talk("{\"op\":\"reset\",\"level\":3}\n{\"op\":\"step\",\"frames\":60}\n"
+                                  "{\"op\":\"render\",\"size\":[180,320]}\n"
+                                  "{\"op\":\"step\",\"frames\":120,\"joystick\":[0.3,1]}\n"
+                                  "{\"op\":\"render\",\"size\":[64,48]}\n"
+                                  "{\"op\":\"render\",\"size\":[10,48]}\n"));
+  ASSERT_EQ(plain.size(), 3u);
+  ASSERT_EQ(drawn.size(), 6u);
+  EXPECT_EQ(drawn[3], plain[2]) << "a picture drawn in between changes what the game does";
+  const Picture portrait = Decode(drawn[2]["png"].get<std::string>());
+  ASSERT_EQ(portrait.width, 180);
+  ASSERT_EQ(portrait.height, 320);
+  EXPECT_EQ(drawn[2]["size"], Json::parse("[180,320]"));
+  EXPECT_EQ(Decode(drawn[4]["png"].get<std::string>()).width, 64);
+  EXPECT_TRUE(drawn[5].contains("error"));
+  // Below the ball's height, either side of it, the light track of the level's theme fills the picture; the
+  // sky above the horizon is blue.
+  const auto pixel = [&](double fx, double fy) {
+    const size_t at = (static_cast<size_t>(fy * portrait.height) * portrait.width + static_cast<size_t>(fx * portrait.width)) * 3;
+    return std::array<int, 3>{portrait.rgb[at], portrait.rgb[at + 1], portrait.rgb[at + 2]};
+  };
+  int track = 0;
+  for (double fx : {0.15, 0.25, 0.75, 0.85})
+    for (double fy : {0.52, 0.56, 0.6}) {
+      const auto [r, g, b] = pixel(fx, fy);
+      track += r > 150 && g > 150 && b > 150 && std::abs(r - b) < 50;
+    }
+  EXPECT_GE(track, 10);
+  const auto [r, g, b] = pixel(0.5, 0.02);
+  EXPECT_GT(b, r + 30) << "no sky at the top";
 }
 
 }  // namespace
