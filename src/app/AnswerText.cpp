@@ -1,7 +1,9 @@
 #include "app/AnswerText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace app {
 
@@ -63,12 +65,12 @@ AnswerText& AnswerText::Number(double value) {
   Separate();
   double r = std::round(value * 1e4) / 1e4;
   if (r == 0 || !std::isfinite(r)) r = 0;
-  char buffer[32];
-  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, r);
-  const std::string_view written(buffer, static_cast<size_t>(end - buffer));
+  char buffer[352];
+  const int n = std::snprintf(buffer, sizeof buffer, "%.4f", r);
+  std::string_view written(buffer, n > 0 ? std::min(static_cast<size_t>(n), sizeof buffer - 1) : 0);
+  // Four decimals without their trailing zeros, one kept after the point so a reader keeps it a float.
+  while (written.size() > 2 && written.back() == '0' && written[written.size() - 2] != '.') written.remove_suffix(1);
   text_ += written;
-  // Written as a number with a fraction, so a reader keeps it a float.
-  if (written.find_first_of(".e") == std::string_view::npos) text_ += ".0";
   return *this;
 }
 
