@@ -305,8 +305,8 @@ Json AgentSession::Render(const Json& command) {
     return Error("a picture is " + std::to_string(kMinPicture) + " to " + std::to_string(kMaxPicture) +
                  " pixels a side");
   if (!renderer_) renderer_ = std::make_unique<frontend::OffscreenRenderer>();
-  // The canvases are laid out for a screen of the picture's size while it is drawn; the game's own screen,
-  // which the joystick's and the clicks' pixels are on, is put back before anything else runs.
+  // The canvases are drawn scaled to a screen of the picture's size; the game's own screen, which the
+  // joystick's and the clicks' pixels are on and the HUD is laid out for, is put back before anything runs.
   const int screenWidth = Screen::width(), screenHeight = Screen::height();
   Screen::SetSize(static_cast<int>(w), static_cast<int>(h));
   const frontend::Picture picture = renderer_->Draw(game_.World(), static_cast<int>(w), static_cast<int>(h));

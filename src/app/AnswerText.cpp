@@ -63,14 +63,31 @@ AnswerText& AnswerText::EndArray() {
 
 AnswerText& AnswerText::Number(double value) {
   Separate();
-  double r = std::round(value * 1e4) / 1e4;
-  if (r == 0 || !std::isfinite(r)) r = 0;
-  char buffer[352];
-  const int n = std::snprintf(buffer, sizeof buffer, "%.4f", r);
-  std::string_view written(buffer, n > 0 ? std::min(static_cast<size_t>(n), sizeof buffer - 1) : 0);
-  // Four decimals without their trailing zeros, one kept after the point so a reader keeps it a float.
-  while (written.size() > 2 && written.back() == '0' && written[written.size() - 2] != '.') written.remove_suffix(1);
-  text_ += written;
+  const double scaled = std::round(value * 1e4);
+  // Beyond what ten-thousandths in 64 bits hold (no number the game has comes near), printf writes it.
+  if (std::isfinite(scaled) && std::fabs(scaled) >= 9e15) {
+    char wide[352];
+    std::string_view written(wide, static_cast<size_t>(std::clamp(
+                                       std::snprintf(wide, sizeof wide, "%.4f", scaled / 1e4), 0,
+                                       static_cast<int>(sizeof wide) - 1)));
+    while (written.ends_with('0') && !written.ends_with(".0")) written.remove_suffix(1);
+    text_ += written;
+    return *this;
+  }
+  int64_t tenThousandths = std::isfinite(scaled) ? static_cast<int64_t>(scaled) : 0;
+  if (tenThousandths < 0) {
+    text_ += '-';
+    tenThousandths = -tenThousandths;
+  }
+  char buffer[24];
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, tenThousandths / 10000);
+  text_.append(buffer, end);
+  // The fraction's four digits without their trailing zeros, one kept so a reader keeps it a float.
+  char fraction[5] = {'.', 0, 0, 0, 0};
+  int digits = 4;
+  for (int64_t f = tenThousandths % 10000, i = 4; i >= 1; --i, f /= 10) fraction[i] = static_cast<char>('0' + f % 10);
+  while (digits > 1 && fraction[digits] == '0') --digits;
+  text_.append(fraction, static_cast<size_t>(digits) + 1);
   return *this;
 }
 
