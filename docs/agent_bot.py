@@ -10,7 +10,7 @@ def send(command):
 
 seen = send({"op": "reset", "level": 1})
 while seen["state"] == "Play" and seen["frame"] < 20000:
-    x, _, z = seen["ahead"][2] if seen["ahead"] else (0, 0, 1)
+    x, _, z = seen["ahead"][2]["pos"] if seen["ahead"] else (0, 0, 1)
     steer = max(-1.0, min(1.0, x / max(z, 1.0)))   # head for the line four units ahead
     speed = 0.6 if abs(steer) > 0.3 else 1.0       # and ease off where it bends
     seen = send({"op": "step", "frames": 3, "joystick": [steer, speed], "hop": False})

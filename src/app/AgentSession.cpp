@@ -1,10 +1,13 @@
 #include "app/AgentSession.h"
 
+#include <algorithm>
 #include <cmath>
 #include <istream>
 #include <ostream>
 
-#include "content/TrackPath.h"
+#include "boosters/BoosterButton.h"
+#include "boosters/BoosterEffects.h"
+#include "core/ControlBindings.h"
 #include "content/ui/UiPaths.h"
 #include "core/GameStateManager.h"
 #include "engine/AnalyticsStore.h"
@@ -15,6 +18,8 @@
 #include "engine/InputSystem.h"
 #include "engine/PrefsStore.h"
 #include "engine/World.h"
+#include "frontend/OffscreenRenderer.h"
+#include "frontend/PngWriter.h"
 #include "level/BallController.h"
 #include "level/CameraFollow.h"
 #include "level/CheckpointManager.h"
@@ -28,6 +33,8 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/Random.h"
 #include "platform/Rigidbody.h"
+#include "platform/Screen.h"
+#include "platform/Time.h"
 #include "profile/Player.h"
 #include "ui/GameUI.h"
 
@@ -40,17 +47,45 @@ constexpr long kMaxStepFrames = 36000;
 // A command is a few dozen bytes; far more than any needs, so a hostile line is refused rather than built.
 constexpr JsonText::Limits kCommandLimits{4 * 1024 * 1024, 32};
 constexpr int kResetFrames = 600;
-// `ahead`: this many points of the centre line, this far apart.
-constexpr int kAheadPoints = 8;
-constexpr float kAheadSpacing = 2.0f;
+// The actions a step's "keys" may hold, by name.
+constexpr std::pair<const char*, ControlAction> kKeyActions[] = {
+    {"up", ControlAction::Up}, {"down", ControlAction::Down}, {"left", ControlAction::Left},
+    {"right", ControlAction::Right}, {"hop", ControlAction::Hop}};
+// The boosters a step may "use", with the action whose key uses one and the HUD button that counts it.
+struct UsableBooster {
+  const char* name;
+  PickType type;
+  ControlAction action;
+  const char* button;
+};
+constexpr UsableBooster kUsable[] = {
+    {"shield", PickType::Shield, ControlAction::Shield, content::ui_paths::kShieldButton},
+    {"magnet", PickType::Magnet, ControlAction::Magnet, content::ui_paths::kMagnetButton}};
 
-// Four decimals are plenty for a bot and keep the lines short; -0 prints as 0.
-double Round(double v) {
-  const double r = std::round(v * 1e4) / 1e4;
-  return r == 0 ? 0.0 : r;
+// A picture's sides, in pixels: big enough to see, small enough for one line of answer.
+constexpr long kMinPicture = 16, kMaxPicture = 4096;
+
+std::string Base64(const std::vector<uint8_t>& bytes) {
+  static constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string out;
+  out.reserve((bytes.size() + 2) / 3 * 4);
+  for (size_t i = 0; i < bytes.size(); i += 3) {
+    const size_t n = std::min<size_t>(3, bytes.size() - i);
+    uint32_t v = static_cast<uint32_t>(bytes[i]) << 16;
+    if (n > 1) v |= static_cast<uint32_t>(bytes[i + 1]) << 8;
+    if (n > 2) v |= bytes[i + 2];
+    for (size_t k = 0; k < 4; ++k) out += k <= n ? kDigits[(v >> (18 - 6 * k)) & 63] : '=';
+  }
+  return out;
 }
 
-Json Vec(Vec3 v) { return Json::array({Round(v.x), Round(v.y), Round(v.z)}); }
+uint32_t Bit(ControlAction action) { return 1u << static_cast<unsigned>(action); }
+
+// A key's press reaches the game in one frame and its release in the next, as a key changes once a frame.
+void Tap(ControlAction action) {
+  engine::InputFeed::KeyDown(ControlBindings::GameKey(action));
+  engine::InputFeed::KeyUp(ControlBindings::GameKey(action));
+}
 
 Json Error(const std::string& why) { return Json{{"error", why}}; }
 
@@ -59,9 +94,10 @@ GameObject* LiveBall() {
   return ball && !ball->isBeingDestroyed() ? ball : nullptr;
 }
 
-const char* PickEvent(PickType type) {
-  if (type == PickType::Coin) return "coin";
-  return FindBooster(type) ? "booster" : nullptr;
+bool BallGrounded() {
+  const GameObject* ball = LiveBall();
+  const auto* control = ball ? ball->GetComponent<BallController>() : nullptr;
+  return control && control->IsGrounded();
 }
 
 }  // namespace
@@ -86,8 +122,14 @@ AgentSession::AgentSession(const std::string& dataDir, uint64_t seed, int today)
 AgentSession::AgentSession(Stores stores, uint64_t seed, int today)
     : game_(seed, today, std::move(stores.first), std::move(stores.second)) {
   events_.reserve(64);
+  const auto kinds = BoosterKinds();
+  boosterEvents_.reserve(kinds.size());
+  for (const BoosterKind& kind : kinds) boosterEvents_.push_back(std::string("booster:") + kind.fileName);
   Player::OnPickUp.Add(this, [this](PickType type) {
-    if (const char* e = PickEvent(type)) Note(e);
+    if (type == PickType::Coin) Note("coin");
+    const auto all = BoosterKinds();
+    for (size_t i = 0; i < all.size(); ++i)
+      if (all[i].type == type) Note(boosterEvents_[i].c_str());
   });
   CheckpointManager::OnPlayerSpawn.Add(this, [this] { Note("lost"); });
   GameStateManager::OnAfterStateChanged.Add(this, [this](GameState state) {
@@ -104,9 +146,9 @@ AgentSession::~AgentSession() {
 
 void AgentSession::Note(const char* event) { events_.push_back(event); }
 
-std::string AgentSession::Answer(std::string_view line) {
+const std::string& AgentSession::Answer(std::string_view line) {
   Json command = JsonText::Read(line, kCommandLimits).value.value_or(Json());
-  Json answer;
+  std::optional<Json> answer;
   if (!command.is_object()) {
     answer = Error("not a JSON object");
   } else if (!command.contains("op") || !command["op"].is_string()) {
@@ -116,10 +158,16 @@ std::string AgentSession::Answer(std::string_view line) {
     if (op == "reset") answer = Reset(command);
     else if (op == "step") answer = Step(command);
     else if (op == "click") answer = Click(command);
+    else if (op == "render") answer = Render(command);
     else if (op == "quit") quit_ = true, answer = Json{{"quit", true}};
-    else answer = Error("unknown op '" + op + "' (reset, step, click or quit)");
+    else answer = Error("unknown op '" + op + "' (reset, step, click, render or quit)");
   }
-  return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
+  if (answer) {
+    other_ = answer->dump(-1, ' ', false, Json::error_handler_t::replace);
+    return other_;
+  }
+  Observe();
+  return out_.text();
 }
 
 void AgentSession::Frame() {
@@ -136,13 +184,21 @@ void AgentSession::Frame() {
   }
 }
 
-Json AgentSession::Reset(const Json& command) {
+std::optional<Json> AgentSession::Reset(const Json& command) {
   const auto level = command.find("level");
   if (level == command.end() || !level->is_number_integer()) return Error("reset needs a whole \"level\"");
   const long n = level->get<long>();
   if (n < 1 || n > INT32_MAX || !game_.World().IsLoadable(static_cast<int>(n)))
     return Error("there is no level " + std::to_string(n));
+  float sight = TrackSight::kDefaultDistance;
+  if (auto v = command.find("sight"); v != command.end()) {
+    if (!v->is_number() || !(v->get<double>() >= 2 && v->get<double>() <= TrackSight::kMaxDistance))
+      return Error("\"sight\" must be a number of units from 2 to " + std::to_string(int(TrackSight::kMaxDistance)));
+    sight = v->get<float>();
+  }
+  sight_.SetDistance(sight);
   joystick_.Release();
+  HoldKeys(0);
   game_.World().RequestLoad(static_cast<int>(n));
   Frame();
   // The level opens on its menu (or straight in play after a won level); a new day's reward shown over the
@@ -162,10 +218,10 @@ Json AgentSession::Reset(const Json& command) {
   }
   events_.clear();
   if (GameStateManager::State() != GameState::Play) return Error("level " + std::to_string(n) + " did not start");
-  return Observe();
+  return std::nullopt;
 }
 
-Json AgentSession::Step(const Json& command) {
+std::optional<Json> AgentSession::Step(const Json& command) {
   long frames = 1;
   Vec2 stick{};
   bool hop = false;
@@ -186,18 +242,45 @@ Json AgentSession::Step(const Json& command) {
     if (!h->is_boolean()) return Error("\"hop\" must be true or false");
     hop = h->get<bool>();
   }
+  bool hold = false;
+  if (auto h = command.find("hold"); h != command.end()) {
+    if (!h->is_boolean()) return Error("\"hold\" must be true or false");
+    hold = h->get<bool>();
+  }
+  uint32_t keys = 0;
+  if (auto k = command.find("keys"); k != command.end()) {
+    if (!k->is_array()) return Error("\"keys\" must be a list of up, down, left, right or hop");
+    for (const Json& name : *k) {
+      const auto* found = name.is_string() ? std::find_if(std::begin(kKeyActions), std::end(kKeyActions),
+                                                          [&](const auto& a) { return name == a.first; })
+                                           : std::end(kKeyActions);
+      if (found == std::end(kKeyActions)) return Error("\"keys\" must be a list of up, down, left, right or hop");
+      keys |= Bit(found->second);
+    }
+  }
+  const UsableBooster* use = nullptr;
+  if (auto u = command.find("use"); u != command.end()) {
+    for (const UsableBooster& b : kUsable)
+      if (*u == b.name) use = &b;
+    if (!use) return Error("\"use\" must be \"shield\" or \"magnet\"");
+  }
   if (stick == Vec2{}) joystick_.Release();
   else joystick_.Hold(stick);
-  if (hop) {
-    // Down for the first frame; the release waits for the next, as a key changes once a frame.
-    engine::InputFeed::KeyDown(KeyCode::Space);
-    engine::InputFeed::KeyUp(KeyCode::Space);
+  HoldKeys(keys);
+  if (use) Tap(use->action);
+  // A hop is a press in the first frame; held, the key is pressed again whenever the ball stands on the track
+  // again, as a player hammering it does: the ball hops on a press, never on a key kept down.
+  const bool hammer = hop && hold;
+  long lastTap = -2;
+  for (long i = 0; i < frames && !game_.World().quitRequested(); ++i) {
+    if (hop && !(keys & Bit(ControlAction::Hop)) && (i == 0 || (hammer && i - lastTap >= 2 && BallGrounded())))
+      Tap(ControlAction::Hop), lastTap = i;
+    Frame();
   }
-  for (long i = 0; i < frames && !game_.World().quitRequested(); ++i) Frame();
-  return Observe();
+  return std::nullopt;
 }
 
-Json AgentSession::Click(const Json& command) {
+std::optional<Json> AgentSession::Click(const Json& command) {
   const auto path = command.find("path");
   if (path == command.end() || !path->is_string()) return Error("click needs a \"path\"");
   const std::string p = *path;
@@ -209,85 +292,98 @@ Json AgentSession::Click(const Json& command) {
   // The press lands in one frame and the release in the next.
   Frame();
   Frame();
-  return Observe();
+  return std::nullopt;
 }
 
-Json AgentSession::Ahead(Vec3 ball, float lookAngle) const {
-  Json points = Json::array();
-  const content::TrackPath* path = content::TrackPath::Current();
-  if (!path || path->points.size() < 2) return points;
-  const auto& p = path->points;
-  // Where the ball is along the centre line: the nearest point of its nearest segment.
-  size_t segment = 0;
-  float along = 0, best = INFINITY;
-  for (size_t i = 0; i + 1 < p.size(); ++i) {
-    const Vec3 d = p[i + 1].position - p[i].position;
-    const float length = d.Magnitude();
-    const float t = length > 1e-6f ? Mathf::Clamp(Vec3::Dot(ball - p[i].position, d) / (length * length), 0.0f, 1.0f) : 0;
-    const float distance = (p[i].position + d * t - ball).SqrMagnitude();
-    if (distance < best) {
-      best = distance;
-      segment = i;
-      along = t * length;
-    }
-  }
-  const float rad = lookAngle * Mathf::Deg2Rad, c = std::cos(rad), s = std::sin(rad);
-  float walked = -along;
-  size_t i = segment;
-  for (int k = 1; k <= kAheadPoints; ++k) {
-    const float want = kAheadSpacing * static_cast<float>(k);
-    while (i + 1 < p.size() && walked + (p[i + 1].position - p[i].position).Magnitude() < want) {
-      walked += (p[i + 1].position - p[i].position).Magnitude();
-      ++i;
-    }
-    Vec3 at = p[i].position;
-    if (i + 1 < p.size()) {
-      const Vec3 d = p[i + 1].position - p[i].position;
-      at += d.Normalized() * (want - walked);
-    }
-    // Into the camera's frame: the ball's turn of the view undone.
-    const Vec3 w = at - ball;
-    points.push_back(Json::array({Round(w.x * c - w.z * s), Round(w.y), Round(w.x * s + w.z * c)}));
-  }
-  return points;
+Json AgentSession::Render(const Json& command) {
+  const auto size = command.find("size");
+  if (size == command.end() || !size->is_array() || size->size() != 2 || !(*size)[0].is_number_integer() ||
+      !(*size)[1].is_number_integer())
+    return Error("render needs a \"size\" of [width, height] in whole pixels");
+  const long w = (*size)[0].get<long>(), h = (*size)[1].get<long>();
+  if (w < kMinPicture || h < kMinPicture || w > kMaxPicture || h > kMaxPicture)
+    return Error("a picture is " + std::to_string(kMinPicture) + " to " + std::to_string(kMaxPicture) +
+                 " pixels a side");
+  if (!renderer_) renderer_ = std::make_unique<frontend::OffscreenRenderer>();
+  // The canvases are drawn scaled to a screen of the picture's size; the game's own screen, which the
+  // joystick's and the clicks' pixels are on and the HUD is laid out for, is put back before anything runs.
+  const int screenWidth = Screen::width(), screenHeight = Screen::height();
+  Screen::SetSize(static_cast<int>(w), static_cast<int>(h));
+  const frontend::Picture picture = renderer_->Draw(game_.World(), static_cast<int>(w), static_cast<int>(h));
+  Screen::SetSize(screenWidth, screenHeight);
+  const std::vector<uint8_t> png = frontend::EncodePng(picture.width, picture.height, picture.rgb, false);
+  if (png.empty()) return Error("no picture: this machine cannot draw without a window (see the log)");
+  return Json{{"frame", game_.World().frameCount()}, {"size", {picture.width, picture.height}}, {"png", Base64(png)}};
 }
 
-Json AgentSession::Observe() {
-  Json o;
-  o["frame"] = game_.World().frameCount();
-  o["time"] = Round(game_.World().time());
-  o["state"] = std::string(Name(GameStateManager::State()));
+void AgentSession::HoldKeys(uint32_t wanted) {
+  for (const auto& [name, action] : kKeyActions) {
+    const uint32_t bit = Bit(action);
+    if ((wanted & bit) && !(heldKeys_ & bit)) engine::InputFeed::KeyDown(ControlBindings::GameKey(action));
+    if (!(wanted & bit) && (heldKeys_ & bit)) engine::InputFeed::KeyUp(ControlBindings::GameKey(action));
+  }
+  heldKeys_ = wanted;
+}
+
+void AgentSession::Boosters() {
+  const auto* effects = BoosterEffects::Instance.Get();
+  const auto running = [&](PickType type) { return effects && effects->IsRunning(type); };
+  out_.Key("boosters").BeginObject();
+  for (const UsableBooster& b : kUsable) {
+    const GameObject* widget = hud_.FindActive(b.button);
+    const auto* button = widget ? widget->GetComponent<BoosterButton>() : nullptr;
+    const bool on = running(b.type);
+    out_.Key(b.name).BeginObject();
+    out_.Key("owned").Int(button ? button->amount : 0).Key("running").Bool(on);
+    out_.Key("left").Number(on && button && button->isCount ? button->timer : 0.0f).EndObject();
+  }
+  out_.Key("grow").Bool(running(PickType::Increase)).Key("shrink").Bool(running(PickType::Decrease));
+  out_.EndObject();
+}
+
+void AgentSession::Observe() {
+  out_.Clear();
+  out_.BeginObject();
+  out_.Key("frame").Int(static_cast<int64_t>(game_.World().frameCount()));
+  out_.Key("time").Number(game_.World().time());
+  out_.Key("state").String(Name(GameStateManager::State()));
   const LevelManager* manager = LevelManager::Instance.Get();
-  o["level"] = manager ? manager->level : std::max(game_.World().ActiveSceneIndex(), 0);
-  o["lives"] = Player::isInit ? Player::GetLifes() : 0;
-  o["coins"] = Player::isInit ? Player::GetCoins() : 0;
-  o["levelCoins"] = manager ? manager->levelCoins : 0;
-  o["progress"] = manager ? Round(manager->levelProgress) : 0.0;
+  out_.Key("level").Int(manager ? manager->level : std::max(game_.World().ActiveSceneIndex(), 0));
+  out_.Key("lives").Int(Player::isInit ? Player::GetLifes() : 0);
+  out_.Key("coins").Int(Player::isInit ? Player::GetCoins() : 0);
+  out_.Key("levelCoins").Int(manager ? manager->levelCoins : 0);
+  out_.Key("progress").Number(manager ? manager->levelProgress : 0.0f);
   float look = 0;
   if (Camera* camera = Camera::main())
     if (auto* follow = camera->gameObject().GetComponent<CameraFollow>()) look = follow->lookAngle;
-  if (GameObject* ball = LiveBall()) {
+  GameObject* ball = LiveBall();
+  Vec3 pos;
+  if (ball) {
     const auto* body = ball->GetComponent<Rigidbody>();
     const auto* sphere = ball->GetComponent<SphereCollider>();
     const auto* control = ball->GetComponent<BallController>();
     const Vec3 scale = ball->transform().lossyScale();
     const float radius = sphere ? sphere->radius() * std::max({scale.x, scale.y, scale.z}) : 0.5f;
-    const Vec3 pos = ball->transform().position();
-    o["ball"] = {{"pos", Vec(pos)},
-                 {"vel", Vec(body ? body->velocity() : Vec3{})},
-                 {"radius", Round(radius)},
-                 {"grounded", control && control->IsGrounded()}};
-    o["camera"] = {{"look", Round(look)}};
-    o["ahead"] = Ahead(pos, look);
+    pos = ball->transform().position();
+    out_.Key("ball").BeginObject().Key("pos").Vec(pos).Key("vel").Vec(body ? body->velocity() : Vec3{});
+    out_.Key("radius").Number(radius).Key("grounded").Bool(control && control->IsGrounded()).EndObject();
   } else {
-    o["ball"] = nullptr;
-    o["camera"] = {{"look", Round(look)}};
-    o["ahead"] = Json::array();
+    out_.Key("ball").Null();
   }
-  o["events"] = Json::array();
-  for (const char* e : events_) o["events"].push_back(e);
+  out_.Key("camera").BeginObject().Key("look").Number(look).EndObject();
+  out_.Key("ahead").BeginArray();
+  if (ball) sight_.Ahead(pos, look, out_);
+  out_.EndArray();
+  out_.Key("objects").BeginArray();
+  if (ball) sight_.Objects(pos, look, out_);
+  out_.EndArray();
+  Boosters();
+  out_.Key("paused").Bool(Time::timeScale() == 0);
+  out_.Key("events").BeginArray();
+  for (const char* e : events_) out_.String(e);
+  out_.EndArray();
   events_.clear();
-  return o;
+  out_.EndObject();
 }
 
 int RunAgent(const Options& options, std::istream& in, std::ostream& out) {

@@ -33,6 +33,8 @@
 #include "engine/PrefsStore.h"
 #include "engine/ScriptRunner.h"
 #include "engine/World.h"
+#include "frontend/OffscreenRenderer.h"
+#include "frontend/PngWriter.h"
 #include "frontend/TouchScreen.h"
 #include "frontend/Window.h"
 #include "platform/AnalyticsService.h"
@@ -124,6 +126,8 @@ struct GameLoop::State {
   Options o;
   std::optional<ReplayPlayer> replay;
   std::unique_ptr<frontend::Window> window;
+  // Draws the screenshots of a run without a window; opened by the first.
+  std::unique_ptr<frontend::OffscreenRenderer> offscreen;
   SceneFade fade;
   std::vector<std::pair<double, std::string>> dumps, shots;
   size_t nextDump = 0, nextShot = 0;
@@ -211,7 +215,6 @@ bool GameLoop::Start() {
   s.paced = !o.headless && !s.window;
   s.shots = o.screenshots;
   std::sort(s.shots.begin(), s.shots.end());
-  if (!s.window && !s.shots.empty()) Log::Warning("Screenshots need the window; none will be saved");
 
   if (!s.replay) s.stores.emplace(o.dataDir);
   engine::World& world = s.world.emplace();
@@ -303,6 +306,8 @@ bool GameLoop::Frame() {
   ++s.frames;
   for (; s.nextDump < s.dumps.size() && world.unscaledTime() >= s.dumps[s.nextDump].first - 1e-6; ++s.nextDump)
     WriteUiDump(s.dumps[s.nextDump].second);
+  if (!s.window)
+    for (; ShotDue(world); ++s.nextShot) SaveOffscreen(world, s.shots[s.nextShot].second);
   if (s.window) {
     s.window->SetSimulationMs(
         std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - simStart).count());
@@ -320,10 +325,25 @@ void GameLoop::Show(const engine::World& world) {
   if (!s.fade.ShowFrame()) return;
   s.window->SetCover(s.fade.cover());
   s.window->Draw(world);
-  for (; s.nextShot < s.shots.size() && world.unscaledTime() >= s.shots[s.nextShot].first - 1e-6; ++s.nextShot)
-    s.window->SaveScreenshot(s.shots[s.nextShot].second);
+  for (; ShotDue(world); ++s.nextShot) s.window->SaveScreenshot(s.shots[s.nextShot].second);
   s.window->Present();
   s.pictureShown = true;
+}
+
+bool GameLoop::ShotDue(const engine::World& world) const {
+  const State& s = *s_;
+  return s.nextShot < s.shots.size() && world.unscaledTime() >= s.shots[s.nextShot].first - 1e-6;
+}
+
+void GameLoop::SaveOffscreen(const engine::World& world, const std::string& path) {
+  State& s = *s_;
+  if (!s.offscreen) s.offscreen = std::make_unique<frontend::OffscreenRenderer>();
+  const frontend::Picture p = s.offscreen->Draw(world, Screen::width(), Screen::height());
+  if (p.rgb.empty()) {
+    Log::Warning("Screenshot {0} not written: no window, and no picture can be drawn without one", path);
+    return;
+  }
+  if (frontend::WritePng(path, p.width, p.height, p.rgb, false)) Log::Info("Screenshot written to {0}", path);
 }
 
 bool GameLoop::PictureShown() const { return s_->pictureShown; }

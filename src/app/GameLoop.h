@@ -8,6 +8,7 @@
 //   return loop.Finish();
 
 #include <memory>
+#include <string>
 
 #include "app/Options.h"
 
@@ -37,6 +38,10 @@ class GameLoop {
  private:
   // Draws and shows the frame in the window, behind the scene change's fade.
   void Show(const engine::World& world);
+  // Whether the next screenshot asked for is due.
+  bool ShotDue(const engine::World& world) const;
+  // Without a window: draws the frame offscreen at the screen's size and writes it to `path`.
+  void SaveOffscreen(const engine::World& world, const std::string& path);
 
   struct State;
   std::unique_ptr<State> s_;

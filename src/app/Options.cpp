@@ -70,7 +70,8 @@ std::string HelpText() {
          "  --safe-area L,T,R,B pixels kept clear of buttons along each edge (a notch, a gesture bar)\n"
          "  --no-vsync          draw as fast as possible (for measuring)\n"
          "  --tuning            add the TUNING tab (ball and camera, for testing the feel) to the settings\n"
-         "  --screenshot S:FILE.png  save what the window shows at S seconds of game time (repeatable)\n"
+         "  --screenshot S:FILE.png  save what the screen shows at S seconds of game time (repeatable;\n"
+         "                      headless, drawn without a window)\n"
          "  --ui-dump S:FILE    write every visible widget as JSON at S seconds of game time (repeatable)\n"
          "  --replay FILE       show a recorded run in the window\n"
          "  --help              show this text\n";

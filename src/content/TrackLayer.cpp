@@ -82,7 +82,10 @@ void TrackLayer::Walk(float length, float rise, float halfWidth, float lateral, 
 }
 
 TrackHazard& TrackLayer::Note(const Piece& piece, GameObject& placed, float reach) {
-  return Note(*PieceInfo(piece.kind).hazard, placed, reach);
+  TrackHazard& h = Note(*PieceInfo(piece.kind).hazard, placed, reach);
+  h.length = piece.length;
+  h.width = piece.width;
+  return h;
 }
 
 TrackHazard& TrackLayer::Note(TrackHazard::Kind kind, GameObject& piece, float reach) {

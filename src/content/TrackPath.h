@@ -21,6 +21,7 @@ struct TrackPoint {
     Booster = 1 << 1,     // a booster is on the line here
     Checkpoint = 1 << 2,  // a checkpoint gate
     Finish = 1 << 3,      // the finish line
+    Narrow = 1 << 4,      // the line got here over a narrow strip
   };
   Vec3 position;
   // How far from the centre the ball is safe, either side.
@@ -45,6 +46,9 @@ struct TrackHazard {
   size_t pathIndex = 0;
   // Half its extent along the track, and the way the track runs there (on the ground plane).
   float reach = 0;
+  // The length of its piece along the track and the piece's width in the level file (a wall's own width).
+  float length = 0;
+  float width = 0;
   Vec3 forward{};
   // Walls only: the track's centre under the wall, the track's half-width there and the wall's own half-width.
   Vec3 centre{};

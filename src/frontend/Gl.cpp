@@ -11,10 +11,11 @@ ROLLWAY_GL_FUNCTIONS(ROLLWAY_GL_DEFINE)
 ROLLWAY_GL_OPTIONAL_FUNCTIONS(ROLLWAY_GL_DEFINE)
 #undef ROLLWAY_GL_DEFINE
 
-bool Load() {
+bool Load(ProcLookup lookup) {
+  if (!lookup) lookup = &SDL_GL_GetProcAddress;
   bool ok = true;
 #define ROLLWAY_GL_LOAD(type, name)                                                 \
-  name = reinterpret_cast<type>(SDL_GL_GetProcAddress("gl" #name));                 \
+  name = reinterpret_cast<type>(lookup("gl" #name));                                 \
   if (!name) {                                                                      \
     Log::Error("OpenGL function gl{0} is missing", #name);                          \
     ok = false;                                                                     \
@@ -22,7 +23,7 @@ bool Load() {
   ROLLWAY_GL_FUNCTIONS(ROLLWAY_GL_LOAD)
 #undef ROLLWAY_GL_LOAD
 #ifndef __EMSCRIPTEN__
-#define ROLLWAY_GL_LOAD_OPTIONAL(type, name) name = reinterpret_cast<type>(SDL_GL_GetProcAddress("gl" #name));
+#define ROLLWAY_GL_LOAD_OPTIONAL(type, name) name = reinterpret_cast<type>(lookup("gl" #name));
   ROLLWAY_GL_OPTIONAL_FUNCTIONS(ROLLWAY_GL_LOAD_OPTIONAL)
 #undef ROLLWAY_GL_LOAD_OPTIONAL
 #endif

@@ -12,6 +12,15 @@ namespace frontend::gl {
 
 #define ROLLWAY_GL_FUNCTIONS(X)                                                         \
   X(PFNGLGETSTRINGPROC, GetString)                                                      \
+  X(PFNGLGENFRAMEBUFFERSPROC, GenFramebuffers)                                          \
+  X(PFNGLDELETEFRAMEBUFFERSPROC, DeleteFramebuffers)                                    \
+  X(PFNGLBINDFRAMEBUFFERPROC, BindFramebuffer)                                          \
+  X(PFNGLFRAMEBUFFERRENDERBUFFERPROC, FramebufferRenderbuffer)                          \
+  X(PFNGLCHECKFRAMEBUFFERSTATUSPROC, CheckFramebufferStatus)                            \
+  X(PFNGLGENRENDERBUFFERSPROC, GenRenderbuffers)                                        \
+  X(PFNGLDELETERENDERBUFFERSPROC, DeleteRenderbuffers)                                  \
+  X(PFNGLBINDRENDERBUFFERPROC, BindRenderbuffer)                                        \
+  X(PFNGLRENDERBUFFERSTORAGEPROC, RenderbufferStorage)                                  \
   X(PFNGLVIEWPORTPROC, Viewport)                                                        \
   X(PFNGLCLEARPROC, Clear)                                                              \
   X(PFNGLCLEARCOLORPROC, ClearColor)                                                    \
@@ -84,8 +93,10 @@ ROLLWAY_GL_FUNCTIONS(ROLLWAY_GL_DECLARE)
 ROLLWAY_GL_OPTIONAL_FUNCTIONS(ROLLWAY_GL_DECLARE)
 #undef ROLLWAY_GL_DECLARE
 
-// Loads every entry point through SDL from the current context; false (with the missing name logged) when one
-// is absent, which means the driver cannot run the game.
-bool Load();
+// Where a context's entry points are looked up by name.
+using ProcLookup = void* (*)(const char* name);
+// Loads every entry point from the current context, through SDL unless `lookup` is given; false (with the
+// missing name logged) when one is absent, which means the driver cannot run the game.
+bool Load(ProcLookup lookup = nullptr);
 
 }  // namespace frontend::gl

@@ -26,13 +26,10 @@ void PutChunk(std::vector<uint8_t>& out, const char (&type)[5], const std::vecto
 
 }  // namespace
 
-bool WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgb, bool bottomUp) {
+std::vector<uint8_t> EncodePng(int width, int height, const std::vector<uint8_t>& rgb, bool bottomUp) {
   const size_t row = static_cast<size_t>(width) * 3;
-  if (width <= 0 || height <= 0 || rgb.size() < row * static_cast<size_t>(height)) {
-    Log::Warning("Screenshot {0} not written: the picture is empty", path);
-    return false;
-  }
-  // Every row starts with filter type 0 (none): screenshots are written rarely, size matters little.
+  if (width <= 0 || height <= 0 || rgb.size() < row * static_cast<size_t>(height)) return {};
+  // Every row starts with filter type 0 (none): pictures are written rarely, size matters little.
   std::vector<uint8_t> raw;
   raw.reserve((row + 1) * static_cast<size_t>(height));
   for (int y = 0; y < height; ++y) {
@@ -42,10 +39,7 @@ bool WritePng(const std::string& path, int width, int height, const std::vector<
   }
   uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
   std::vector<uint8_t> packed(packedSize);
-  if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), 6) != Z_OK) {
-    Log::Warning("Screenshot {0} not written: compression failed", path);
-    return false;
-  }
+  if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), 6) != Z_OK) return {};
   packed.resize(packedSize);
 
   std::vector<uint8_t> file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
@@ -56,7 +50,15 @@ bool WritePng(const std::string& path, int width, int height, const std::vector<
   PutChunk(file, "IHDR", header);
   PutChunk(file, "IDAT", packed);
   PutChunk(file, "IEND", {});
+  return file;
+}
 
+bool WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgb, bool bottomUp) {
+  const std::vector<uint8_t> file = EncodePng(width, height, rgb, bottomUp);
+  if (file.empty()) {
+    Log::Warning("Screenshot {0} not written: the picture is empty or would not compress", path);
+    return false;
+  }
   std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(path.c_str(), "wb"), &std::fclose);
   if (!f || std::fwrite(file.data(), 1, file.size(), f.get()) != file.size()) {
     Log::Warning("Screenshot {0} not written: cannot write the file", path);

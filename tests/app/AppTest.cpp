@@ -200,6 +200,21 @@ TEST_F(App, HeadlessUiDumpListsTheMenuAtTheGivenSize) {
   EXPECT_LE(rect[1].get<double>() + rect[3].get<double>(), 540);
 }
 
+TEST_F(App, HeadlessScreenshotsAreDrawnWithoutAWindowAtTheScreensSize) {
+  const fs::path shot = dir / "shot.png";
+  RunResult r = Play("--size 200x360 --screenshot 0.3:" + shot.string());
+  ASSERT_EQ(r.status, 0) << r.out;
+  const std::string png = ReadFile(shot);
+  ASSERT_GT(png.size(), 1000u) << ReadFile(dir / "log.txt");
+  EXPECT_EQ(png.substr(1, 3), "PNG");
+  const auto u32 = [&](size_t at) {
+    return static_cast<uint32_t>(static_cast<uint8_t>(png[at])) << 24 | static_cast<uint8_t>(png[at + 1]) << 16 |
+           static_cast<uint8_t>(png[at + 2]) << 8 | static_cast<uint8_t>(png[at + 3]);
+  };
+  EXPECT_EQ(u32(16), 200u);
+  EXPECT_EQ(u32(20), 360u);
+}
+
 TEST_F(App, SaveFilesAreOwnerOnly) {
   ASSERT_EQ(Play().status, 0);
   auto perms = fs::status(dir / "save.db").permissions();

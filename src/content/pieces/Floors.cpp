@@ -44,7 +44,11 @@ void Floor(TrackLayer& layer, const Piece& piece, float rise) {
 }  // namespace
 
 void LayStraight(TrackLayer& layer, const Piece& piece) { Floor(layer, piece, 0); }
-void LayNarrow(TrackLayer& layer, const Piece& piece) { Floor(layer, piece, 0); }
+void LayNarrow(TrackLayer& layer, const Piece& piece) {
+  const size_t from = layer.points().size();
+  Floor(layer, piece, 0);
+  for (size_t i = from; i < layer.points().size(); ++i) layer.points()[i].flags |= TrackPoint::Narrow;
+}
 void LayRampUp(TrackLayer& layer, const Piece& piece) { Floor(layer, piece, piece.height); }
 void LayRampDown(TrackLayer& layer, const Piece& piece) { Floor(layer, piece, -piece.height); }
 
