@@ -30,24 +30,25 @@ void BuildPlayFeedback(Transform& gameplay, const LevelUiOptions& options, GameO
     panel.pops[i] = &Text("Pop" + std::to_string(i), pops.transform(), kBottomLeft, {200, 90}, {}, "+1", 64, true,
                           colors::kGold);
 
-  // Below the top counters and above the road's far end, so it never hides the ball's way: on a tall phone
-  // the track 25 units ahead, where the next hazard comes into sight, lies just under its lower edge.
-  Image& banner = Picture("Banner", gameplay, kTop, {640, 130}, {0, -530}, sprite::kPanel, {0.1f, 0.55f, 0.25f, 0.92f});
+  // Over the level's title and progress bar for the moment it shows, clear of the pause button and the counters:
+  // anywhere lower it would hide the road's far end, where the next hazard comes into sight, on one screen shape
+  // or another.
+  Image& banner = Picture("Banner", gameplay, kTop, {640, 130}, {0, -140}, sprite::kPanel, {0.1f, 0.55f, 0.25f, 1.0f});
   Text("Title", banner.transform(), kCentre, {600, 70}, {0, 22}, "CHECKPOINT", 56, true);
   panel.bannerLife =
       &Text("Life", banner.transform(), kCentre, {600, 50}, {0, -36}, "+1 life", 40, true, colors::kGold).gameObject();
   panel.banner = banner.rectTransform();
 
   if (options.name.empty()) return;
-  // Where the checkpoint banner shows (a checkpoint taken meanwhile puts its own in its place): high on the
-  // screen, over the far end of the road, never over the track just ahead of the ball.
+  // Where the checkpoint banner shows (a checkpoint taken meanwhile puts its own in its place), over the HUD's
+  // title, never over the road.
   Image& level =
-      Picture("LevelBanner", gameplay, kTop, {760, 200}, {0, -580}, sprite::kPanel, {0.08f, 0.1f, 0.2f, 0.8f});
+      Picture("LevelBanner", gameplay, kTop, {640, 170}, {0, -135}, sprite::kPanel, {0.08f, 0.1f, 0.2f, 1.0f});
   panel.levelBanner = &level.gameObject();
   const std::string number = "LEVEL " + std::to_string(options.level);
   panel.levelBannerParts = {
-      &level, &Text("Number", level.transform(), kCentre, {700, 70}, {0, 50}, number, 50, true, colors::kGold),
-      &Text("Name", level.transform(), kCentre, {720, 100}, {0, -30}, options.name, 72, true)};
+      &level, &Text("Number", level.transform(), kCentre, {600, 60}, {0, 45}, number, 44, true, colors::kGold),
+      &Text("Name", level.transform(), kCentre, {600, 90}, {0, -30}, options.name, 60, true)};
   level.gameObject().SetActive(false);
 }
 
