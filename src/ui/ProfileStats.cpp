@@ -22,6 +22,9 @@ void ProfileStats::OnEnable() {
   Show(coinsEarned, Text::ToText(PlayTallies::CoinsEarned()));
   Show(ballsLost, Text::ToText(PlayTallies::BallsLost()));
   Show(timePlayed, Duration(PlayTallies::SecondsPlayed()));
+  const LevelRecord::Unlock* unlock = LevelRecord::NextUnlock(starTotal);
+  Show(nextUnlock, unlock ? Text::Format("Next: {0} at {1} stars", unlock->name, unlock->stars)
+                          : std::string("Everything unlocked!"));
 }
 
 std::string ProfileStats::Duration(int seconds) {

@@ -18,6 +18,8 @@ class ProfileStats : public Component {
   Ref<Label> coinsEarned;
   Ref<Label> ballsLost;
   Ref<Label> timePlayed;
+  // What the next star total opens.
+  Ref<Label> nextUnlock;
 
   void OnEnable() override;
 

@@ -14,7 +14,6 @@
 #include "ui/ProfilePanel.h"
 #include "ui/ProfileStats.h"
 #include "ui/SkinRoster.h"
-#include "ui/StarTally.h"
 
 namespace content::screens {
 using namespace uikit;
@@ -48,7 +47,7 @@ void BuildSkinRoster(Transform& parent) {
 
 // Two rows of three figures, each over its caption, on a dim plate between the choosers and the ball.
 void BuildStats(Transform& parent, int levelCount) {
-  Image& plate = Picture("Stats", parent, kTop, {1000, 280}, {0, -650}, sprite::kPanel, colors::kDim);
+  Image& plate = Picture("Stats", parent, kTop, {1000, 340}, {0, -680}, sprite::kPanel, colors::kDim);
   auto& stats = plate.gameObject().AddComponent<ProfileStats>();
   stats.levelCount = levelCount;
   const struct {
@@ -63,6 +62,8 @@ void BuildStats(Transform& parent, int levelCount) {
     stats.*cells[i].figure = &Text("Figure", cell.transform(), kTop, {300, 70}, {0, -35}, "", 52, true, colors::kGold);
     Text("Caption", cell.transform(), kBottom, {300, 50}, {0, 25}, cells[i].caption, kMinFont, true);
   }
+  // At the plate's foot, what the stars open next.
+  stats.nextUnlock = &Text("NextUnlock", plate.transform(), kBottom, {960, 60}, {0, 38}, "", 38, true);
 }
 
 }  // namespace
@@ -74,10 +75,6 @@ void BuildProfile(GameObject& profile, GameUI& gameUi, int levelCount) {
   panel.ballSelect = &MakeButton("BallButton", t, kTop, {400, 140}, {-220, -340}, "BALL", colors::kBlue);
   panel.backSelect = &MakeButton("SkyButton", t, kTop, {400, 140}, {220, -340}, "SKY", colors::kPurple);
   panel.hint = &Text("Hint", t, kTop, {1000, 80}, {0, -460}, "", 40);
-  auto& tally = profile.AddComponent<StarTally>();
-  Picture("StarIcon", t, kTop, {70, 70}, {-175, -550}, sprite::kStar, colors::kGold);
-  tally.total = &Text("Stars", t, kTop, {420, 80}, {0, -550}, "", 48, true, colors::kGold);
-  tally.next = &Text("NextUnlock", t, kTop, {1000, 70}, {0, -625}, "", 38);
 
   GameObject& arrows = Fill("Arrows", t);
   panel.arrows = &arrows;
