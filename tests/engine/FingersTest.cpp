@@ -167,3 +167,28 @@ TEST_F(UiScene, TheBotsFingerDragsAFixedJoystickFromItsBase) {
   EXPECT_NEAR(joystick->Horizontal(), 0.6f, 1e-3);
   EXPECT_NEAR(joystick->Vertical(), 0.8f, 1e-3);
 }
+
+TEST_F(ButtonOverStick, OnlyTheMouseHoversAFingerLeavesWhatItLifts) {
+  // The mouse over the button lights it, and it stays lit where the mouse was let go.
+  engine::InputFeed::PointerMove(kButtonAt.x / 2, kButtonAt.y / 2);
+  world.AdvanceFrame(kFrame);
+  EXPECT_EQ(button->state(), Selectable::State::Highlighted);
+  engine::InputFeed::PointerMove(0, 0);
+  world.AdvanceFrame(kFrame);
+  EXPECT_EQ(button->state(), Selectable::State::Normal);
+  // A finger lights nothing it slides over while it holds the stick, and leaves the button it lifts from.
+  Finger(kThumb, true, kStickAt);
+  world.AdvanceFrame(kFrame);
+  Drag(kThumb, kButtonAt);
+  world.AdvanceFrame(kFrame);
+  EXPECT_EQ(button->state(), Selectable::State::Normal);
+  Finger(kThumb, false, kButtonAt);
+  Finger(kFinger, true, kButtonAt);
+  world.AdvanceFrame(kFrame);
+  world.AdvanceFrame(kFrame);
+  EXPECT_EQ(button->state(), Selectable::State::Pressed);
+  Finger(kFinger, false, kButtonAt);
+  world.AdvanceFrame(kFrame);
+  EXPECT_EQ(button->state(), Selectable::State::Normal);
+  EXPECT_EQ(clicks, 1);
+}

@@ -1,5 +1,7 @@
 #include "engine/ui/PointerRouter.h"
 
+#include <utility>
+
 #include "platform/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -7,6 +9,8 @@
 
 namespace engine::ui {
 namespace {
+// The mouse's pointer id: the one pointer that hovers.
+constexpr int kMouse = 0;
 // What the hit test needs of an object, gathered in one pass over its components.
 struct UiFacts {
   const Canvas* canvas = nullptr;       // the first
@@ -151,7 +155,9 @@ void PointerRouter::Hover(int pointer, Track& t, Vec2 screen) {
 void PointerRouter::Move(int pointer, Vec2 screen) {
   Track* t = TrackOf(pointer);
   if (!t) return;
-  Hover(pointer, *t, screen);
+  // Only the mouse hovers: a finger is over what it pressed from its press to its release, so its drags (one a
+  // frame while a thumb steers) need no search of the screens.
+  if (pointer == kMouse) Hover(pointer, *t, screen);
   if (t->down && screen != t->last) Send(pointer, *t, t->pressed.Get(), Hook::Drag, screen);
   t->last = screen;
 }
@@ -160,6 +166,7 @@ void PointerRouter::Down(int pointer, Vec2 screen, int button) {
   Track* t = TrackOf(pointer);
   if (!t || button != 0) return;
   Move(pointer, screen);
+  if (pointer != kMouse) Hover(pointer, *t, screen);
   t->down = true;
   t->pressScreen = screen;
   t->pressed = HandlerAt(screen);
@@ -176,6 +183,8 @@ void PointerRouter::Up(int pointer, Vec2 screen, int button) {
   if (target && t->pressed.Get() == target && HandlerAt(screen) == target)
     Send(pointer, *t, target, Hook::Click, screen);
   t->pressed = nullptr;
+  // A lifted finger is over nothing any more.
+  if (pointer != kMouse) Send(pointer, *t, std::exchange(t->hovered, nullptr).Get(), Hook::Exit, screen);
 }
 
 void PointerRouter::Reset() {

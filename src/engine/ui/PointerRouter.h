@@ -12,7 +12,8 @@
 // enabled component of that object gets the event. So a label on a button sends the press to the button.
 //
 // A release goes to the object that took the press, wherever the pointer is; a click follows it only when the
-// release happens over that same object. Hover is mouse-like: the pointer stays where it was released.
+// release happens over that same object. The mouse hovers, and stays where it was released; a finger enters what
+// it presses as it goes down and leaves it as it lifts.
 
 #include <array>
 
