@@ -39,14 +39,18 @@ AnswerText& AnswerText::Key(std::string_view name) {
   return *this;
 }
 
+void AnswerText::Close(char bracket) {
+  text_ += bracket;
+  if (depth_ > 0) --depth_;
+}
+
 AnswerText& AnswerText::BeginObject() {
   Open('{');
   return *this;
 }
 
 AnswerText& AnswerText::EndObject() {
-  text_ += '}';
-  if (depth_ > 0) --depth_;
+  Close('}');
   return *this;
 }
 
@@ -56,8 +60,7 @@ AnswerText& AnswerText::BeginArray() {
 }
 
 AnswerText& AnswerText::EndArray() {
-  text_ += ']';
-  if (depth_ > 0) --depth_;
+  Close(']');
   return *this;
 }
 

@@ -35,6 +35,7 @@ class AnswerText {
   // Before a value: the comma that separates it from the one before, unless it follows its key.
   void Separate();
   void Open(char bracket);
+  void Close(char bracket);
 
   std::string text_;
   // Per open object or array, whether it holds a value yet; deeper levels than this are not needed.
