@@ -5,6 +5,7 @@
 
 #include "core/GameSettings.h"
 #include "core/GameStateManager.h"
+#include "core/PlayerOptions.h"
 #include "level/BallController.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -13,6 +14,8 @@
 
 namespace {
 constexpr float kArrival = 0.1f;
+// The finish's swing turns this far round the ball over this long, easing in and out.
+constexpr float kSwingDegrees = 150, kSwingSeconds = 3;
 
 Vec3 TurnAboutUp(const Vec3& v, float degrees) { return Quat::AngleAxis(degrees, Vec3::Up()) * v; }
 
@@ -138,9 +141,20 @@ void CameraFollow::Glide() {
       spacing = Vec3::Distance(transform().position(), ball + cameraOffset);
       if (spacing <= kArrival || !isNewAngle) StartFollow();
       break;
+    case CameraState::Swing:
+      Swing();
+      break;
     case CameraState::End:
       break;
   }
+}
+
+void CameraFollow::Swing() {
+  const CameraSettings& s = *settings;
+  swingAge_ += Time::deltaTime();
+  const float t = Mathf::Clamp01(swingAge_ / kSwingSeconds);
+  SmoothMove(TurnAboutUp(swingFrom_, kSwingDegrees * t * t * (3 - 2 * t)), 2 * s.smoothFollow);
+  SmoothRotate(s.lookOffset, 4 * s.smoothRotate);
 }
 
 void CameraFollow::StartFollow() {
@@ -154,6 +168,14 @@ void CameraFollow::OnStateChanged(GameState newState) {
     case GameState::Wait: state = CameraState::Wait; break;
     case GameState::Start: state = CameraState::Start; break;
     case GameState::Finish:
+      // The swing starts from where the chase left the camera; reduced motion keeps the picture still.
+      state = CameraState::End;
+      if (target && settings && !PlayerOptions::ReducedMotion()) {
+        state = CameraState::Swing;
+        swingFrom_ = transform().position() - shakeOffset_ - target->transform().position();
+        swingAge_ = 0;
+      }
+      break;
     case GameState::Fail: state = CameraState::End; break;
     case GameState::Profile: state = CameraState::BallSelect; break;
     case GameState::Play:

@@ -70,7 +70,12 @@ class CameraFollow : public Component {
   void StartFollow();
   // The state's glide (the per-state table), after every other per-frame step.
   void Glide();
+  // The finish's swing: round the ball, from behind it to its front, as the win panel comes up.
+  void Swing();
 
   Vec3 shakeOffset_;
+  // Where the swing started from the ball, and how far into it the camera is.
+  Vec3 swingFrom_;
+  float swingAge_ = 0;
   float shakeLeft_ = 0, shakeSeconds_ = 0, shakeStrength_ = 0;
 };

@@ -9,4 +9,5 @@ enum class CameraState {
   Follow = 4,      // the normal chase
   ChangeView = 5,  // a faster glide after the look angle was turned
   End = 6,         // frozen at the end of a level
+  Swing = 7,       // circling round to the front of a ball that has just finished
 };

@@ -75,6 +75,11 @@ void PlayFeedback::Checkpoint(const Vec3& gate, bool lifeGiven) {
         .speed = 5, .direction = Vec3::Up(), .spread = 1.4f, .radius = 1.5f, .life = 0.8f, .size = 0.3f,
         .sizeEnd = 0.05f, .gravity = 5, .drag = 1});
   OnCheckpoint.Invoke(lifeGiven);
+  // The gate rings out: a green ring swelling from it, left out for reduced motion.
+  if (PlayerOptions::ReducedMotion()) return;
+  const Color ring{kGateGreen.r, kGateGreen.g, kGateGreen.b, 0.9f};
+  Particles::Emit({.position = gate + Vec3{0, 1.2f, 0}, .count = 1, .shape = ParticleShape::Ring, .color = ring,
+                   .colorAlt = ring, .speed = 0, .life = 0.5f, .size = 1.5f, .sizeEnd = 7.0f});
 }
 
 void PlayFeedback::BallLost(const Vec3& at) {

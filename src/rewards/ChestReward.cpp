@@ -4,6 +4,7 @@
 #include "core/GlobalHelpers.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "ui/PopIn.h"
 
 namespace {
 void Play(std::string_view sound) {
@@ -43,6 +44,8 @@ Routine ChestReward::WaitAndShow(Ref<GameObject> item) {
   co_await Wait::Seconds(0.3);
   if (!item) co_return;
   item->SetActive(true);
+  StartCoroutine(Swell(item, {.from = 0.4f, .peak = 1.2f, .seconds = 0.3f}));
+  if (burst) burst->Play();
   Play("Reward");
   isShown = true;
   OnRewardShown.Invoke();

@@ -1,15 +1,17 @@
 #pragma once
-// Draws the chest's reward and shows it with a sound and a rotating glow behind it.
+// Draws the chest's reward and shows it with a sound, a swell, a burst of confetti and a rotating glow behind it.
 
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "rewards/ChestItem.h"
+#include "ui/ConfettiShower.h"
 
 class ChestReward : public Component {
  public:
   Ref<GameObject> rotateFX;
+  Ref<ConfettiShower> burst;
   Ref<ChestItem> coins;
   Ref<ChestItem> magnet;
   Ref<ChestItem> shield;

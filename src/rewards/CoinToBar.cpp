@@ -12,6 +12,16 @@ void CoinToBar::SetCoin(Ref<GameObject> start, Ref<GameObject> end) {
   state = State::Start;
 }
 
+void SendCoins(const std::vector<Ref<CoinToBar>>& coins, size_t count, Ref<GameObject> start,
+               Ref<GameObject> end) {
+  for (size_t i = 0; i < count && i < coins.size(); ++i) {
+    const Ref<CoinToBar>& coin = coins[i];
+    if (!coin) continue;
+    coin->gameObject().SetActive(true);
+    coin->SetCoin(start, end);
+  }
+}
+
 void CoinToBar::Start() {
   image = gameObject().GetComponent<Image>();
   ShowImage(false);
@@ -41,8 +51,9 @@ void CoinToBar::Update() {
 }
 
 void CoinToBar::Launch() {
-  angle = static_cast<float>(Random::Range(-180, 180));
-  speed = static_cast<float>(Random::Range(10, 13));
+  angle = burstAngle ? *burstAngle : static_cast<float>(Random::Range(-180, 180));
+  // A set direction still leaves at a speed of its own, so a fan of coins bursts as a cloud, not a ring.
+  speed = burstAngle ? 10 + 3 * std::abs(std::sin(*burstAngle * 7.3f)) : static_cast<float>(Random::Range(10, 13));
   const float rad = angle * Mathf::Deg2Rad;
   gapPoint = Vec3{-std::sin(rad) * speed, std::cos(rad) * speed, 0};
   if (startPoint) transform().SetPosition(startPoint->transform().position());

@@ -1,6 +1,9 @@
 #pragma once
-// One small coin of the win panel's blast: it bursts out from the reward in a random direction, drifts,
-// then eases into the coin counter and switches itself off, one second in all.
+// One small coin of a blast of coins (the win panel's, the daily reward's): it bursts out from the reward,
+// drifts, then eases into the coin counter and switches itself off, one second in all.
+
+#include <optional>
+#include <vector>
 
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -14,6 +17,8 @@ class CoinToBar : public Component {
   enum class State { Start = 0, ToGap = 1, Wait = 2, ToEnd = 3 };
 
   State state = State::Start;
+  // Scene data: the direction the coin bursts out in, degrees from straight up; a random one without it.
+  std::optional<float> burstAngle;
 
   // Sends the coin on a new flight from `start` to `end`.
   void SetCoin(Ref<GameObject> start, Ref<GameObject> end);
@@ -34,3 +39,6 @@ class CoinToBar : public Component {
   Ref<Image> image;
   RoutineHandle flight;
 };
+
+// Sends the first `count` coins of a blast on their flight from `start` into `end`.
+void SendCoins(const std::vector<Ref<CoinToBar>>& coins, size_t count, Ref<GameObject> start, Ref<GameObject> end);

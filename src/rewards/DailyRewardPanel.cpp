@@ -1,5 +1,6 @@
 #include "rewards/DailyRewardPanel.h"
 
+#include "core/PlayerOptions.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "profile/Analytics.h"
@@ -47,6 +48,15 @@ void DailyRewardPanel::GetDailyReward() {
   Grant(static_cast<size_t>(d));
   if (d == kWeek - 1) Grant(kExtraEntry);
   PlayerPrefs::Save();
+  FlyCoins(static_cast<size_t>(d));
+}
+
+void DailyRewardPanel::FlyCoins(size_t day) {
+  if (day >= rewardList.size() || rewardList[day].type != Resource::Coin) return;
+  if (day >= rewardPlates.size() || !rewardPlates[day]) return;
+  // Reduced motion sends a few coins rather than a shower.
+  const size_t count = PlayerOptions::ReducedMotion() ? flyingCoins.size() / 3 : flyingCoins.size();
+  SendCoins(flyingCoins, count, &rewardPlates[day]->gameObject(), coinCounter);
 }
 
 void DailyRewardPanel::Grant(size_t entry) {

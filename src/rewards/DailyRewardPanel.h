@@ -1,6 +1,7 @@
 #pragma once
 // The week of daily rewards: lays out the seven plates from the profile's day counter and pays today's
-// reward. The seventh day of the cycle pays an extra reward as well.
+// reward. The seventh day of the cycle pays an extra reward as well. Coins paid fly from today's plate into
+// the menu's coin counter (a few coins under reduced motion).
 
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "profile/Resource.h"
+#include "rewards/CoinToBar.h"
 #include "rewards/DailyReward.h"
 
 class DailyRewardPanel : public Component {
@@ -23,6 +25,10 @@ class DailyRewardPanel : public Component {
   std::vector<Reward> rewardList;
   // Scene data: the seven plates, day 1 first.
   std::vector<Ref<DailyReward>> rewardPlates;
+  // Scene data: the coins that fly when coins are paid (outside the screen, which closes as they leave), and
+  // the counter they fly into.
+  std::vector<Ref<CoinToBar>> flyingCoins;
+  Ref<GameObject> coinCounter;
 
   // Reads the day of the cycle and lays the plates out once.
   void Start() override;
@@ -36,6 +42,8 @@ class DailyRewardPanel : public Component {
   // The plate index of a cycle day.
   static int PlateOf(int day);
   void Grant(size_t entry);
+  // Sends the flying coins from the plate of `day` (0 is day 1) when that day paid coins.
+  void FlyCoins(size_t day);
 
   // The day counter modulo 7.
   int today = 0;

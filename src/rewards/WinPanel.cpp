@@ -2,20 +2,13 @@
 
 #include <string>
 
-#include "core/PlayerOptions.h"
 #include "level/GhostRun.h"
 #include "level/LevelManager.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
-#include "platform/Time.h"
-#include "platform/Transform.h"
 #include "profile/Player.h"
 #include "profile/Resource.h"
-
-namespace {
-// The burst grows from this scale past its size and settles, over kBurstSeconds.
-constexpr float kBurstFrom = 0.3f, kBurstPeak = 1.35f, kBurstSeconds = 0.35f;
-}  // namespace
+#include "ui/PopIn.h"
 
 void WinPanel::Start() {
   if (nextLevel) nextLevel->onClick.Add(this, &WinPanel::NextLevel);
@@ -26,6 +19,7 @@ void WinPanel::Start() {
   if (newBest) newBest->SetActive(GhostRun::NewBest());
   if (multiplierBurst) multiplierBurst->gameObject().SetActive(false);
   if (roulette) roulette->SubscribeSpinStop(this, &WinPanel::ChangeReward);
+  if (confetti) confetti->Play();
 }
 
 void WinPanel::OnDestroy() {
@@ -41,7 +35,7 @@ void WinPanel::ChangeReward(int number) {
   if (multiplierBurst) {
     multiplierBurst->text = "x" + std::to_string(number);
     multiplierBurst->gameObject().SetActive(true);
-    StartCoroutine(Burst());
+    StartCoroutine(Swell(&multiplierBurst->gameObject(), {}));
   }
   NextLevel();
 }
@@ -73,13 +67,7 @@ void WinPanel::ShowReward() {
   if (coinRewardText) coinRewardText->text = "+" + std::to_string(coins);
 }
 
-void WinPanel::CoinBlast() {
-  for (const Ref<CoinToBar>& coin : smallCoins) {
-    if (!coin) continue;
-    coin->gameObject().SetActive(true);
-    coin->SetCoin(coinSpawnPoint, coinEndPoint);
-  }
-}
+void WinPanel::CoinBlast() { SendCoins(smallCoins, smallCoins.size(), coinSpawnPoint, coinEndPoint); }
 
 Routine WinPanel::WaitAndEnd(float resultBeat) {
   if (resultBeat > 0) co_await Wait::Seconds(resultBeat);
@@ -91,18 +79,4 @@ Routine WinPanel::WaitAndEnd(float resultBeat) {
   Player::AddResource(Resource::Coin, coins);
   co_await Wait::Seconds(0.5);
   if (LevelManager::Instance) LevelManager::Instance->NextLevel();
-}
-
-Routine WinPanel::Burst() {
-  Transform& t = multiplierBurst->transform();
-  if (PlayerOptions::ReducedMotion()) co_return;
-  for (float age = 0; age < kBurstSeconds && multiplierBurst; age += Time::deltaTime()) {
-    // Out past its size in the first half, back to it in the second.
-    const float half = kBurstSeconds / 2;
-    const float scale = age < half ? kBurstFrom + (kBurstPeak - kBurstFrom) * (age / half)
-                                   : kBurstPeak + (1 - kBurstPeak) * ((age - half) / half);
-    t.SetLocalScale(Vec3::One() * scale);
-    co_await Wait::NextFrame();
-  }
-  if (multiplierBurst) t.SetLocalScale(Vec3::One());
 }

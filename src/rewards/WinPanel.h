@@ -1,6 +1,6 @@
 #pragma once
 // The won-level panel: offers levelCoins x 10 coins, taken as they are or multiplied by the roulette, then
-// pays them out with a blast of small coins and loads the next level.
+// pays them out with a blast of small coins and loads the next level. Confetti rains over it as it opens.
 //
 // One won level pays once: the first press of either button locks both, so the reward and the level change
 // happen exactly once whatever is pressed after.
@@ -18,6 +18,7 @@
 #include "platform/ui/Label.h"
 #include "rewards/CoinToBar.h"
 #include "rewards/WinRoulette.h"
+#include "ui/ConfettiShower.h"
 
 class WinPanel : public Component {
  public:
@@ -32,6 +33,7 @@ class WinPanel : public Component {
   Ref<GameObject> newBest;
   // "x3" over the wheel, hidden until a bonus is taken.
   Ref<Label> multiplierBurst;
+  Ref<ConfettiShower> confetti;
 
   // How long the bonus's result is shown before the coins fly.
   static constexpr float kResultBeat = 0.25f;
@@ -47,7 +49,6 @@ class WinPanel : public Component {
   void LockButtons();
   void ShowReward();
   Routine WaitAndEnd(float resultBeat);
-  Routine Burst();
 
   int coins = 0;
   // Set by the first press of either button.

@@ -11,6 +11,7 @@
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/ui/Canvas.h"
+#include "ui/PopIn.h"
 
 namespace {
 // How far a "+1" rises, how much the counter swells, how far the banner drops in, in canvas pixels or times.
@@ -89,6 +90,7 @@ void PlayFeedbackPanel::CheckpointTaken(bool lifeGiven) {
   if (bannerLife) bannerLife->SetActive(lifeGiven);
   banner->gameObject().SetActive(true);
   bannerAge_ = 0;
+  StartCoroutine(Swell(&banner->gameObject(), {.from = 0.6f, .peak = 1.15f, .seconds = 0.3f}));
 }
 
 void PlayFeedbackPanel::Update() {

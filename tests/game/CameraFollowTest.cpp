@@ -7,6 +7,7 @@
 
 #include "BallScene.h"
 #include "core/GameStateManager.h"
+#include "core/PlayerOptions.h"
 
 using namespace balltest;
 
@@ -171,7 +172,7 @@ TEST_F(CameraFollowTest, GameStateSetsTheCameraState) {
       {GameState::Pause, CameraState::ChangeView},
       {GameState::Restart, CameraState::ChangeView},
       {GameState::Respawn, CameraState::ChangeView},
-      {GameState::Finish, CameraState::End},
+      {GameState::Finish, CameraState::Swing},
       {GameState::Fail, CameraState::End},
       {GameState::Profile, CameraState::BallSelect},
   };
@@ -180,6 +181,37 @@ TEST_F(CameraFollowTest, GameStateSetsTheCameraState) {
     cam->state = CameraState::ChangeView;
     manager->ChangeState(c.game);
     EXPECT_EQ(cam->state, c.expected);
+  }
+}
+
+// The finish swings the camera round to the ball's front, at its distance, still looking at it; reduced motion
+// keeps the picture where the chase left it.
+TEST_F(CameraFollowTest, FinishSwingsRoundTheBallUnlessMotionIsReduced) {
+  for (bool reduced : {false, true}) {
+    SCOPED_TRACE(reduced ? "reduced motion" : "full motion");
+    NewRun();
+    PlayerOptions::SaveReducedMotion(reduced);
+    BuildScene();
+    GameStateManager* manager = nullptr;
+    world->Build([&] { manager = &GameObject::Create("GameStateManager").AddComponent<GameStateManager>(); });
+    RunFor(5);
+    const Vec3 before = cam->transform().position() - ball->transform().position();
+    manager->ChangeState(GameState::Finish);
+    RunFor(4);
+    const Vec3 after = cam->transform().position() - ball->transform().position();
+    const Vec3 flatBefore{before.x, 0, before.z}, flatAfter{after.x, 0, after.z};
+    const float turned = std::acos(std::clamp(Vec3::Dot(flatBefore.Normalized(), flatAfter.Normalized()), -1.0f,
+                                              1.0f)) * Mathf::Rad2Deg;
+    if (reduced) {
+      EXPECT_EQ(cam->state, CameraState::End);
+      EXPECT_LT(turned, 0.5f);
+    } else {
+      EXPECT_EQ(cam->state, CameraState::Swing);
+      EXPECT_GT(turned, 120.0f);
+      EXPECT_NEAR(after.Magnitude(), before.Magnitude(), 0.05f * before.Magnitude());
+      const Vec3 toBall = (ball->transform().position() - cam->transform().position()).Normalized();
+      EXPECT_GT(Vec3::Dot(cam->transform().forward(), toBall), 0.95f);
+    }
   }
 }
 

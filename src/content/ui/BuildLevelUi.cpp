@@ -63,7 +63,7 @@ GameObject& BuildLevelUi(const LevelUiOptions& options) {
   overlays.levels = &screens::BuildLevelMap(t, options);
   GameObject& settingsSlot = uikit::Fill("Settings", t);
   screens::BuildChest(t);
-  screens::BuildDailyReward(t);
+  overlays.dailyReward = &screens::BuildDailyReward(t);
   overlays.popUps = &screens::BuildPopUps(t, options);
   overlays.settings = &screens::BuildSettings(settingsSlot, *overlays.popUps, options.tuning);
 

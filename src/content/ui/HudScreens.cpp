@@ -8,6 +8,7 @@
 #include "boosters/BoosterButton.h"
 #include "boosters/BoosterSize.h"
 #include "boosters/BoostersUI.h"
+#include "content/ui/CanvasPoint.h"
 #include "content/ui/PlayFeedbackUi.h"
 #include "content/ui/SafeFrame.h"
 #include "content/ui/Screens.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/Slider.h"
 #include "profile/BoosterKinds.h"
 #include "rewards/ChestProgress.h"
+#include "rewards/DailyRewardPanel.h"
 #include "rewards/DailyTasksUI.h"
 #include "rewards/RunKeeper.h"
 #include "rewards/ShopUI.h"
@@ -68,7 +70,13 @@ void BuildMenu(GameObject& menu, GameUI& gameUi, const Overlays& overlays, const
   const int level = options.level;
   menu.AddComponent<MenuPanel>();
   Transform& t = menu.transform();
-  CoinCounter(t, kTopLeft, {190, -90});
+  GameObject& bank = CoinCounter(t, kTopLeft, {190, -90});
+  if (overlays.dailyReward) {
+    // The daily reward's coins land here, and the figure counts up as they do.
+    bank.AddComponent<CanvasPoint>();
+    bank.GetComponent<MoneyBar>()->countUpSeconds = 1;
+    overlays.dailyReward->coinCounter = &bank;
+  }
 
   Button& lives = MakeButton("LivesButton", t, kTopRight, {300, kMinTouch}, {-190, -90}, "", colors::kRed);
   auto& liveBar = lives.gameObject().AddComponent<LiveBar>();

@@ -23,6 +23,7 @@
 #include "rewards/WinPanel.h"
 #include "rewards/WinRoulette.h"
 #include "rewards/WinStars.h"
+#include "ui/ConfettiShower.h"
 #include "ui/LevelEndUI.h"
 #include "ui/MoneyBar.h"
 
@@ -32,6 +33,7 @@ using namespace uikit;
 namespace {
 
 constexpr int kBlastCoins = 12;
+constexpr int kWinConfetti = 60, kChestConfetti = 40;
 constexpr float kWheelRadius = 230;
 // The wheel's middle, from the panel's (the screen's) middle.
 constexpr Vec2 kRouletteAt{0, 120};
@@ -102,6 +104,8 @@ void BuildWinPanel(GameObject& panelObject, const std::string& nextName) {
 
   panel.roulette = &BuildRoulette(f);
   BuildWinStars(t);
+  // Over the panel, under its buttons: a press still finds them through the falling paper.
+  panel.confetti = &Confetti("Confetti", t, kWinConfetti);
   panel.adReward = &MakeButton("BonusButton", t, kCentre, {700, 190}, {0, -380}, "BONUS SPIN", colors::kOrange,
                                sprite::kGift);
   panel.nextLevel = &MakeButton("NextButton", t, kCentre, {560, 160}, {0, -600}, "NEXT", colors::kGreen,
@@ -203,6 +207,8 @@ void BuildChest(Transform& parent) {
     }
   }
   ui.chestReward = &reward;
+  reward.burst = &Confetti("Confetti", t, kChestConfetti);
+  reward.burst->origin = rewardObj.GetComponent<RectTransform>();
 
   Ref<ChestUI> ref = &ui;
   Ref<ChestReward> rewardRef = &reward;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "audio/MusicPlate.h"
+#include "content/ui/CanvasPoint.h"
 #include "content/ui/Catalogues.h"
 #include "content/ui/Screens.h"
 #include "content/ui/SoundPlateSync.h"
@@ -24,6 +25,7 @@
 #include "platform/ui/Toggle.h"
 #include "rewards/DailyQuest.h"
 #include "rewards/DailyReward.h"
+#include "rewards/CoinToBar.h"
 #include "rewards/DailyRewardPanel.h"
 #include "rewards/DailyRewardUI.h"
 #include "rewards/DailyTasks.h"
@@ -134,6 +136,7 @@ DailyQuest& QuestRow(Transform& parent, int index) {
 
 // The width of the settings screen's pages.
 constexpr float kPageWidth = 920;
+constexpr int kDailyRewardCoins = 12;
 
 // A labelled slider of a tuning page with its value text.
 Slider& TuningSlider(Transform& page, const std::string& name, const char* caption, int row, float min, float max,
@@ -586,7 +589,7 @@ ScreenUI& BuildSettings(GameObject& screen, PopUpsUI& popUps, bool tuning) {
   return ui;
 }
 
-void BuildDailyReward(Transform& parent) {
+DailyRewardPanel& BuildDailyReward(Transform& parent) {
   GameObject& screen = Fill("DailyReward", parent);
   Transform& t = screen.transform();
   auto& ui = screen.AddComponent<DailyRewardUI>();
@@ -630,6 +633,18 @@ void BuildDailyReward(Transform& parent) {
             if (panelRef) panelRef->GetDailyReward();
             if (ref) ref->Close();
           });
+  // Over the menu the screen leaves as they set off, a fan of coins, each going its own way.
+  GameObject& coins = Fill("DailyRewardCoins", parent);
+  for (int i = 0; i < kDailyRewardCoins; ++i) {
+    Image& coin = Coin("Coin" + std::to_string(i), coins.transform(), kBottomLeft, 70, {});
+    coin.gameObject().AddComponent<CanvasPoint>().mode = CanvasPoint::Mode::Follower;
+    auto& flight = coin.gameObject().AddComponent<CoinToBar>();
+    flight.burstAngle = -180 + 360.0f * (static_cast<float>(i) + 0.5f) / kDailyRewardCoins;
+    panel.flyingCoins.emplace_back(&flight);
+    coin.gameObject().SetActive(false);
+  }
+  for (const Ref<DailyReward>& plate : panel.rewardPlates) plate->gameObject().AddComponent<CanvasPoint>();
+  return panel;
 }
 
 PopUpsUI& BuildPopUps(Transform& parent, const LevelUiOptions& options) {

@@ -6,6 +6,7 @@
 #include "platform/Math.h"
 
 class Button;
+class DailyRewardPanel;
 class DailyTasksUI;
 class GameObject;
 class GameUI;
@@ -26,6 +27,8 @@ struct Overlays {
   DailyTasksUI* quests = nullptr;
   ScreenUI* settings = nullptr;
   LevelMap* levels = nullptr;
+  // The menu's coin counter is where the daily reward's coins fly.
+  DailyRewardPanel* dailyReward = nullptr;
 };
 
 // The floating joystick under "Input"; the input canvas component goes on `canvasRoot`.
@@ -45,7 +48,7 @@ DailyTasksUI& BuildQuests(Transform& parent);
 // TUNING tab.
 ScreenUI& BuildSettings(GameObject& screen, PopUpsUI& popUps, bool tuning);
 void BuildChest(Transform& parent);
-void BuildDailyReward(Transform& parent);
+DailyRewardPanel& BuildDailyReward(Transform& parent);
 PopUpsUI& BuildPopUps(Transform& parent, const LevelUiOptions& options);
 
 // A screen's shared frame: the dim backdrop, the centred panel and its title; returns the panel. A screen

@@ -1,6 +1,8 @@
 #include "content/ui/UiKit.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -13,6 +15,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
+#include "ui/ConfettiShower.h"
 
 namespace content::uikit {
 
@@ -53,6 +56,22 @@ Image& Picture(const std::string& name, Transform& parent, Vec2 anchor, Vec2 siz
 
 Image& Coin(const std::string& name, Transform& parent, Vec2 anchor, float side, Vec2 offset) {
   return Picture(name, parent, anchor, {side, side}, offset, sprite::kCoin, colors::kGold);
+}
+
+ConfettiShower& Confetti(const std::string& name, Transform& parent, int count) {
+  static constexpr Color kPaper[] = {colors::kGold, colors::kGreen, colors::kOrange, colors::kBlue, colors::kRed,
+                                     colors::kPurple};
+  GameObject& area = Fill(name, parent);
+  auto& shower = area.AddComponent<ConfettiShower>();
+  for (int i = 0; i < count; ++i) {
+    // Squares and strips, so the paper reads as paper while it turns.
+    const Vec2 size = i % 3 == 0 ? Vec2{28, 60} : Vec2{42, 42};
+    Image& piece = Picture("Piece" + std::to_string(i), area.transform(), kBottomLeft, size, {}, nullptr,
+                           kPaper[static_cast<size_t>(i) % std::size(kPaper)]);
+    shower.pieces.emplace_back(piece.rectTransform());
+    piece.gameObject().SetActive(false);
+  }
+  return shower;
 }
 
 void Landscape(GameObject& widget, Vec2 anchor, Vec2 offset, Vec2 size) {

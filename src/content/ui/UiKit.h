@@ -11,6 +11,7 @@
 #include "platform/Math.h"
 
 class Button;
+class ConfettiShower;
 class Dropdown;
 class GameObject;
 class Image;
@@ -88,6 +89,9 @@ Image& Picture(const std::string& name, Transform& parent, Vec2 anchor, Vec2 siz
                Color color, bool catchesPresses = false);
 // The coin, drawn the same wherever coins are counted, paid or sold.
 Image& Coin(const std::string& name, Transform& parent, Vec2 anchor, float side, Vec2 offset);
+// `count` pieces of confetti in the interface's colours over the whole of `parent`, drawn over what was built
+// in it before; hidden until the shower plays.
+ConfettiShower& Confetti(const std::string& name, Transform& parent, int count);
 // Where `widget` stands on a landscape screen (its size unchanged unless given); it keeps its place in portrait.
 void Landscape(GameObject& widget, Vec2 anchor, Vec2 offset, Vec2 size = {});
 // A full-parent dim layer that keeps presses from reaching anything under a screen.
