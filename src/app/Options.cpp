@@ -90,7 +90,7 @@ constexpr CommandRow kCommands[] = {
     {Command::Replay, "replay", Operands::OneRecording, "FILE",
      "play a recorded run headless and print its outcome (docs/replays.md)"},
     {Command::Agent, "agent", Operands::None, nullptr,
-     "the game headless, played by a program through JSON lines (docs/agents.md)"},
+     "the game headless, played by a program through JSON lines on stdin and stdout (docs/agents.md)"},
 };
 
 // A text value, a file name, taken as given.
@@ -261,6 +261,11 @@ std::string NameAndValue(const OptionRow& row) {
   return std::string(row.name) + (row.value ? std::string(" ") + row.value : "");
 }
 
+// "--help, -h", each word between `quote`s.
+std::string Spelling(const OptionRow& row, const std::string& quote) {
+  return quote + NameAndValue(row) + quote + (row.alias ? ", " + quote + row.alias + quote : "");
+}
+
 std::string Usage(const CommandRow& c) {
   std::string line = "rollway";
   if (c.word) line += std::string(" ") + c.word;
@@ -324,7 +329,7 @@ std::string HelpText() {
     text += Columns((text.empty() ? "Usage: " : indent) + Usage(c), c.meaning ? c.meaning : "",
                     indent.size() + kUsageColumn, kWidth);
   text += "Options:\n";
-  for (const OptionRow& row : kOptions) text += Columns("  " + NameAndValue(row) + (row.alias ? std::string(", ") + row.alias : ""), row.help, 24, kWidth);
+  for (const OptionRow& row : kOptions) text += Columns("  " + Spelling(row, ""), row.help, 24, kWidth);
   return text;
 }
 
@@ -334,11 +339,8 @@ std::string OptionsMarkdown() {
   for (const CommandRow& c : kCommands)
     text += Columns(indent + Usage(c), c.meaning ? c.meaning : "", indent.size() + kUsageColumn, SIZE_MAX);
   text += "\n| option | meaning |\n|---|---|\n";
-  for (const OptionRow& row : kOptions) {
-    std::string name = "`" + NameAndValue(row) + "`";
-    if (row.alias) name += std::string(", `") + row.alias + "`";
-    text += "| " + Cell(name) + " | " + Cell(row.details ? row.details : row.help) + " |\n";
-  }
+  for (const OptionRow& row : kOptions)
+    text += "| " + Cell(Spelling(row, "`")) + " | " + Cell(row.details ? row.details : row.help) + " |\n";
   return text;
 }
 
