@@ -13,6 +13,13 @@ using app::Command;
 using app::ParseOptions;
 using Args = std::vector<std::string>;
 
+// The command line as a shell would show it, for a failing case's trace.
+std::string Line(const Args& args) {
+  std::string line = "rollway";
+  for (const std::string& a : args) line += " '" + a + "'";
+  return line;
+}
+
 TEST(Options, EveryOptionOfAPlayedGameReadsItsValue) {
   const auto parsed = ParseOptions({"--headless", "--data-dir", "d", "--seconds", "2.5", "--scene", "3", "--seed",
                                     "18446744073709551615", "--today", "2028-02-29", "--log", "l.txt", "--audio-out",
@@ -78,9 +85,10 @@ TEST(Options, CommandsTakeTheirOwnOptionsAndOperands) {
       {{"agent", "-h"}, Command::Help, "", {}},
       {{"check-levels", "--help"}, Command::Help, "", {}},
       {{"replay", "--help"}, Command::Help, "", {}},
+      {{"--help-markdown"}, Command::HelpMarkdown, "", {}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.args.empty() ? "" : c.args[0] + " ... (" + std::to_string(c.args.size()) + " words)");
+    SCOPED_TRACE(Line(c.args));
     const auto parsed = ParseOptions(c.args);
     ASSERT_EQ(parsed.error, "");
     EXPECT_EQ(parsed.options.command, c.command);
@@ -142,14 +150,14 @@ TEST(Options, EachBadCommandLineSaysWhatIsWrong) {
       {{"agent", "--headless"}, "unknown option for agent: --headless"},
       {{"agent", "stray"}, "unknown option for agent: stray"},
       {{"check-levels", "--headless"}, "unknown option for check-levels: --headless"},
+      {{"replay", "--seed", "1"}, "unknown option for replay: --seed"},
+      {{"prefs", "--help-markdown"}, "unknown option for prefs: --help-markdown"},
       {{"replay"}, "replay needs one recording file"},
       {{"replay", "a.run", "b.run"}, "replay needs one recording file"},
       {{"replay", ""}, "replay needs one recording file"},
   };
   for (const Case& c : cases) {
-    std::string line;
-    for (const std::string& a : c.args) line += "'" + a + "' ";
-    SCOPED_TRACE(line);
+    SCOPED_TRACE(Line(c.args));
     EXPECT_EQ(ParseOptions(c.args).error, c.error);
   }
 }
