@@ -9,8 +9,6 @@ namespace app {
 namespace {
 
 namespace paths = content::ui_paths;
-// The chest on the chest screen, tapped to open it before its get button shows.
-constexpr const char* kChestOpen = "Canvas/Chest/ChestButton";
 
 }  // namespace
 
@@ -29,7 +27,8 @@ GameObject* AutopilotScreens::ShownButton(const char* path) {
 
 AutopilotScreens::Shown AutopilotScreens::Topmost(bool mayBuyLife, bool playing) {
   if (GameObject* b = ShownButton(paths::kEndGameExitButton)) return {Answer::GameOver, b};
-  for (const char* path : {paths::kDailyRewardTakeButton, kChestOpen, paths::kChestGetButton})
+  // The chest is tapped to open it before its get button shows.
+  for (const char* path : {paths::kDailyRewardTakeButton, paths::kChestOpenButton, paths::kChestGetButton})
     if (GameObject* b = ShownButton(path)) return {Answer::Reward, b};
   if (GameObject* b = ShownButton(paths::kNextButton)) return {Answer::Next, b};
   if (mayBuyLife)

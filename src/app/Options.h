@@ -1,6 +1,7 @@
 #pragma once
-// The command line: `rollway [options]`, `rollway prefs|analytics [--data-dir DIR]`, `rollway check-levels [FILE...]`,
-// `rollway replay FILE`, `rollway agent [--data-dir DIR] [--seed N] [--today YYYY-MM-DD]`.
+// The command line: `rollway [options]` plays, `rollway COMMAND ...` runs one of the other commands. One table in
+// Options.cpp holds every command and option; the parser, `--help` and the README's section (`--help-markdown`)
+// are all made from it, so an option is added there and nowhere else.
 
 #include <array>
 #include <cstdint>
@@ -13,7 +14,7 @@
 
 namespace app {
 
-enum class Command { Play, Prefs, Analytics, Help, CheckLevels, Replay, Agent };
+enum class Command { Play, Prefs, Analytics, Help, HelpMarkdown, CheckLevels, Replay, Agent };
 
 struct Options {
   Command command = Command::Play;
@@ -60,6 +61,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args);
 // Where a played game keeps its window's programs: the cache directory's programs/ (engine::ResolveCacheDir);
 // empty when there is none.
 std::string DefaultProgramCache();
+// What `--help` prints.
 std::string HelpText();
+// The README's command-line section, as `--help-markdown` prints it.
+std::string OptionsMarkdown();
 
 }  // namespace app

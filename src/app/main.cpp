@@ -22,6 +22,9 @@ int main(int argc, char** argv) {
     case app::Command::Help:
       std::cout << app::HelpText();
       return 0;
+    case app::Command::HelpMarkdown:
+      std::cout << app::OptionsMarkdown();
+      return 0;
     case app::Command::Prefs:
     case app::Command::Analytics: {
       auto dir = engine::ResolveDataDir(o.dataDir);

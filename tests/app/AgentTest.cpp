@@ -16,12 +16,18 @@
 
 #include "BinaryRun.h"
 #include "content/LevelLibrary.h"
+#include "content/ui/UiPaths.h"
 #include "platform/Json.h"
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 
 namespace {
+
+namespace paths = content::ui_paths;
+
+// The command that presses the widget at `path`.
+std::string Click(std::string_view path) { return R"({"op":"click","path":")" + std::string(path) + "\"}\n"; }
 
 std::vector<Json> Answers(const std::string& out) {
   std::vector<Json> answers;
@@ -132,8 +138,8 @@ TEST_F(Agent, TheSameCommandsGiveTheSameAnswers) {
   const std::string commands =
       "{\"op\":\"reset\",\"level\":2}\n"
       "{\"op\":\"step\",\"frames\":240,\"joystick\":[0,1]}\n"
-      "{\"op\":\"step\",\"frames\":60,\"joystick\":[0.4,0.8],\"hop\":true}\n"
-      "{\"op\":\"click\",\"path\":\"Canvas/Gameplay/PauseButton\"}\n"
+      "{\"op\":\"step\",\"frames\":60,\"joystick\":[0.4,0.8],\"hop\":true}\n" +
+      Click(paths::kPauseButton) +
       "{\"op\":\"quit\"}\n"
       "{\"op\":\"reset\",\"level\":6,\"sight\":60}\n"
       "{\"op\":\"step\",\"frames\":200,\"keys\":[\"up\",\"right\"],\"use\":\"magnet\",\"hop\":true,\"hold\":true}\n";
@@ -154,10 +160,10 @@ TEST_F(Agent, TheSameCommandsGiveTheSameAnswers) {
 TEST_F(Agent, HopAndPauseButtonsAnswerWhileTheJoystickIsHeld) {
   const auto answers = Answers(Talk(
       "{\"op\":\"reset\",\"level\":2}\n"
-      "{\"op\":\"step\",\"frames\":90,\"joystick\":[0,1]}\n"
-      "{\"op\":\"click\",\"path\":\"Canvas/Gameplay/HopButton\"}\n"
-      "{\"op\":\"step\",\"frames\":60,\"joystick\":[0,1]}\n"
-      "{\"op\":\"click\",\"path\":\"Canvas/Gameplay/PauseButton\"}\n"
+      "{\"op\":\"step\",\"frames\":90,\"joystick\":[0,1]}\n" +
+      Click(paths::kHopButton) +
+      "{\"op\":\"step\",\"frames\":60,\"joystick\":[0,1]}\n" +
+      Click(paths::kPauseButton) +
       "{\"op\":\"step\",\"frames\":60,\"joystick\":[0,1]}\n"));
   ASSERT_EQ(answers.size(), 6u);
   // The hop lifts the rolling ball off the track...

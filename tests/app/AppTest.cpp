@@ -11,12 +11,15 @@
 #include <string>
 
 #include "BinaryRun.h"
+#include "content/ui/UiPaths.h"
 #include "platform/Json.h"
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 
 namespace {
+
+namespace paths = content::ui_paths;
 
 std::string ReadFile(const fs::path& p) {
   std::ifstream in(p);
@@ -191,7 +194,7 @@ TEST_F(App, HeadlessUiDumpListsTheMenuAtTheGivenSize) {
   const Json widgets = Json::parse(ReadFile(dump));
   const Json* play = nullptr;
   for (const Json& w : widgets)
-    if (w["path"] == "Canvas/Menu/PlayButton") play = &w;
+    if (w["path"] == paths::kPlayButton) play = &w;
   ASSERT_NE(play, nullptr);
   EXPECT_EQ((*play)["kind"], "button");
   const Json& rect = (*play)["rect"];
@@ -224,10 +227,8 @@ TEST_F(App, SaveFilesAreOwnerOnly) {
 // The tuning pages are for testing the feel of the game: a player's settings do not have them.
 TEST_F(App, TheTuningTabComesOnlyWithItsOption) {
   const fs::path script = dir / "tuning.txt";
-  std::ofstream(script) << "at 0.1 click Canvas/DailyReward/TakeButton\n"
-                           "at 0.4 click Canvas/Menu/SettingsButton\n"
-                           "at 0.7 click Canvas/Settings/Panel/Tabs/TuningTab\n"
-                           "at 0.8 click Canvas/Settings/Panel/Pages/Tuning/Tabs/CameraTab\n";
+  std::ofstream(script) << ClickAt("0.1", paths::kDailyRewardTakeButton) << ClickAt("0.4", paths::kSettingsButton)
+                         << ClickAt("0.7", paths::kSettingsTuningTab) << ClickAt("0.8", paths::kTuningCameraTab);
   // Each on a new save, which greets the player with the daily reward.
   const auto run = [&](const char* save) {
     return "--headless --frames 60 --data-dir " + (dir / save).string() + " --script " + script.string();

@@ -12,6 +12,7 @@
 #include "content/LevelLibrary.h"
 #include "content/LevelScene.h"
 #include "content/TrackPath.h"
+#include "content/ui/UiPaths.h"
 #include "core/GameStateManager.h"
 #include "level/BallHealth.h"
 #include "level/FinishTrigger.h"
@@ -23,6 +24,8 @@
 using namespace balltest;
 
 namespace {
+
+namespace paths = content::ui_paths;
 
 class AutopilotTrack : public BallScene {
  protected:
@@ -243,11 +246,9 @@ namespace {
 class AutopilotScreens : public gamecore_test::GameCoreTest {
  protected:
   static constexpr const char* kPaths[] = {
-      "Canvas/PopUps/EndGame/ExitButton",          "Canvas/DailyReward/TakeButton",
-      "Canvas/Chest/ChestButton",                  "Canvas/Chest/GetButton",
-      "Canvas/LevelEnd/WinPanel/NextButton",       "Canvas/LevelEnd/LosePanel/BuyLifeButton",
-      "Canvas/LevelEnd/LosePanel/RestartButton",   "Canvas/Pause/ResumeButton",
-      "Canvas/Menu/PlayButton"};
+      paths::kEndGameExitButton, paths::kDailyRewardTakeButton, paths::kChestOpenButton, paths::kChestGetButton,
+      paths::kNextButton,        paths::kBuyLifeButton,          paths::kRestartButton,   paths::kPauseResumeButton,
+      paths::kPlayButton};
 
   void Show(const std::vector<std::string_view>& shown, bool canBuyLife = true) {
     engine::InputFeed::SetScreenSize(540, 960);
@@ -302,17 +303,15 @@ TEST_F(AutopilotScreens, AnswersTheTopmostScreenWithTheButtonAPlayerWouldPress) 
     std::string_view expected;
   };
   const Case cases[] = {
-      {{"Canvas/Menu/PlayButton"}, true, "Canvas/Menu/PlayButton"},
-      {{"Canvas/DailyReward/TakeButton", "Canvas/Menu/PlayButton"}, true, "Canvas/DailyReward/TakeButton"},
-      {{"Canvas/Chest/ChestButton", "Canvas/LevelEnd/WinPanel/NextButton"}, true, "Canvas/Chest/ChestButton"},
-      {{"Canvas/Chest/GetButton", "Canvas/LevelEnd/WinPanel/NextButton"}, true, "Canvas/Chest/GetButton"},
-      {{"Canvas/LevelEnd/WinPanel/NextButton"}, true, "Canvas/LevelEnd/WinPanel/NextButton"},
-      {{"Canvas/LevelEnd/LosePanel/BuyLifeButton", "Canvas/LevelEnd/LosePanel/RestartButton"}, true,
-       "Canvas/LevelEnd/LosePanel/BuyLifeButton"},
-      {{"Canvas/LevelEnd/LosePanel/BuyLifeButton", "Canvas/LevelEnd/LosePanel/RestartButton"}, false,
-       "Canvas/LevelEnd/LosePanel/RestartButton"},
-      {{"Canvas/Pause/ResumeButton"}, true, "Canvas/Pause/ResumeButton"},
-      {{"Canvas/PopUps/EndGame/ExitButton", "Canvas/Menu/PlayButton"}, true, "Canvas/PopUps/EndGame/ExitButton"},
+      {{paths::kPlayButton}, true, paths::kPlayButton},
+      {{paths::kDailyRewardTakeButton, paths::kPlayButton}, true, paths::kDailyRewardTakeButton},
+      {{paths::kChestOpenButton, paths::kNextButton}, true, paths::kChestOpenButton},
+      {{paths::kChestGetButton, paths::kNextButton}, true, paths::kChestGetButton},
+      {{paths::kNextButton}, true, paths::kNextButton},
+      {{paths::kBuyLifeButton, paths::kRestartButton}, true, paths::kBuyLifeButton},
+      {{paths::kBuyLifeButton, paths::kRestartButton}, false, paths::kRestartButton},
+      {{paths::kPauseResumeButton}, true, paths::kPauseResumeButton},
+      {{paths::kEndGameExitButton, paths::kPlayButton}, true, paths::kEndGameExitButton},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.expected));
@@ -325,7 +324,7 @@ TEST_F(AutopilotScreens, AnswersTheTopmostScreenWithTheButtonAPlayerWouldPress) 
 }
 
 TEST_F(AutopilotScreens, ALevelLostOverAndOverIsReportedAndTheRunEnds) {
-  Show({"Canvas/LevelEnd/LosePanel/RestartButton"}, false);
+  Show({paths::kRestartButton}, false);
   world->Build([] { GameObject::Create("Level").AddComponent<LevelManager>().level = 3; });
   GameStateManager::Instance->ChangeState(GameState::Play);
   Look();

@@ -159,9 +159,6 @@ TEST_P(Layout, EveryScreenKeepsItsButtonsApartAndEverythingOnScreenAndInItsBox) 
     // Pressed once the screen has been up for half a second, to see what the press brings.
     const char* thenPress = nullptr;
   };
-  const std::string settings = "Canvas/Settings/Panel/";
-  const std::string controls = settings + "Pages/Controls/Tabs/";
-  const std::string tuning = settings + "Pages/Tuning/Tabs/";
   const auto pops = [](void (PopUpsUI::*show)()) {
     return [show] { (Screen<PopUpsUI>("Canvas/PopUps").*show)(); };
   };
@@ -184,12 +181,12 @@ TEST_P(Layout, EveryScreenKeepsItsButtonsApartAndEverythingOnScreenAndInItsBox) 
        }},
       {"Canvas/Quests/", {paths::kQuestsButton}, {}},
       {"Canvas/Settings/", {paths::kSettingsButton}, {}},
-      {"Canvas/Settings/", {paths::kSettingsButton, settings + "Tabs/ControlsTab"}, {}},
-      {"Canvas/Settings/", {paths::kSettingsButton, settings + "Tabs/ControlsTab", controls + "MovingTab"}, {}},
-      {"Canvas/Settings/", {paths::kSettingsButton, settings + "Tabs/ControlsTab", controls + "ActionsTab"}, {}},
-      {"Canvas/Settings/", {paths::kSettingsButton, settings + "Tabs/AccessTab"}, {}},
-      {"Canvas/Settings/", {paths::kSettingsButton, settings + "Tabs/TuningTab"}, {}, nullptr, true},
-      {"Canvas/Settings/", {paths::kSettingsButton, settings + "Tabs/TuningTab", tuning + "CameraTab"}, {}, nullptr,
+      {"Canvas/Settings/", {paths::kSettingsButton, paths::kSettingsControlsTab}, {}},
+      {"Canvas/Settings/", {paths::kSettingsButton, paths::kSettingsControlsTab, paths::kControlsMovingTab}, {}},
+      {"Canvas/Settings/", {paths::kSettingsButton, paths::kSettingsControlsTab, paths::kControlsActionsTab}, {}},
+      {"Canvas/Settings/", {paths::kSettingsButton, paths::kSettingsAccessTab}, {}},
+      {"Canvas/Settings/", {paths::kSettingsButton, paths::kSettingsTuningTab}, {}, nullptr, true},
+      {"Canvas/Settings/", {paths::kSettingsButton, paths::kSettingsTuningTab, paths::kTuningCameraTab}, {}, nullptr,
        true},
       {"Canvas/DailyReward/", {}, [] { Screen<DailyRewardUI>("Canvas/DailyReward").Open(); }},
       {"Canvas/Chest/", {}, [] { Screen<ChestUI>("Canvas/Chest").Open(); }},

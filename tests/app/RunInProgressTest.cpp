@@ -11,6 +11,7 @@
 #include <string>
 
 #include "BinaryRun.h"
+#include "content/ui/UiPaths.h"
 #include "platform/Json.h"
 
 namespace fs = std::filesystem;
@@ -75,7 +76,7 @@ TEST_F(RunInProgress, AKilledGameGoesOnFromItsLastCheckpointWithItsLives) {
 TEST_F(RunInProgress, StartingOverDropsTheKeptRunAndPlaysTheLevelFromTheStart) {
   ASSERT_EQ(RunCommand(Game("--autoplay --seconds 30")).status, 0);
   ASSERT_TRUE(Save().contains("run"));
-  std::ofstream(dir / "over.txt") << "at 0.5 click Canvas/Menu/ContinueRun/StartOverButton\n";
+  std::ofstream(dir / "over.txt") << ClickAt("0.5", content::ui_paths::kStartOverButton);
   const RunResult over = RunCommand(Game("--script " + (dir / "over.txt").string() + " --seconds 2"));
   EXPECT_THAT(over.out, HasSubstr("Run in progress: level 1"));
   EXPECT_THAT(over.out, Not(HasSubstr("Continue level")));

@@ -89,7 +89,7 @@ TEST_F(ScreenKeys, EscStillClosesWhatThePlayerOpened) {
   } cases[] = {
       {levelscene::paths::kShopButton, "Canvas/Shop/Panel"},
       // The pop-ups screen closes as long as the end-of-game pop-up is not among what it shows.
-      {levelscene::paths::kLivesButton, "Canvas/PopUps/GetLives/BuyLifeButton"},
+      {levelscene::paths::kLivesButton, levelscene::paths::kGetLivesBuyButton},
   };
   Load(2);
   for (const Case& c : cases) {

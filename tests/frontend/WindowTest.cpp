@@ -28,6 +28,7 @@
 #include "content/LevelLibrary.h"
 #include "content/Palette.h"
 #include "content/Prefabs.h"
+#include "content/ui/UiPaths.h"
 #include "engine/ParticleSystem.h"
 #include "engine/PhysicsSystem.h"
 #include "engine/World.h"
@@ -50,6 +51,8 @@
 #include "platform/ui/RectTransform.h"
 
 namespace {
+
+namespace paths = content::ui_paths;
 
 using frontend::MeanColor;
 using frontend::Picture;
@@ -824,10 +827,8 @@ class WindowApp : public ::testing::Test {
 };
 
 // A fresh save starts on the daily reward; the player takes it first.
-constexpr const char* kTakeReward = "at 0.3 click Canvas/DailyReward/TakeButton\n";
-constexpr const char* kTakeRewardAndPlay =
-    "at 0.3 click Canvas/DailyReward/TakeButton\n"
-    "at 0.8 click Canvas/Menu/PlayButton\n";
+const std::string kTakeReward = ClickAt("0.3", paths::kDailyRewardTakeButton);
+const std::string kTakeRewardAndPlay = kTakeReward + ClickAt("0.8", paths::kPlayButton);
 
 bool Green(MeanColor c) { return c.g > 0.6f && c.r < 0.45f && c.b < 0.55f; }
 
@@ -846,8 +847,7 @@ TEST_F(WindowApp, MenuShowsThePlayButtonWhereTheLayoutPutsIt) {
 
 TEST_F(WindowApp, PlayShowsTheBallOnTheTrackInTheLowerMiddleUnderTheSky) {
   // The first level's hint, low in the middle, answered first.
-  const std::string script = std::string(kTakeRewardAndPlay) + "at 1.2 click Canvas/PopUps/TutorPC/Plate/OkButton\n";
-  Picture p = Run(script.c_str(), 3.3);
+  Picture p = Run(kTakeRewardAndPlay + ClickAt("1.2", paths::kTutorPCOkButton), 3.3);
   ASSERT_EQ(p.width, 540);
   EXPECT_FALSE(Green(frontend::Mean(p, kPlayLeft, kPlayTop, 0.07f, 0.07f))) << "the menu has gone";
   // Left of the HUD's counters on the right.
@@ -872,7 +872,7 @@ TEST_F(WindowApp, AnotherSkinShowsAnotherBall) {
   auto ball = [](const Picture& p) { return frontend::Mean(p, 0.4f, 0.6f, 0.2f, 0.1f); };
   MeanColor first = ball(Run(kTakeRewardAndPlay, 3.3));
   ChooseSkin(4);
-  MeanColor bowling = ball(Run("at 0.5 click Canvas/Menu/PlayButton\n", 3.0));
+  MeanColor bowling = ball(Run(ClickAt("0.5", paths::kPlayButton), 3.0));
   EXPECT_GT(std::fabs(first.r - bowling.r) + std::fabs(first.g - bowling.g) + std::fabs(first.b - bowling.b), 0.15f);
 }
 
@@ -880,7 +880,7 @@ TEST_F(WindowApp, AnotherSkinShowsAnotherBall) {
 // when the game is killed (SIGKILL, no chance to save at quit) 1.5 s after the last change.
 TEST_F(WindowApp, SettingsChangedAreKeptWhenTheGameIsKilledSoonAfter) {
   const std::string sound = "Canvas/Settings/Panel/Pages/Game/Sound/";
-  std::ofstream(dir_ / "script.txt") << kTakeReward << "at 1.0 click Canvas/Menu/SettingsButton\n"
+  std::ofstream(dir_ / "script.txt") << kTakeReward << ClickAt("1.0", paths::kSettingsButton)
                                      << "at 1.5 click " << sound << "SoundToggle\n"
                                      << "at 1.7 pointer down 600 1220\nat 1.8 pointer move 520 1220\n"
                                      << "at 1.9 pointer move 430 1220\nat 2.0 pointer up 430 1220\n";

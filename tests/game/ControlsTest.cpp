@@ -27,8 +27,8 @@ class ControlsTest : public levelscene::LevelScene {
   void OpenControls() {
     Tap(KeyCode::LeftShift);
     Press(kSettingsButton);
-    Press("Canvas/Settings/Panel/Tabs/ControlsTab");
-    Press(std::string(kControls) + "Tabs/ActionsTab");
+    Press(levelscene::paths::kSettingsControlsTab);
+    Press(levelscene::paths::kControlsActionsTab);
   }
   // Presses a key as the window does, a frame down and a frame up.
   void Tap(KeyCode key) {
@@ -87,7 +87,7 @@ TEST_F(ControlsTest, SharedKeysAreNamedAndTheResetBringsBackTheDefaults) {
   const std::string notice = std::string(kKeys) + "Notice";
   Rebind("Hop/AltKey", KeyCode::W);
   EXPECT_NE(TextAt(notice).find("W: Up, Hop"), std::string::npos) << TextAt(notice);
-  Press(std::string(kKeys) + "ResetButton");
+  Press(levelscene::paths::kControlsResetButton);
   EXPECT_EQ(TextAt(notice).find("Shared"), std::string::npos) << TextAt(notice);
   EXPECT_EQ(TextAt(std::string(kPage) + "Hop/AltKey/Text"), "-");
   EXPECT_EQ(ControlBindings::Load(), ControlBindings::Defaults());
@@ -98,11 +98,11 @@ TEST_F(ControlsTest, SharedKeysAreNamedAndTheResetBringsBackTheDefaults) {
 TEST_F(ControlsTest, TheKeyTablesComeWithTheFirstKeyAndReadAsAPlayerNamesThem) {
   Load(1);
   Press(kSettingsButton);
-  Press("Canvas/Settings/Panel/Tabs/ControlsTab");
+  Press(levelscene::paths::kSettingsControlsTab);
   const std::string moving = std::string(kControls) + "Pages/Moving/";
   EXPECT_TRUE(Shown(std::string(kControls) + "Waiting"));
   EXPECT_FALSE(Shown(moving + "Up/Key"));
-  EXPECT_FALSE(Shown(std::string(kKeys) + "ResetButton"));
+  EXPECT_FALSE(Shown(levelscene::paths::kControlsResetButton));
   Tap(KeyCode::LeftShift);
   EXPECT_FALSE(Shown(std::string(kControls) + "Waiting"));
   struct Case {
@@ -112,7 +112,7 @@ TEST_F(ControlsTest, TheKeyTablesComeWithTheFirstKeyAndReadAsAPlayerNamesThem) {
   const Case movingCases[] = {
       {moving + "Up/Key/Text", "Up arrow"}, {moving + "Up/AltKey/Text", "W"}, {moving + "Up/Pad/Text", "D-pad up"}};
   for (const Case& c : movingCases) EXPECT_EQ(TextAt(c.slot), c.text) << c.slot;
-  Press(std::string(kControls) + "Tabs/ActionsTab");
+  Press(levelscene::paths::kControlsActionsTab);
   const Case actionCases[] = {{std::string(kPage) + "Shield/Key/Text", "1"},
                               {std::string(kPage) + "Pause/Key/Text", "Esc"},
                               {std::string(kPage) + "Hop/Pad/Text", "A / Cross"}};

@@ -128,11 +128,11 @@ TEST_F(LevelUiTest, MenuButtonsOpenEachScreenAndItsCloseButtonClosesIt) {
     const char* close;
   };
   const Case cases[] = {
-      {paths::kShopButton, "Canvas/Shop/Panel", "Canvas/Shop/Panel/CloseButton"},
-      {paths::kQuestsButton, "Canvas/Quests/Panel/List/Quest2", "Canvas/Quests/Panel/CloseButton"},
-      {paths::kSettingsButton, "Canvas/Settings/Panel/Pages/Game/Sound", "Canvas/Settings/Panel/CloseButton"},
-      {paths::kLivesButton, "Canvas/PopUps/GetLives/BuyLifeButton", "Canvas/PopUps/GetLives/CloseButton"},
-      {paths::kProfileButton, "Canvas/Profile/BallButton", "Canvas/Profile/CloseButton"},
+      {paths::kShopButton, paths::kShopPanel, paths::kShopCloseButton},
+      {paths::kQuestsButton, "Canvas/Quests/Panel/List/Quest2", paths::kQuestsCloseButton},
+      {paths::kSettingsButton, "Canvas/Settings/Panel/Pages/Game/Sound", paths::kSettingsCloseButton},
+      {paths::kLivesButton, paths::kGetLivesBuyButton, paths::kGetLivesCloseButton},
+      {paths::kProfileButton, paths::kProfileBallButton, paths::kProfileCloseButton},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
@@ -147,33 +147,33 @@ TEST_F(LevelUiTest, MenuButtonsOpenEachScreenAndItsCloseButtonClosesIt) {
 TEST_F(LevelUiTest, ProfileArrowsSettingsTabsAndPopUpsWork) {
   Press(paths::kProfileButton);
   EXPECT_EQ(GameStateManager::State(), GameState::Profile);
-  Press("Canvas/Profile/SkyButton");
-  ASSERT_TRUE(Shown("Canvas/Profile/Arrows/ArrowRight"));
-  Press("Canvas/Profile/Arrows/ArrowRight");
+  Press(paths::kProfileSkyButton);
+  ASSERT_TRUE(Shown(paths::kProfileArrowRight));
+  Press(paths::kProfileArrowRight);
   EXPECT_EQ(Player::GetBack(), 1);
-  Press("Canvas/Profile/CloseButton");
+  Press(paths::kProfileCloseButton);
   EXPECT_EQ(GameStateManager::State(), GameState::Wait);
 
   // A player's settings have no tuning; a run started to test the feel of the game has.
   Press(paths::kSettingsButton);
-  EXPECT_TRUE(Shown("Canvas/Settings/Panel/Tabs/AccessTab"));
-  EXPECT_FALSE(Shown("Canvas/Settings/Panel/Tabs/TuningTab"));
+  EXPECT_TRUE(Shown(paths::kSettingsAccessTab));
+  EXPECT_FALSE(Shown(paths::kSettingsTuningTab));
   tuning = true;
   Restart();
   Press(paths::kSettingsButton);
-  Press("Canvas/Settings/Panel/Tabs/TuningTab");
+  Press(paths::kSettingsTuningTab);
   EXPECT_FALSE(Shown("Canvas/Settings/Panel/Pages/Game"));
   EXPECT_TRUE(Shown("Canvas/Settings/Panel/Pages/Tuning/Pages/Ball/Mass"));
-  Press("Canvas/Settings/Panel/Pages/Tuning/Tabs/CameraTab");
+  Press(paths::kTuningCameraTab);
   EXPECT_TRUE(Shown("Canvas/Settings/Panel/Pages/Tuning/Pages/Camera/Distance"));
   EXPECT_FALSE(Shown("Canvas/Settings/Panel/Pages/Tuning/Pages/Ball"));
-  Press("Canvas/Settings/Panel/AboutButton");
-  EXPECT_TRUE(Shown("Canvas/PopUps/About/OkButton"));
-  Press("Canvas/PopUps/About/OkButton");
-  Press("Canvas/Settings/Panel/Tabs/GameTab");
-  Press("Canvas/Settings/Panel/Pages/Game/ControlsButton");
-  EXPECT_TRUE(Shown("Canvas/PopUps/TutorPC/Plate/OkButton"));
-  Press("Canvas/PopUps/TutorPC/Plate/OkButton");
+  Press(paths::kSettingsAboutButton);
+  EXPECT_TRUE(Shown(paths::kAboutOkButton));
+  Press(paths::kAboutOkButton);
+  Press(paths::kSettingsGameTab);
+  Press(paths::kGameControlsButton);
+  EXPECT_TRUE(Shown(paths::kTutorPCOkButton));
+  Press(paths::kTutorPCOkButton);
   EXPECT_FALSE(Shown("Canvas/PopUps/TutorPC/Plate"));
 }
 
@@ -198,21 +198,21 @@ TEST_F(LevelUiTest, TheShopSellsBoostersAndSkinsForItsPrices) {
   Player::AddResource(Resource::Coin, 600);
   Press(paths::kShopButton);
   const int before = Player::GetCoins();
-  Press("Canvas/Shop/Panel/Shield1/BuyButton");
+  Press(paths::ShopBuyButton("Shield1"));
   EXPECT_EQ(before - Player::GetCoins(), content::catalogues::BoosterPacks()[0].cost);
   EXPECT_EQ(TextOf("Canvas/Shop/Panel/Receipt"), "Bought Shield x1!");
   const std::string shields = "You have " + std::to_string(Player::stash[Resource::Shield]);
   EXPECT_EQ(TextOf("Canvas/Shop/Panel/Shield1/Owned"), shields);
   EXPECT_EQ(TextOf("Canvas/Shop/Panel/Shield5/Owned"), shields);
   EXPECT_EQ(TextOf("Canvas/Shop/Panel/Magnet1/Owned"), "You have " + std::to_string(Player::stash[Resource::Magnet]));
-  Press("Canvas/Shop/Panel/SkinRed/BuyButton");
+  Press(paths::ShopBuyButton("SkinRed"));
   EXPECT_EQ(before - Player::GetCoins(), 100 + content::catalogues::SkinOffers()[0].cost);
   EXPECT_EQ(Player::GetSkin(), 1);
   EXPECT_EQ(TextOf("Canvas/Shop/Panel/Receipt"), "Bought Red ball!");
   RunFor(3);
   EXPECT_EQ(TextOf("Canvas/Shop/Panel/Receipt"), "");
   // Too few coins left for the dearest ball: its button refuses.
-  Press("Canvas/Shop/Panel/SkinBowling/BuyButton");
+  Press(paths::ShopBuyButton("SkinBowling"));
   EXPECT_EQ(before - Player::GetCoins(), 600);
 }
 
@@ -221,7 +221,7 @@ TEST_F(LevelUiTest, TheShopSellsBoostersAndSkinsForItsPrices) {
 TEST_F(LevelUiTest, TheShopMarksTheBallsOwnedAndTheOneWorn) {
   using content::catalogues::SkinName;
   const auto caption = [this](int skin) {
-    return TextOf(std::string("Canvas/Shop/Panel/Skin") + SkinName(skin) + "/BuyButton/Text");
+    return TextOf(paths::ShopBuyButton(std::string("Skin") + SkinName(skin)) + "/Text");
   };
   const auto marked = [](int skin) { return Shown(std::string("Canvas/Shop/Panel/Skin") + SkinName(skin) + "/OwnedMark"); };
   Player::SetSkins({0, 2});
@@ -234,12 +234,12 @@ TEST_F(LevelUiTest, TheShopMarksTheBallsOwnedAndTheOneWorn) {
   EXPECT_TRUE(marked(2));
   EXPECT_EQ(caption(3), "1500");
 
-  Press("Canvas/Shop/Panel/SkinRed/BuyButton");
+  Press(paths::ShopBuyButton("SkinRed"));
   EXPECT_EQ(caption(1), "WORN");
   EXPECT_TRUE(marked(1));
   EXPECT_EQ(caption(2), "OWNED");
 
-  Press("Canvas/Shop/Panel/CloseButton");
+  Press(paths::kShopCloseButton);
   Player::ChangeSkin(2);
   Press(paths::kShopButton);
   EXPECT_EQ(caption(1), "OWNED");
@@ -404,11 +404,11 @@ TEST_F(LevelUiChestTest, TheChestOpensOnTheFifthLevelAndItsRewardIsTakenOnceShow
   Press(paths::kPlayButton);
   GameStateManager::Instance->ChangeState(GameState::Finish);
   RunFor(0.5f);
-  ASSERT_TRUE(Shown("Canvas/Chest/ChestButton"));
+  ASSERT_TRUE(Shown(paths::kChestOpenButton));
   EXPECT_FALSE(Shown(paths::kChestGetButton));
   int granted = 0;
   Player::OnAddResource.Add(this, [&granted](Resource) { ++granted; });
-  Press("Canvas/Chest/ChestButton");
+  Press(paths::kChestOpenButton);
   RunFor(0.6f);
   ASSERT_TRUE(Shown(paths::kChestGetButton));
   Press(paths::kChestGetButton);
@@ -452,16 +452,16 @@ TEST_F(LevelUiTest, NewGameSaysWhatItErasesAndOnlyItsConfirmationErasesIt) {
   Player::SetLevel(7);
   const int coins = Player::GetCoins();
   Press(paths::kSettingsButton);
-  Press("Canvas/Settings/Panel/MenuButton");
+  Press(paths::kSettingsMenuButton);
   const std::string message = TextOf("Canvas/PopUps/Approve/Panel/Message");
   EXPECT_NE(message.find("level 7"), std::string::npos) << message;
   EXPECT_NE(message.find("Coins"), std::string::npos) << message;
-  Press("Canvas/PopUps/Approve/NoButton");
+  Press(paths::kApproveNoButton);
   EXPECT_FALSE(Shown("Canvas/PopUps/Approve/Panel"));
   EXPECT_EQ(Player::GetLevel(), 7);
 
-  Press("Canvas/Settings/Panel/MenuButton");
-  Press("Canvas/PopUps/Approve/YesButton");
+  Press(paths::kSettingsMenuButton);
+  Press(paths::kApproveYesButton);
   RunFor(0.1f);
   EXPECT_EQ(Player::GetLevel(), 1);
   EXPECT_EQ(Player::GetCoins(), coins);
@@ -483,14 +483,14 @@ TEST_F(LevelUiTest, TheProfileShowsEveryBallAndAHintThatMatchesTheScreen) {
   }
   EXPECT_FALSE(Shown("Canvas/Profile/Arrows"));
   EXPECT_EQ(TextOf("Canvas/Profile/Hint"), "Buy more balls in the shop to change yours");
-  Press("Canvas/Profile/SkyButton");
+  Press(paths::kProfileSkyButton);
   EXPECT_TRUE(Shown("Canvas/Profile/Arrows"));
   EXPECT_EQ(TextOf("Canvas/Profile/Hint"), "Tap the arrows to change the sky");
-  Press("Canvas/Profile/CloseButton");
+  Press(paths::kProfileCloseButton);
 
   Player::NewSkin(1);
   Press(paths::kProfileButton);
-  Press("Canvas/Profile/BallButton");
+  Press(paths::kProfileBallButton);
   EXPECT_EQ(TextOf(skins + "Red/Status"), "WORN");
   EXPECT_FALSE(Shown(skins + "Red/Lock"));
   EXPECT_EQ(TextOf(skins + "Soccer/Status"), "OWNED");

@@ -27,7 +27,7 @@ TEST_F(PlayerLooksTest, TogglesChangeTheSceneAtOnceAndTheNextSceneKeepsThem) {
   EXPECT_EQ(Canvas::textScale, 1);
   EXPECT_EQ(HazardPattern(), "");
   Press(kSettingsButton);
-  Press("Canvas/Settings/Panel/Tabs/AccessTab");
+  Press(levelscene::paths::kSettingsAccessTab);
   Press(std::string(kLooks) + "SafePaletteToggle");
   Press(std::string(kLooks) + "LargeTextToggle");
   EXPECT_TRUE(PlayerOptions::SafePalette() && PlayerOptions::LargeText());
@@ -42,7 +42,7 @@ TEST_F(PlayerLooksTest, TogglesChangeTheSceneAtOnceAndTheNextSceneKeepsThem) {
   EXPECT_EQ(HazardPattern(), "pattern/stripes");
 
   Press(kSettingsButton);
-  Press("Canvas/Settings/Panel/Tabs/AccessTab");
+  Press(levelscene::paths::kSettingsAccessTab);
   Press(std::string(kLooks) + "SafePaletteToggle");
   EXPECT_EQ(HazardPattern(), "") << "off again, the usual look";
   EXPECT_NE(content::Palette::Get("hazard")->color.g, 0.37f);

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 struct RunResult {
   int status = -1;
@@ -25,3 +26,8 @@ inline RunResult RunCommand(const std::string& command) {
 }
 
 inline RunResult Rollway(const std::string& args) { return RunCommand(std::string(ROLLWAY_BINARY) + " " + args); }
+
+// A script's line that presses the widget at `path` when the run is `at` seconds old.
+inline std::string ClickAt(std::string_view at, std::string_view path) {
+  return "at " + std::string(at) + " click " + std::string(path) + "\n";
+}
