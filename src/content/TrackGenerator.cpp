@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
 #include <vector>
 
 #include "content/LevelLibrary.h"
@@ -320,6 +323,33 @@ LevelDefinition GenerateTrack(uint64_t seed, int difficulty) {
   level.pieces = layout.Lay();
   level.name = NameOf(look, layout, random);
   return level;
+}
+
+int GenerateLevelFile(uint64_t seed, int difficulty, const std::string& out, std::ostream& print, std::ostream& err) {
+  const std::string text = LevelFileText(GenerateTrack(seed, difficulty));
+  if (out.empty()) {
+    print << text;
+    return 0;
+  }
+  // Written aside and moved into place, so a failed write never leaves half a file where a level was.
+  const std::filesystem::path path(out), aside(out + ".part");
+  std::error_code ec;
+  {
+    std::ofstream file(aside, std::ios::binary | std::ios::trunc);
+    file << text;
+    if (!file.flush()) {
+      err << out << ": cannot be written\n";
+      std::filesystem::remove(aside, ec);
+      return 1;
+    }
+  }
+  std::filesystem::rename(aside, path, ec);
+  if (ec) {
+    err << out << ": cannot be written: " << ec.message() << "\n";
+    std::filesystem::remove(aside, ec);
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace content
