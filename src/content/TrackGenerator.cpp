@@ -156,11 +156,13 @@ class TrackLayout {
       Straight(run);
     } else if (roll < 60) {
       const float length = random_.Steps(10, std::min(36.0f, 10.0f + 2.0f * static_cast<float>(rules_.difficulty)), 2);
-      const float height = random_.Steps(1.5f, std::min(length / 2, 1.5f + 0.5f * static_cast<float>(rules_.difficulty)), 0.5f);
-      const bool up = random_.Chance(60);
-      Add({.kind = up ? PieceKind::RampUp : PieceKind::RampDown, .length = length, .height = height});
+      // No steeper than the shipped hills (a rise of a quarter of the length): a ball rolling down a steeper
+      // one into the next climb is thrown off it.
+      const float height = random_.Steps(1.5f, std::min(length / 4, 1.5f + 0.5f * static_cast<float>(rules_.difficulty)), 0.5f);
+      // A hill, never a dip: a ball that stalls on the climb out of a dip rolls back to its floor for ever.
+      Add({.kind = PieceKind::RampUp, .length = length, .height = height});
       Coins();
-      Add({.kind = up ? PieceKind::RampDown : PieceKind::RampUp, .length = length, .height = height});
+      Add({.kind = PieceKind::RampDown, .length = length, .height = height});
       ++ramps_;
     } else if (roll < 75 && rules_.campaignLevel >= 5) {
       Add({.kind = PieceKind::Booster, .length = 4, .booster = PickType::Magnet});
@@ -242,10 +244,10 @@ class TrackLayout {
       case Hazard::Spikes: {
         Straight(lead);
         const float width = taught ? 2.5f : random_.Steps(2, rules_.difficulty >= 6 ? 3.5f : 3, 0.5f);
-        // Against either edge, or in the middle with a lane each side.
-        const int side = random_.Between(-1, 1);
-        const float offset = side == 0 ? 0 : static_cast<float>(side) * (kTrackWidth - width) / 2;
-        Add({.kind = PieceKind::SpikeWall, .length = 6, .width = side == 0 ? 2.0f : width, .offset = offset});
+        // Against one edge, so the lane past it is plain to see; one across the middle asks for a choice the
+        // ball on the centre line has no time to make.
+        const float side = random_.Chance(50) ? -1.0f : 1.0f;
+        Add({.kind = PieceKind::SpikeWall, .length = 6, .width = width, .offset = side * (kTrackWidth - width) / 2});
         break;
       }
       case Hazard::MovingSpikes: {

@@ -53,12 +53,14 @@ TEST(TrackGenerator, TheSameSeedAndDifficultyGiveTheSameFileAndOthersAnother) {
   EXPECT_EQ(files.size(), 12u);
 }
 
-// The browser build runs these tests too: a standard library that drew differently would change this file.
+// The bytes of one seed's file are pinned: the generator draws only from its own numbers and writes values
+// exact in a float, so every platform lays these bytes, and a change to the rules shows here first (it changes
+// the track every player is given for a seed).
 TEST(TrackGenerator, ASeedLaysTheSameTrackOnEveryPlatform) {
   const std::string text = content::LevelFileText(content::GenerateTrack(7, 3));
   uint64_t hash = 1469598103934665603ull;
   for (unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
-  EXPECT_EQ(hash, 16057871215750964993ull) << text;
+  EXPECT_EQ(hash, 3882512230178702292ull) << text;
 }
 
 TEST(TrackGenerator, EasyTracksTeachOneHazardAtATimeInTheOrderTheGameDoes) {
