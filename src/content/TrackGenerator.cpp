@@ -82,8 +82,8 @@ Rules RulesOf(int d) {
   Rules r{};
   r.difficulty = d;
   r.campaignLevel = CampaignLevelOf(d);
-  r.sections = 4 + (d - 1) * 5 / 9;
-  r.hazardsLo = d >= 6 ? 2 : 1;
+  r.sections = 4 + (d - 1) / 3;
+  r.hazardsLo = 1 + d / 5;
   r.hazardsHi = 2 + d / 4;
   r.mixed = d <= 4 ? 1 : d <= 7 ? 2 : 3;
   r.leadLo = static_cast<float>(std::max(3, 9 - d));
@@ -103,11 +103,12 @@ class TrackLayout {
     for (int s = 0; s < rules_.sections; ++s) {
       const bool last = s + 1 == rules_.sections;
       if (s > 0) Straight(random_.Steps(6, 8, 2));
-      if (s == 0 || random_.Chance(70)) PlainLink();
+      // Harder tracks hold more hazards in about the same length: less plain track between them.
+      if (s == 0 || random_.Chance(80 - 5 * rules_.difficulty)) PlainLink();
       Hazards(KindsOfSection());
       Straight(rules_.landing);
-      Coins();
-      if (random_.Chance(50)) PlainLink();
+      if (random_.Chance(70)) Coins();
+      if (random_.Chance(50 - 3 * rules_.difficulty)) PlainLink();
       if (!last) Add({.kind = PieceKind::Checkpoint, .length = 4});
     }
     Straight(6);
@@ -155,7 +156,7 @@ class TrackLayout {
       ++turns_;
       Straight(run);
     } else if (roll < 60) {
-      const float length = random_.Steps(10, std::min(36.0f, 10.0f + 2.0f * static_cast<float>(rules_.difficulty)), 2);
+      const float length = random_.Steps(10, std::min(24.0f, 10.0f + 1.5f * static_cast<float>(rules_.difficulty)), 2);
       // No steeper than the shipped hills (a rise of a quarter of the length): a ball rolling down a steeper
       // one into the next climb is thrown off it.
       const float height = random_.Steps(1.5f, std::min(length / 4, 1.5f + 0.5f * static_cast<float>(rules_.difficulty)), 0.5f);
