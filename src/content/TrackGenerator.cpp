@@ -20,18 +20,21 @@ enum class Hazard { Gap, Spikes, MovingSpikes, Plank, Turnstile, Jumper, Rails }
 struct HazardRow {
   Hazard hazard;
   int fromLevel;
+  // How often a stretch picks it among the others once it is taught: a ball on rails or thrown by a jumper is
+  // lost far more easily than at the rest, so they come less often.
+  int weight;
   // Words a track full of it may be named by.
   std::array<const char*, 3> nouns;
 };
 
 constexpr HazardRow kHazards[] = {
-    {Hazard::Gap, 3, {"Leap", "Hops", "Chasm"}},
-    {Hazard::Spikes, 4, {"Thorns", "Spikes", "Bramble"}},
-    {Hazard::MovingSpikes, 6, {"Shuffle", "Slide", "Sway"}},
-    {Hazard::Plank, 8, {"Splinters", "Timber", "Boards"}},
-    {Hazard::Turnstile, 9, {"Gates", "Turnstiles", "Doors"}},
-    {Hazard::Jumper, 11, {"Springs", "Bounce", "Launch"}},
-    {Hazard::Rails, 12, {"Rails", "Tramline", "Wires"}},
+    {Hazard::Gap, 3, 3, {"Leap", "Hops", "Chasm"}},
+    {Hazard::Spikes, 4, 3, {"Thorns", "Spikes", "Bramble"}},
+    {Hazard::MovingSpikes, 6, 3, {"Shuffle", "Slide", "Sway"}},
+    {Hazard::Plank, 8, 2, {"Splinters", "Timber", "Boards"}},
+    {Hazard::Turnstile, 9, 2, {"Gates", "Turnstiles", "Doors"}},
+    {Hazard::Jumper, 11, 2, {"Springs", "Bounce", "Launch"}},
+    {Hazard::Rails, 12, 1, {"Rails", "Tramline", "Wires"}},
 };
 
 constexpr Color Hex(unsigned rgb) {
@@ -189,10 +192,20 @@ class TrackLayout {
     }
     const int count = random_.Between(1, std::min(rules_.mixed, static_cast<int>(open.size())));
     while (static_cast<int>(kinds.size()) < count) {
-      const size_t pick = open[static_cast<size_t>(random_.Between(0, static_cast<int>(open.size()) - 1))];
+      const size_t pick = Weighted(open);
       if (std::find(kinds.begin(), kinds.end(), pick) == kinds.end()) kinds.push_back(pick);
     }
     return kinds;
+  }
+
+  // One of the hazard rows `rows`, as often as their weights say.
+  size_t Weighted(const std::vector<size_t>& rows) {
+    int total = 0;
+    for (size_t k : rows) total += kHazards[k].weight;
+    int roll = random_.Between(1, total);
+    for (size_t k : rows)
+      if ((roll -= kHazards[k].weight) <= 0) return k;
+    return rows.back();
   }
 
   static bool NeedsBooster(Hazard h) { return h == Hazard::Plank || h == Hazard::Turnstile; }
@@ -206,7 +219,7 @@ class TrackLayout {
     std::vector<size_t> run;
     for (int i = 0; i < count; ++i) {
       const auto& from = plain.empty() ? guarded : guarded.empty() ? plain : random_.Chance(50) ? plain : guarded;
-      run.push_back(from[static_cast<size_t>(random_.Between(0, static_cast<int>(from.size()) - 1))]);
+      run.push_back(Weighted(from));
     }
     std::stable_partition(run.begin(), run.end(), [](size_t k) { return !NeedsBooster(kHazards[k].hazard); });
     bool boosted = false;
@@ -272,7 +285,7 @@ class TrackLayout {
       case Hazard::Rails:
         Straight(std::max(lead, 6.0f));
         Add({.kind = PieceKind::Rails,
-             .length = taught ? 6 : random_.Steps(6, std::min(14.0f, 4.0f + static_cast<float>(rules_.difficulty)), 2)});
+             .length = taught ? 6 : random_.Steps(6, std::min(10.0f, 4.0f + static_cast<float>(rules_.difficulty)), 2)});
         Straight(std::max(rules_.landing, 6.0f));
         break;
       default:
