@@ -87,6 +87,8 @@ constexpr CommandRow kCommands[] = {
      "the analytics events, one JSON object a line, oldest first"},
     {Command::CheckLevels, "check-levels", Operands::Files, "[FILE...]",
      "check level files (every level of the game when none is named)"},
+    {Command::Generate, "generate", Operands::None, nullptr,
+     "lay a new track from a seed at a difficulty (1 to 10) as a level file (docs/levels.md)"},
     {Command::Replay, "replay", Operands::OneRecording, "FILE",
      "play a recorded run headless and print its outcome (docs/replays.md)"},
     {Command::Agent, "agent", Operands::None, nullptr,
@@ -136,7 +138,8 @@ constexpr OptionRow kOptions[] = {
      [](const std::string& v, Options& o) -> std::string {
        return ParseNumber(v, o.scene) && o.scene >= 0 ? "" : "a build index >= 0";
      }},
-    {"--seed", "N", kPlay | Bit(Command::Agent), "make every random draw reproducible", nullptr,
+    {"--seed", "N", kPlay | Bit(Command::Agent) | Bit(Command::Generate),
+     "make every random draw reproducible; generate: the track's seed", nullptr,
      [](const std::string& v, Options& o) -> std::string {
        uint64_t seed = 0;
        if (!ParseNumber(v, seed)) return "a whole number >= 0";
@@ -149,6 +152,13 @@ constexpr OptionRow kOptions[] = {
        o.today = ParseDate(v);
        return o.today == 0 ? "a date as YYYY-MM-DD, got '" + v + "'" : "";
      }},
+    {"--difficulty", "D", Bit(Command::Generate), "generate: how hard the track is, 1 to 10", nullptr,
+     [](const std::string& v, Options& o) -> std::string {
+       return ParseNumber(v, o.difficulty) && o.difficulty >= 1 && o.difficulty <= 10 ? ""
+                                                                                       : "a whole number from 1 to 10";
+     }},
+    {"--out", "FILE", Bit(Command::Generate), "generate: write the level file to FILE instead of printing it",
+     nullptr, ReadText<&Options::outFile>},
     {"--log", "FILE", kPlay, "also write the log to FILE", nullptr, ReadText<&Options::logFile>},
     {"--audio-out", "FILE.wav", kPlay, "headless: write the sound mix to a WAV file", nullptr,
      ReadText<&Options::audioOut>},
@@ -380,6 +390,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     o.replayFile = operands[0];
   }
   const auto has = [&](std::string_view name) { return given.test(IndexOf(name)); };
+  if (o.command == Command::Generate && (!has("--seed") || !has("--difficulty")))
+    return Fail(std::move(r), "generate needs --seed N and --difficulty D");
   if (has("--seconds") && has("--frames")) return Fail(std::move(r), "give --seconds or --frames, not both");
   if (has("--pilot") && !has("--autoplay")) return Fail(std::move(r), "--pilot needs --autoplay");
   if (has("--replay") && (has("--autoplay") || has("--script")))

@@ -14,7 +14,7 @@
 
 namespace app {
 
-enum class Command { Play, Prefs, Analytics, Help, HelpMarkdown, CheckLevels, Replay, Agent };
+enum class Command { Play, Prefs, Analytics, Help, HelpMarkdown, CheckLevels, Replay, Agent, Generate };
 
 struct Options {
   Command command = Command::Play;
@@ -33,6 +33,9 @@ struct Options {
   std::string script;
   // check-levels: the files to check; none means every level the game would load.
   std::vector<std::string> levelFiles;
+  // generate: how hard the track is (with `seed`) and the file it goes to; printed when empty.
+  int difficulty = 0;
+  std::string outFile;
   // The autopilot plays through input, level after level, as an expert or as one of the newcomers.
   bool autoplay = false;
   Pilot pilot = Pilot::Expert;

@@ -13,6 +13,7 @@
 #include "content/LevelCheck.h"
 #include "content/LevelLibrary.h"
 #include "content/Palette.h"
+#include "content/TrackGenerator.h"
 #include "engine/World.h"
 #include "platform/Log.h"
 
@@ -194,6 +195,40 @@ TEST_F(LevelFileOnDisk, CheckCommandReportsEachFileAndFailsOnAnyBrokenOne) {
   EXPECT_EQ(parsed.options.command, app::Command::CheckLevels);
   EXPECT_EQ(parsed.options.levelFiles, (std::vector<std::string>{good, bad}));
   EXPECT_EQ(app::ParseOptions({"check-levels", "--headless"}).error, "unknown option for check-levels: --headless");
+}
+
+TEST_F(LevelFileOnDisk, GenerateCommandWritesATrackTheCheckPassesAndNeverHalfAFile) {
+  const std::string out = (dir / "09.json").string();
+  std::ostringstream print, err;
+  ASSERT_EQ(content::GenerateLevelFile(7, 3, out, print, err), 0) << err.str();
+  EXPECT_EQ(print.str(), "");
+  std::ostringstream checked, refused;
+  EXPECT_EQ(content::CheckLevels({out}, checked, refused), 0) << refused.str();
+  EXPECT_EQ(content::GenerateLevelFile(7, 3, "", print, err), 0);
+  std::ifstream written(out, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), print.str());
+
+  // A directory in the way: the message names it, and what stood there is still there.
+  std::filesystem::create_directory(dir / "taken");
+  EXPECT_EQ(content::GenerateLevelFile(7, 3, (dir / "taken").string(), print, err), 1);
+  EXPECT_NE(err.str().find((dir / "taken").string() + ": cannot be written"), std::string::npos) << err.str();
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "taken"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "taken.part"));
+
+  const auto parsed = app::ParseOptions({"generate", "--seed", "7", "--difficulty", "3", "--out", out});
+  EXPECT_EQ(parsed.error, "");
+  EXPECT_EQ(parsed.options.command, app::Command::Generate);
+  EXPECT_EQ(parsed.options.seed, uint64_t{7});
+  EXPECT_EQ(parsed.options.difficulty, 3);
+  EXPECT_EQ(parsed.options.outFile, out);
+  const std::vector<std::pair<std::vector<std::string>, std::string>> refusals = {
+      {{"generate", "--seed", "7"}, "generate needs --seed N and --difficulty D"},
+      {{"generate", "--seed", "7", "--difficulty", "11"}, "--difficulty needs a whole number from 1 to 10"},
+      {{"generate", "--seed", "-1", "--difficulty", "2"}, "--seed needs a whole number >= 0"},
+      {{"generate", "--seed", "7", "--difficulty"}, "--difficulty needs a value"},
+      {{"generate", "--headless"}, "unknown option for generate: --headless"},
+  };
+  for (const auto& [args, error] : refusals) EXPECT_EQ(app::ParseOptions(args).error, error) << args.back();
 }
 
 // A refused file leaves its build index a gap; the levels around it still load.
