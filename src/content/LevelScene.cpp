@@ -14,7 +14,7 @@
 #include "content/sounds/SoundSynth.h"
 #include "content/ui/BuildLevelUi.h"
 #include "content/ui/Catalogues.h"
-#include "core/ControlBindings.h"
+#include "profile/ControlBindings.h"
 #include "core/GameSettings.h"
 #include "core/GameStateManager.h"
 #include "profile/PlayerSystem.h"

@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "core/ControlBindings.h"
+#include "profile/ControlBindings.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/ui/Button.h"

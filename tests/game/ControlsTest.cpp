@@ -8,7 +8,7 @@
 
 #include "LevelSceneFixture.h"
 #include "StorageTestSupport.h"
-#include "core/ControlBindings.h"
+#include "profile/ControlBindings.h"
 #include "engine/PrefsStore.h"
 #include "platform/PlayerPrefs.h"
 

@@ -26,6 +26,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
+#include "profile/BoosterKinds.h"
 #include "core/PlayerOptions.h"
 #include "core/SoundPrefs.h"
 #include "rewards/GameTasksManager.h"
@@ -199,7 +200,7 @@ TEST_F(LevelUiTest, TheShopSellsBoostersAndSkinsForItsPrices) {
   Press(paths::kShopButton);
   const int before = Player::GetCoins();
   Press("Canvas/Shop/Panel/Shield1/BuyButton");
-  EXPECT_EQ(before - Player::GetCoins(), content::catalogues::BoosterPacks()[0].cost);
+  EXPECT_EQ(before - Player::GetCoins(), FindBooster(Resource::Shield)->owned->packs[0].cost);
   EXPECT_EQ(TextOf("Canvas/Shop/Panel/Receipt"), "Bought Shield x1!");
   const std::string shields = "You have " + std::to_string(Player::stash[Resource::Shield]);
   EXPECT_EQ(TextOf("Canvas/Shop/Panel/Shield1/Owned"), shields);

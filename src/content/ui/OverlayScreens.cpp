@@ -22,6 +22,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
+#include "profile/BoosterKinds.h"
 #include "rewards/DailyQuest.h"
 #include "rewards/DailyReward.h"
 #include "rewards/DailyRewardPanel.h"
@@ -475,22 +476,24 @@ ShopUI& BuildShop(Transform& parent) {
   Landscape(CoinCounter(f, kTopLeft, {190, -95 - 130}), kTopLeft, {190, -95});
   Landscape(Text("BoostersTitle", f, kTop, {900, 80}, {0, -300}, "Boosters", 52, true).gameObject(), kTop,
             {0, -215});
-  const auto packs = catalogues::BoosterPacks();
-  for (size_t i = 0; i < packs.size(); ++i) {
-    const catalogues::BoosterPack& pack = packs[i];
-    const Vec2 at{i % 2 == 0 ? -225.0f : 225.0f, -560 - 420 * static_cast<float>(i / 2)};
-    const bool shield = pack.booster == Resource::Shield;
-    const std::string line = (shield ? "Shield x" : "Magnet x") + std::to_string(pack.amount);
-    ShopStatus::Count& count = status.counts.emplace_back();
-    count.type = pack.booster;
-    Button& buy = ShopCard(f, std::string(shield ? "Shield" : "Magnet") + std::to_string(pack.amount), at,
-                           shield ? sprite::kShield : sprite::kMagnet, Color::White(), line, pack.cost, &count.label);
-    Landscape(buy.transform().parent()->gameObject(), kTop, {-675 + 450 * static_cast<float>(i), -470});
-    auto& seller = buy.gameObject().AddComponent<ShopBooster>();
-    seller.title = line;
-    seller.booster = pack.booster;
-    seller.amount = pack.amount;
-    seller.cost = pack.cost;
+  // Two packs a row, each booster's on a row of its own (landscape: all in one row).
+  size_t slot = 0;
+  for (const BoosterKind* kind : OwnedBoosters()) {
+    for (const ShopPack& pack : kind->owned->packs) {
+      const Vec2 at{slot % 2 == 0 ? -225.0f : 225.0f, -560 - 420 * static_cast<float>(slot / 2)};
+      const std::string line = std::string(kind->name) + " x" + std::to_string(pack.amount);
+      ShopStatus::Count& count = status.counts.emplace_back();
+      count.type = kind->owned->resource;
+      Button& buy = ShopCard(f, kind->name + std::to_string(pack.amount), at, kind->icon, Color::White(), line,
+                             pack.cost, &count.label);
+      Landscape(buy.transform().parent()->gameObject(), kTop, {-675 + 450 * static_cast<float>(slot), -470});
+      auto& seller = buy.gameObject().AddComponent<ShopBooster>();
+      seller.title = line;
+      seller.booster = kind->owned->resource;
+      seller.amount = pack.amount;
+      seller.cost = pack.cost;
+      ++slot;
+    }
   }
   Landscape(Text("SkinsTitle", f, kTop, {900, 80}, {0, -1180}, "Balls", 52, true).gameObject(), kTop, {0, -720});
   const auto skins = catalogues::SkinOffers();
@@ -607,10 +610,8 @@ void BuildDailyReward(Transform& parent) {
     Image& active = Picture("Active", p, kCentre, size + Vec2{30, 30}, {}, sprite::kGlow, colors::kGold);
     Text("Day", p, kTop, {260, 70}, {0, -50}, "Day " + std::to_string(day + 1), 44, true);
     const DailyRewardPanel::Reward& reward = panel.rewardList[static_cast<size_t>(day)];
-    const char* icon = reward.type == Resource::Coin     ? sprite::kCoin
-                       : reward.type == Resource::Life   ? sprite::kHeart
-                       : reward.type == Resource::Shield ? sprite::kShield
-                                                         : sprite::kMagnet;
+    const BoosterKind* booster = FindBooster(reward.type);
+    const char* icon = booster ? booster->icon : sprite::kHeart;
     if (reward.type == Resource::Coin) Coin("Icon", p, kCentre, 130, {0, 0});
     else Picture("Icon", p, kCentre, {130, 130}, {0, 0}, icon, Color::White());
     std::string amount = std::to_string(reward.amount);
