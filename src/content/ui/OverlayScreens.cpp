@@ -96,15 +96,15 @@ void SoundBlock(GameObject& block, float width) {
   ShowValue(*plate.effectsSlider, effectsValue, 100, 0, "%");
 }
 
-// A shop card: a plate with a picture, a line of text and the buy button carrying the price.
-Button& ShopCard(Transform& parent, const std::string& name, Vec2 offset, const char* icon, Color iconColor,
-                 const std::string& line, int cost, Ref<Label>* owned) {
-  Image& card = Picture(name, parent, kTop, {420, 400}, offset, sprite::kPanel, colors::kPlate);
+// A shop card `width` wide: a plate with a picture, a line of text and the buy button carrying the price.
+Button& ShopCard(Transform& parent, const std::string& name, Vec2 offset, float width, const char* icon,
+                 Color iconColor, const std::string& line, int cost, Ref<Label>* owned) {
+  Image& card = Picture(name, parent, kTop, {width, 400}, offset, sprite::kPanel, colors::kPlate);
   Transform& c = card.transform();
   Picture("Icon", c, kTop, {120, 120}, {0, -85}, icon, iconColor);
-  Text("Text", c, kTop, {400, 64}, {0, -180}, line, 44, true);
-  *owned = &Text("Owned", c, kTop, {400, 50}, {0, -238}, "", 36, true, colors::kGold);
-  return MakeButton("BuyButton", c, kBottom, {340, kMinTouch}, {0, 80}, std::to_string(cost), colors::kGreen,
+  Text("Text", c, kTop, {width - 20, 64}, {0, -180}, line, 44, true);
+  *owned = &Text("Owned", c, kTop, {width - 20, 50}, {0, -238}, "", 36, true, colors::kGold);
+  return MakeButton("BuyButton", c, kBottom, {width - 80, kMinTouch}, {0, 80}, std::to_string(cost), colors::kGreen,
                     sprite::kCoin);
 }
 
@@ -468,7 +468,7 @@ ShopUI& BuildShop(Transform& parent) {
   GameObject& screen = Fill("Shop", parent);
   Transform& t = screen.transform();
   auto& shop = screen.AddComponent<ShopUI>();
-  // Landscape: the four booster packs in one row, the balls under them.
+  // Landscape: the booster packs in one row, the balls under them.
   GameObject& frame = ScreenFrame(t, {1000, 1760}, "SHOP", {1840, 1280});
   Transform& f = frame.transform();
   auto& status = frame.AddComponent<ShopStatus>();
@@ -476,17 +476,25 @@ ShopUI& BuildShop(Transform& parent) {
   Landscape(CoinCounter(f, kTopLeft, {190, -95 - 130}), kTopLeft, {190, -95});
   Landscape(Text("BoostersTitle", f, kTop, {900, 80}, {0, -300}, "Boosters", 52, true).gameObject(), kTop,
             {0, -215});
-  // Two packs a row, each booster's on a row of its own (landscape: all in one row).
+  // Between the titles there is room for two rows of packs: two a row, three once there are more than four. In
+  // landscape they stand in one row.
+  size_t packs = 0;
+  for (const BoosterKind* kind : OwnedBoosters()) packs += kind->owned->packs.size();
+  const size_t columns = packs > 4 ? 3 : 2;
+  const float pitch = 900.0f / static_cast<float>(columns);
+  const float landscapePitch = std::min(450.0f, 1800.0f / static_cast<float>(packs));
   size_t slot = 0;
   for (const BoosterKind* kind : OwnedBoosters()) {
     for (const ShopPack& pack : kind->owned->packs) {
-      const Vec2 at{slot % 2 == 0 ? -225.0f : 225.0f, -560 - 420 * static_cast<float>(slot / 2)};
+      const float column = static_cast<float>(slot % columns), row = static_cast<float>(slot / columns);
       const std::string line = std::string(kind->name) + " x" + std::to_string(pack.amount);
       ShopStatus::Count& count = status.counts.emplace_back();
       count.type = kind->owned->resource;
-      Button& buy = ShopCard(f, kind->name + std::to_string(pack.amount), at, kind->icon, Color::White(), line,
-                             pack.cost, &count.label);
-      Landscape(buy.transform().parent()->gameObject(), kTop, {-675 + 450 * static_cast<float>(slot), -470});
+      const Vec2 at{pitch * (column + 0.5f) - 450, -560 - 420 * row};
+      Button& buy = ShopCard(f, kind->name + std::to_string(pack.amount), at, pitch - 30, kind->icon,
+                             Color::White(), line, pack.cost, &count.label);
+      const float along = static_cast<float>(slot) - 0.5f * static_cast<float>(packs - 1);
+      Landscape(buy.transform().parent()->gameObject(), kTop, {landscapePitch * along, -470});
       auto& seller = buy.gameObject().AddComponent<ShopBooster>();
       seller.title = line;
       seller.booster = kind->owned->resource;
