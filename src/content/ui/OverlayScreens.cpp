@@ -256,7 +256,8 @@ void BuildTouchPage(Transform& page) {
                                  "Left-handed (hop and boosters on the left)", false, 860);
 }
 
-// Four actions' rows: the name, then the key, second key and controller button, each pressed to rebind it.
+// Up to four actions' rows: the name, then the key, second key and controller button, each pressed to rebind it.
+constexpr size_t kKeyRowsAPage = 4;
 void BuildKeyRows(ControlsPage& controls, Transform& page, size_t firstAction) {
   constexpr float kSlotX[ControlsPage::kSlots] = {-80, 140, 350};
   constexpr const char* kSlotNames[ControlsPage::kSlots] = {"Key", "AltKey", "Pad"};
@@ -264,7 +265,7 @@ void BuildKeyRows(ControlsPage& controls, Transform& page, size_t firstAction) {
   for (size_t s = 0; s < ControlsPage::kSlots; ++s)
     Text(std::string(kSlotNames[s]) + "Head", page, kTop, {210, 60}, {kSlotX[s], -35}, kHeads[s], 36, true);
   Ref<ControlsPage> ref = &controls;
-  for (size_t a = firstAction; a < firstAction + 4; ++a) {
+  for (size_t a = firstAction; a < std::min(firstAction + kKeyRowsAPage, ControlBindings::kActions); ++a) {
     const auto action = static_cast<ControlAction>(a);
     const std::string name(ControlBindings::ActionName(action));
     const float y = -140 - 140 * static_cast<float>(a - firstAction);
@@ -282,22 +283,29 @@ void BuildKeyRows(ControlsPage& controls, Transform& page, size_t firstAction) {
   }
 }
 
-// What the device has: the touch settings, and the key and controller tables in two halves (moving, then the
-// other actions), each behind its own tab; the clashes and the reset under the tables.
+// What the device has: the touch settings, and the key and controller tables four actions a page (moving, the
+// other actions, and more of them when the owned boosters' controls need a third), each behind its own tab; the
+// clashes and the reset under the tables.
 void BuildControlsPage(GameObject& page) {
+  static constexpr TabSpec kKeyTabs[] = {{"Moving", "MOVING"}, {"Actions", "ACTIONS"}, {"More", "MORE"}};
+  constexpr size_t kKeyPages = (ControlBindings::kActions + kKeyRowsAPage - 1) / kKeyRowsAPage;
+  static_assert(kKeyPages <= std::size(kKeyTabs), "more controls than the key pages hold");
   Transform& t = page.transform();
   auto& controls = page.AddComponent<ControlsPage>();
   auto& devices = page.AddComponent<DevicePages>();
   GameObject& pages = Node("Pages", t, kTop, {kPageWidth, 720}, {0, -510});
-  TabPages(t, pages, {0, -70}, kMinTouch, {{"Touch", "TOUCH"}, {"Moving", "MOVING"}, {"Actions", "ACTIONS"}});
+  std::vector<TabSpec> tabs{{"Touch", "TOUCH"}};
+  tabs.insert(tabs.end(), std::begin(kKeyTabs), std::begin(kKeyTabs) + kKeyPages);
+  TabPages(t, pages, {0, -70}, kMinTouch, tabs);
   Transform& tabRow = *t.Find("Tabs");
   devices.tabs = tabRow.gameObject().GetComponent<Quorvane::TabSystem::TabGroup>();
   auto tab = [&](int i) { return tabRow.GetChild(i)->gameObject().GetComponent<Quorvane::TabSystem::TabButton>(); };
   devices.touchTab = tab(0);
-  devices.keyTabs = {tab(1), tab(2)};
   BuildTouchPage(*pages.transform().GetChild(0));
-  BuildKeyRows(controls, *pages.transform().GetChild(1), 0);
-  BuildKeyRows(controls, *pages.transform().GetChild(2), 4);
+  for (size_t p = 0; p < kKeyPages; ++p) {
+    devices.keyTabs.emplace_back(tab(static_cast<int>(p + 1)));
+    BuildKeyRows(controls, *pages.transform().GetChild(static_cast<int>(p + 1)), p * kKeyRowsAPage);
+  }
   GameObject& footer = Node("Keys", t, kTop, {kPageWidth, kMinTouch}, {0, -935});
   controls.notice = &Text("Notice", footer.transform(), kCentre, {580, kMinTouch}, {-165, 0}, "", kMinFont);
   controls.reset =
