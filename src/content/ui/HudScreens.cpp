@@ -174,12 +174,14 @@ void BuildContinueRun(GameObject& menu, GameObject& canvasRoot, GameUI& gameUi) 
 
 // An owned booster's HUD button in its lower corner, under the ball and clear of the track ahead: its charge
 // count, a note on where charges come from while it has none, and the ring that drains while its effect runs. A
-// second button on the same side stands inward of the first.
-BoosterButton& BoosterSlot(Transform& parent, const BoosterKind& kind, int inwardOfOthers) {
+// second button on the same side stands above the first, clear of the first level's hints between the corners;
+// on the right the hop button has that place, so it goes one higher.
+BoosterButton& BoosterSlot(Transform& parent, const BoosterKind& kind, int aboveOthers) {
   const bool right = kind.owned->side == HudSide::Right;
-  const float x = 150.0f + 230.0f * static_cast<float>(inwardOfOthers);
+  const int place = aboveOthers + (right && aboveOthers > 0 ? 1 : 0);
   Button& button = IconButton(std::string(kind.name) + "Button", parent, right ? kBottomRight : kBottomLeft, 180,
-                              {right ? -x : x, 170}, kind.icon, kind.owned->buttonColour);
+                              {right ? -150.0f : 150.0f, 170.0f + 300.0f * static_cast<float>(place)}, kind.icon,
+                              kind.owned->buttonColour);
   Transform& t = button.transform();
   auto& booster = button.gameObject().AddComponent<BoosterButton>();
   booster.type = kind.type;

@@ -102,10 +102,12 @@ Button& ShopCard(Transform& parent, const std::string& name, Vec2 offset, float 
   Image& card = Picture(name, parent, kTop, {width, 400}, offset, sprite::kPanel, colors::kPlate);
   Transform& c = card.transform();
   Picture("Icon", c, kTop, {120, 120}, {0, -85}, icon, iconColor);
-  Text("Text", c, kTop, {width - 20, 64}, {0, -180}, line, 44, true);
+  // A narrow card (three to a row) keeps "Magnet x5" on one line and the price at a readable size.
+  const bool narrow = width < 400;
+  Text("Text", c, kTop, {width - 20, 64}, {0, -180}, line, narrow ? 38 : 44, true);
   *owned = &Text("Owned", c, kTop, {width - 20, 50}, {0, -238}, "", 36, true, colors::kGold);
-  return MakeButton("BuyButton", c, kBottom, {width - 80, kMinTouch}, {0, 80}, std::to_string(cost), colors::kGreen,
-                    sprite::kCoin);
+  return MakeButton("BuyButton", c, kBottom, {narrow ? width - 40 : width - 80, kMinTouch}, {0, 80},
+                    std::to_string(cost), colors::kGreen, sprite::kCoin);
 }
 
 // One row of the quests list.
