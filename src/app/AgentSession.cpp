@@ -7,11 +7,9 @@
 
 #include "boosters/BoosterButton.h"
 #include "boosters/BoosterEffects.h"
-#include "profile/ControlBindings.h"
 #include "content/ui/UiPaths.h"
 #include "core/GameStateManager.h"
 #include "engine/AnalyticsStore.h"
-#include "profile/BoosterKinds.h"
 #include "engine/AudioMixer.h"
 #include "engine/DataDir.h"
 #include "engine/InputFeed.h"
@@ -35,6 +33,8 @@
 #include "platform/Rigidbody.h"
 #include "platform/Screen.h"
 #include "platform/Time.h"
+#include "profile/BoosterKinds.h"
+#include "profile/ControlBindings.h"
 #include "profile/Player.h"
 #include "ui/GameUI.h"
 

@@ -34,7 +34,10 @@ const std::array<ActionRow, ControlBindings::kActions>& Rows() {
   static const std::array<ActionRow, ControlBindings::kActions> rows = [] {
     std::array<ActionRow, ControlBindings::kActions> r{};
     std::array<int, ControlBindings::kActions> given{};
-    for (size_t i = 0; i < std::size(kFixedRows); ++i) r[i] = kFixedRows[i], ++given[i];
+    for (size_t i = 0; i < std::size(kFixedRows); ++i) {
+      r[i] = kFixedRows[i];
+      ++given[i];
+    }
     for (const BoosterKind* b : OwnedBoosters()) {
       const auto i = static_cast<size_t>(b->owned->action);
       r[i] = {b->name, b->owned->bindKey, b->owned->gameKey, b->owned->keys};

@@ -9,10 +9,10 @@
 
 #include "LevelSceneFixture.h"
 #include "StorageTestSupport.h"
-#include "profile/BoosterKinds.h"
-#include "profile/ControlBindings.h"
 #include "engine/PrefsStore.h"
 #include "platform/PlayerPrefs.h"
+#include "profile/BoosterKinds.h"
+#include "profile/ControlBindings.h"
 
 namespace {
 using levelscene::paths::kPlayButton;
