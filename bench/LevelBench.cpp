@@ -118,8 +118,8 @@ void BuildLevel() {
 
   GameObject& hud = GameObject::Create("Boosters");
   auto& ui = hud.AddComponent<BoostersUI>();
-  ui.boosterShield = &HudButton("Shield", PickType::Shield, hud.transform());
-  ui.boosterMagnet = &HudButton("Magnet", PickType::Magnet, hud.transform());
+  ui.buttons = {&HudButton("Shield", PickType::Shield, hud.transform()),
+                &HudButton("Magnet", PickType::Magnet, hud.transform())};
   GameObject& size = GameObject::Create("Size", &hud.transform());
   auto& indicator = size.AddComponent<BoosterSize>();
   indicator.glow = &Glow(size.transform());

@@ -7,11 +7,9 @@
 
 #include "boosters/BoosterButton.h"
 #include "boosters/BoosterEffects.h"
-#include "core/ControlBindings.h"
 #include "content/ui/UiPaths.h"
 #include "core/GameStateManager.h"
 #include "engine/AnalyticsStore.h"
-#include "profile/BoosterKinds.h"
 #include "engine/AudioMixer.h"
 #include "engine/DataDir.h"
 #include "engine/InputFeed.h"
@@ -35,6 +33,8 @@
 #include "platform/Rigidbody.h"
 #include "platform/Screen.h"
 #include "platform/Time.h"
+#include "profile/BoosterKinds.h"
+#include "profile/ControlBindings.h"
 #include "profile/Player.h"
 #include "ui/GameUI.h"
 
@@ -51,16 +51,33 @@ constexpr int kResetFrames = 600;
 constexpr std::pair<const char*, ControlAction> kKeyActions[] = {
     {"up", ControlAction::Up}, {"down", ControlAction::Down}, {"left", ControlAction::Left},
     {"right", ControlAction::Right}, {"hop", ControlAction::Hop}};
-// The boosters a step may "use", with the action whose key uses one and the HUD button that counts it.
+// The boosters a step may "use" (every owned one, by its name in level files), with the action whose key uses
+// one and the HUD button that counts it; and what a step is told when it names another.
 struct UsableBooster {
-  const char* name;
+  std::string name;
   PickType type;
   ControlAction action;
-  const char* button;
+  std::string button;
 };
-constexpr UsableBooster kUsable[] = {
-    {"shield", PickType::Shield, ControlAction::Shield, content::ui_paths::kShieldButton},
-    {"magnet", PickType::Magnet, ControlAction::Magnet, content::ui_paths::kMagnetButton}};
+struct UsableBoosters {
+  std::vector<UsableBooster> list;
+  std::string refusal;
+};
+const UsableBoosters& Usable() {
+  static const UsableBoosters usable = [] {
+    UsableBoosters u;
+    u.refusal = "\"use\" must be ";
+    const auto owned = OwnedBoosters();
+    for (size_t i = 0; i < owned.size(); ++i) {
+      const BoosterKind& b = *owned[i];
+      u.list.push_back({b.fileName, b.type, b.owned->action,
+                        std::string(content::ui_paths::kGameplay) + "/" + b.name + "Button"});
+      u.refusal += (i == 0 ? "\"" : i + 1 == owned.size() ? " or \"" : ", \"") + u.list.back().name + "\"";
+    }
+    return u;
+  }();
+  return usable;
+}
 
 // A picture's sides, in pixels: big enough to see, small enough for one line of answer.
 constexpr long kMinPicture = 16, kMaxPicture = 4096;
@@ -260,9 +277,9 @@ std::optional<Json> AgentSession::Step(const Json& command) {
   }
   const UsableBooster* use = nullptr;
   if (auto u = command.find("use"); u != command.end()) {
-    for (const UsableBooster& b : kUsable)
+    for (const UsableBooster& b : Usable().list)
       if (*u == b.name) use = &b;
-    if (!use) return Error("\"use\" must be \"shield\" or \"magnet\"");
+    if (!use) return Error(Usable().refusal);
   }
   if (stick == Vec2{}) joystick_.Release();
   else joystick_.Hold(stick);
@@ -329,7 +346,7 @@ void AgentSession::Boosters() {
   const auto* effects = BoosterEffects::Instance.Get();
   const auto running = [&](PickType type) { return effects && effects->IsRunning(type); };
   out_.Key("boosters").BeginObject();
-  for (const UsableBooster& b : kUsable) {
+  for (const UsableBooster& b : Usable().list) {
     const GameObject* widget = hud_.FindActive(b.button);
     const auto* button = widget ? widget->GetComponent<BoosterButton>() : nullptr;
     const bool on = running(b.type);

@@ -27,10 +27,7 @@ Routine BoosterButton::CountAndStop(float time) {
 
 void BoosterButton::StopCount() {
   EndOfCount();
-  if (BoosterEffects::Instance) {
-    if (type == PickType::Magnet) BoosterEffects::Instance->SetMagnet(false);
-    if (type == PickType::Shield) BoosterEffects::Instance->SetShield(false);
-  }
+  if (BoosterEffects::Instance) BoosterEffects::Instance->Switch(type, false);
   isCount = false;
   SetActive(amount > 0);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// A magnet or shield button of the HUD: shows the charges the player owns and, while its effect runs, the
+// An owned booster's button on the HUD: shows the charges the player owns and, while its effect runs, the
 // countdown that switches the effect off again on the current ball.
 
 #include "boosters/BoosterCounter.h"

@@ -21,8 +21,14 @@ void BoosterEffects::UseBooster(PickType type, float time) {
   switch (type) {
     case PickType::Increase: BoosterIncrease(time); break;
     case PickType::Decrease: BoosterDecrease(time); break;
-    case PickType::Magnet: SetMagnet(true); break;
-    case PickType::Shield: SetShield(true); break;
+    default: Switch(type, true); break;
+  }
+}
+
+void BoosterEffects::Switch(PickType type, bool active) {
+  switch (type) {
+    case PickType::Magnet: SetMagnet(active); break;
+    case PickType::Shield: SetShield(active); break;
     default: break;
   }
 }

@@ -36,6 +36,8 @@ class BoosterEffects : public StaticInstance<BoosterEffects, BoosterStatus> {
 
   // Applies a booster for `time` seconds; nothing checks whether the same effect already runs.
   void UseBooster(PickType type, float time);
+  // Switches an effect that runs until switched off (the HUD's countdown ends it): an owned booster's.
+  void Switch(PickType type, bool active);
   void SetMagnet(bool active);
   // A shielded ball ignores hazards; a fall still respawns it, without a life lost.
   void SetShield(bool active);

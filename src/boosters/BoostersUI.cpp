@@ -1,21 +1,31 @@
 #include "boosters/BoostersUI.h"
 
 #include "boosters/BoosterEffects.h"
-#include "core/ControlBindings.h"
 #include "level/CheckpointManager.h"
 #include "platform/Input.h"
+#include "profile/ControlBindings.h"
 #include "profile/Player.h"
 
 namespace {
 constexpr float kUseSeconds = 15;
+
+// The owned part of `type`'s row; none for a booster met on the track only.
+const OwnedBooster* Owned(PickType type) {
+  const BoosterKind* kind = FindBooster(type);
+  return kind ? kind->owned : nullptr;
 }
+}  // namespace
 
 void BoostersUI::Start() {
   if (boosterSize) boosterSize->gameObject().SetActive(false);
-  if (boosterShield) shieldButton = boosterShield->gameObject().GetComponent<Button>();
-  if (boosterMagnet) magnetButton = boosterMagnet->gameObject().GetComponent<Button>();
-  if (shieldButton) shieldButton->onClick.Add(this, &BoostersUI::UseShield);
-  if (magnetButton) magnetButton->onClick.Add(this, &BoostersUI::UseMagnet);
+  pressables_.clear();
+  for (const Ref<BoosterButton>& b : buttons) {
+    Button* button = b ? b->gameObject().GetComponent<Button>() : nullptr;
+    const OwnedBooster* owned = b ? Owned(b->type) : nullptr;
+    if (!button || !owned) continue;
+    button->onClick.Add(this, [this, type = b->type] { Use(type); });
+    pressables_.push_back({button, ControlBindings::GameKey(owned->action)});
+  }
   SetUp();
 }
 
@@ -32,57 +42,49 @@ void BoostersUI::OnDisable() {
 }
 
 void BoostersUI::OnDestroy() {
-  if (shieldButton) shieldButton->onClick.Remove(this, &BoostersUI::UseShield);
-  if (magnetButton) magnetButton->onClick.Remove(this, &BoostersUI::UseMagnet);
+  for (const Pressable& p : pressables_)
+    if (p.button) p.button->onClick.Remove(this);
 }
 
 void BoostersUI::Update() {
   // The booster keys press the buttons, so a key does exactly what a tap does, empty stock and all.
-  auto press = [](ControlAction action, Button* button) {
-    if (!button || !button->interactable() || !button->isActiveAndEnabled()) return;
-    if (Input::GetKeyDown(ControlBindings::GameKey(action))) button->onClick.Invoke();
-  };
-  press(ControlAction::Shield, shieldButton.Get());
-  press(ControlAction::Magnet, magnetButton.Get());
-}
-
-void BoostersUI::UseShield() {
-  if (BoosterEffects::Instance) BoosterEffects::Instance->UseBooster(PickType::Shield, kUseSeconds);
-  Player::ConsumeShield();
-}
-
-void BoostersUI::UseMagnet() {
-  if (BoosterEffects::Instance) BoosterEffects::Instance->UseBooster(PickType::Magnet, kUseSeconds);
-  Player::ConsumeMagnet();
-}
-
-void BoostersUI::SetUp() {
-  if (boosterShield) boosterShield->SetAmount(Player::stash[Resource::Shield]);
-  if (boosterMagnet) boosterMagnet->SetAmount(Player::stash[Resource::Magnet]);
-}
-
-void BoostersUI::ShowCounter(PickType type, float time) {
-  switch (type) {
-    case PickType::Increase:
-    case PickType::Decrease:
-      if (!boosterSize) return;
-      boosterSize->gameObject().SetActive(true);
-      if (type == PickType::Increase) boosterSize->CountBig(time);
-      else boosterSize->CountSmall(time);
-      break;
-    case PickType::Magnet:
-      if (boosterMagnet) boosterMagnet->StartCount(time);
-      break;
-    case PickType::Shield:
-      if (boosterShield) boosterShield->StartCount(time);
-      break;
-    default: break;
+  for (const Pressable& p : pressables_) {
+    Button* button = p.button.Get();
+    if (!button || !button->interactable() || !button->isActiveAndEnabled()) continue;
+    if (Input::GetKeyDown(p.key)) button->onClick.Invoke();
   }
 }
 
+void BoostersUI::Use(PickType type) {
+  if (BoosterEffects::Instance) BoosterEffects::Instance->UseBooster(type, kUseSeconds);
+  if (const OwnedBooster* owned = Owned(type)) Player::ConsumeCharge(owned->resource);
+}
+
+BoosterButton* BoostersUI::ButtonFor(PickType type) const {
+  for (const Ref<BoosterButton>& b : buttons)
+    if (b && b->type == type) return b.Get();
+  return nullptr;
+}
+
+void BoostersUI::SetUp() {
+  for (const Ref<BoosterButton>& b : buttons)
+    if (const OwnedBooster* owned = b ? Owned(b->type) : nullptr) b->SetAmount(Player::stash[owned->resource]);
+}
+
+void BoostersUI::ShowCounter(PickType type, float time) {
+  if (type == PickType::Increase || type == PickType::Decrease) {
+    if (!boosterSize) return;
+    boosterSize->gameObject().SetActive(true);
+    if (type == PickType::Increase) boosterSize->CountBig(time);
+    else boosterSize->CountSmall(time);
+    return;
+  }
+  if (BoosterButton* button = ButtonFor(type)) button->StartCount(time);
+}
+
 void BoostersUI::CheckBoosters(Resource resource) {
-  if (resource == Resource::Magnet && boosterMagnet) boosterMagnet->SetAmount(Player::stash[Resource::Magnet]);
-  if (resource == Resource::Shield && boosterShield) boosterShield->SetAmount(Player::stash[Resource::Shield]);
+  const BoosterKind* kind = FindBooster(resource);
+  if (BoosterButton* button = kind ? ButtonFor(kind->type) : nullptr) button->SetAmount(Player::stash[resource]);
 }
 
 void BoostersUI::RespawnCheck() {
@@ -93,6 +95,6 @@ void BoostersUI::RespawnCheck() {
 Routine BoostersUI::LateCheck() {
   co_await Wait::EndOfFrame();
   if (!BoosterEffects::Instance) co_return;
-  if (boosterShield && boosterShield->isCount) BoosterEffects::Instance->SetShield(true);
-  if (boosterMagnet && boosterMagnet->isCount) BoosterEffects::Instance->SetMagnet(true);
+  for (const Ref<BoosterButton>& b : buttons)
+    if (b && b->isCount) BoosterEffects::Instance->Switch(b->type, true);
 }

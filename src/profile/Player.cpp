@@ -18,11 +18,15 @@
 using Quorvane::Stuff::JsonHelper;
 
 namespace {
-constexpr Resource kResources[] = {Resource::Coin, Resource::Life, Resource::Shield, Resource::Magnet};
+// The store key of each owned resource that is no booster's (those keys are in the booster rows).
+constexpr std::pair<Resource, const char*> kStashKeys[] = {{Resource::Coin, "coins"}, {Resource::Life, "lifes"}};
 
-// The store key of each owned resource.
-constexpr std::pair<Resource, const char*> kStashKeys[] = {
-    {Resource::Coin, "coins"}, {Resource::Life, "lifes"}, {Resource::Shield, "shields"}, {Resource::Magnet, "magnets"}};
+// Every owned resource and its store key, in the order they are stored.
+std::vector<std::pair<Resource, const char*>> StashKeys() {
+  std::vector<std::pair<Resource, const char*>> keys(std::begin(kStashKeys), std::end(kStashKeys));
+  for (const BoosterKind* b : OwnedBoosters()) keys.emplace_back(b->owned->resource, b->owned->stashKey);
+  return keys;
+}
 // The store key of each saved tally that is no booster's (those keys are in the booster rows); the Level tally
 // follows the stored level instead.
 constexpr std::pair<PickType, const char*> kPickKeys[] = {{PickType::Coin, "pick_coins"}, {PickType::Life, "pick_lifes"}};
@@ -46,7 +50,7 @@ constexpr const char* kRewardDue = "reward_due";
 }  // namespace
 
 ResourceDict::ResourceDict() {
-  for (Resource r : kResources) emplace(r, 0);
+  for (const auto& [resource, key] : StashKeys()) emplace(resource, 0);
 }
 
 PickupDict::PickupDict() {
@@ -73,7 +77,7 @@ void Player::SetUpFromZero() {
   Log::Warning("New player");
   stash = ResourceDict();
   stash[Resource::Life] = 5;
-  stash[Resource::Magnet] = 5;
+  for (const BoosterKind* b : OwnedBoosters()) stash[b->owned->resource] = b->owned->startCount;
   spend = ResourceDict();
   picks = PickupDict();
   SetSkins({0});
@@ -115,12 +119,12 @@ void Player::SavePlayerData() {
 
 std::map<Resource, int> Player::GetStash() {
   std::map<Resource, int> read;
-  for (const auto& [type, key] : kStashKeys) read[type] = GetInt(key);
+  for (const auto& [type, key] : StashKeys()) read[type] = GetInt(key);
   return read;
 }
 
 void Player::SaveStash() {
-  for (const auto& [type, key] : kStashKeys) SetValue(key, stash[type]);
+  for (const auto& [type, key] : StashKeys()) SetValue(key, stash[type]);
 }
 
 std::map<PickType, int> Player::GetPickUps() {
@@ -211,8 +215,7 @@ void Player::ConsumeResource(Resource type, int amount) {
 
 void Player::AddCoins(int amount) { AddResource(Resource::Coin, amount); }
 void Player::ConsumeCoins(int amount) { ConsumeResource(Resource::Coin, amount); }
-void Player::ConsumeShield() { ConsumeResource(Resource::Shield, 1); }
-void Player::ConsumeMagnet() { ConsumeResource(Resource::Magnet, 1); }
+void Player::ConsumeCharge(Resource booster) { ConsumeResource(booster, 1); }
 int Player::GetLifes() { return stash[Resource::Life]; }
 int Player::GetCoins() { return stash[Resource::Coin]; }
 

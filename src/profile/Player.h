@@ -96,8 +96,8 @@ class Player {
   static void AddResource(Resource type, int amount);
   static void AddCoins(int amount);
   static void ConsumeCoins(int amount);
-  static void ConsumeShield();
-  static void ConsumeMagnet();
+  // Spends one charge of an owned booster.
+  static void ConsumeCharge(Resource booster);
   static int GetLifes();
   static int GetCoins();
   // The ball was lost: a life less, never below 0; none left requests Fail. Nothing while the level has failed.

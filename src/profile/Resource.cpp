@@ -6,10 +6,10 @@ std::string_view Name(Resource resource) {
   switch (resource) {
     case Resource::Coin: return "Coin";
     case Resource::Life: return "Life";
-    case Resource::Shield: return "Shield";
-    case Resource::Magnet: return "Magnet";
+    default: break;
   }
-  return "Unknown";
+  const BoosterKind* booster = FindBooster(resource);
+  return booster ? booster->name : "Unknown";
 }
 
 std::string_view Name(PickType type) {

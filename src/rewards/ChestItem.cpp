@@ -1,22 +1,22 @@
 #include "rewards/ChestItem.h"
 
+#include <iterator>
 #include <string>
 
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "profile/Analytics.h"
+#include "profile/BoosterKinds.h"
 #include "profile/Player.h"
 
 namespace {
-// Rolls 1..200 fall into these bands; the rare high bands carry the big prizes.
-struct AmountBand {
+// Rolls 1..200 fall into these bands; the rare high bands carry the big prizes. A booster's amounts are in its
+// row.
+struct CoinBand {
   int lastRoll;
-  int coin, shield, magnet;
+  int coins;
 };
-constexpr AmountBand kBands[] = {
-    {80, 200, 1, 1}, {160, 150, 1, 1}, {180, 225, 1, 1}, {190, 250, 1, 3},
-    {195, 400, 3, 3}, {199, 500, 3, 3}, {200, 1000, 3, 3},
-};
+constexpr CoinBand kCoinBands[] = {{80, 200}, {160, 150}, {180, 225}, {190, 250}, {195, 400}, {199, 500}, {200, 1000}};
 
 void Grant(Resource resource, int amount) {
   Player::AddResource(resource, amount);
@@ -24,22 +24,15 @@ void Grant(Resource resource, int amount) {
 }
 }  // namespace
 
-int ChestItem::AmountFor(ChestItems itemType, int roll) {
-  if (itemType == ChestItems::Skin) return 1;
-  const AmountBand* band = &kBands[std::size(kBands) - 1];
-  for (const AmountBand& b : kBands) {
-    if (roll <= b.lastRoll) {
-      band = &b;
-      break;
-    }
+int ChestItem::AmountFor(Resource resource, int roll) {
+  if (const BoosterKind* booster = FindBooster(resource)) {
+    const ChestPrize& prize = booster->owned->chest;
+    return roll >= prize.bigFrom ? prize.bigAmount : prize.amount;
   }
-  switch (itemType) {
-    case ChestItems::Coin: return band->coin;
-    case ChestItems::Shield: return band->shield;
-    case ChestItems::Magnet: return band->magnet;
-    case ChestItems::Skin: break;
-  }
-  return 1;
+  if (resource != Resource::Coin) return 1;
+  for (const CoinBand& b : kCoinBands)
+    if (roll <= b.lastRoll) return b.coins;
+  return kCoinBands[std::size(kCoinBands) - 1].coins;
 }
 
 void ChestItem::Start() {
@@ -50,14 +43,10 @@ void ChestItem::Start() {
 int ChestItem::ChooseAmount() {
   const int roll = Random::Range(1, 201);
   Log::Info("Item random {0}", roll);
-  return AmountFor(type, roll);
+  return skin ? 1 : AmountFor(resource, roll);
 }
 
 void ChestItem::GetReward() {
-  switch (type) {
-    case ChestItems::Coin: Grant(Resource::Coin, amount); break;
-    case ChestItems::Shield: Grant(Resource::Shield, amount); break;
-    case ChestItems::Magnet: Grant(Resource::Magnet, amount); break;
-    case ChestItems::Skin: Player::NewSkin(1); break;
-  }
+  if (skin) Player::NewSkin(1);
+  else Grant(resource, amount);
 }

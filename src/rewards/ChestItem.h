@@ -1,20 +1,21 @@
 #pragma once
-// One possible reward of the chest. Its amount is drawn when it is first shown, so each chest shows a fresh one.
+// One possible reward of the chest: coins, an owned booster's charges, or a new ball. Its amount is drawn when it
+// is first shown, so each chest shows a fresh one.
 
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/ui/Label.h"
-
-// Kinds of chest reward; values are reported and kept, append only.
-enum class ChestItems { Coin = 0, Shield = 1, Magnet = 2, Skin = 3 };
+#include "profile/Resource.h"
 
 class ChestItem : public Component {
  public:
-  ChestItems type = ChestItems::Coin;
+  // What it gives: an amount of `resource` (coins or a booster's charges), or, when `skin`, a new ball.
+  Resource resource = Resource::Coin;
+  bool skin = false;
   Ref<Label> amountText;
 
-  // The amount an item of `type` gives for a roll in 1..200.
-  static int AmountFor(ChestItems type, int roll);
+  // The amount of `resource` an item gives for a roll in 1..200.
+  static int AmountFor(Resource resource, int roll);
 
   void Start() override;
   // Grants the amount shown on the item and reports where it came from.

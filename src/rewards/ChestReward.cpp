@@ -4,6 +4,7 @@
 #include "core/GlobalHelpers.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "profile/BoosterKinds.h"
 #include "ui/PopIn.h"
 
 namespace {
@@ -12,10 +13,13 @@ void Play(std::string_view sound) {
 }
 }  // namespace
 
-ChestItems ChestReward::KindForRoll(int roll) {
-  if (roll <= 9) return ChestItems::Shield;
-  if (roll <= 19) return ChestItems::Magnet;
-  return ChestItems::Coin;
+Resource ChestReward::KindForRoll(int roll) {
+  int last = 0;
+  for (const BoosterKind* booster : OwnedBoosters()) {
+    last += booster->owned->chest.weight;
+    if (roll <= last) return booster->owned->resource;
+  }
+  return Resource::Coin;
 }
 
 void ChestReward::OnEnable() { GlobalHelpers::DeactiveChildren(transform()); }
@@ -33,11 +37,10 @@ void ChestReward::ShowReward() {
 ChestItem* ChestReward::ChooseReward() {
   const int roll = Random::Range(1, 100);
   Log::Info("Chest random {0}", roll);
-  switch (KindForRoll(roll)) {
-    case ChestItems::Shield: return shield.Get();
-    case ChestItems::Magnet: return magnet.Get();
-    default: return coins.Get();
-  }
+  const Resource drawn = KindForRoll(roll);
+  for (const Ref<ChestItem>& item : items)
+    if (item && !item->skin && item->resource == drawn) return item.Get();
+  return nullptr;
 }
 
 Routine ChestReward::WaitAndShow(Ref<GameObject> item) {

@@ -1,6 +1,8 @@
 #pragma once
 // Draws the chest's reward and shows it with a sound, a swell, a burst of confetti and a rotating glow behind it.
 
+#include <vector>
+
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/GameObject.h"
@@ -12,16 +14,16 @@ class ChestReward : public Component {
  public:
   Ref<GameObject> rotateFX;
   Ref<ConfettiShower> burst;
-  Ref<ChestItem> coins;
-  Ref<ChestItem> magnet;
-  Ref<ChestItem> shield;
-  Ref<ChestItem> skin;
+  // An item for each prize the chest can draw (coins, each owned booster with a chest weight) and the ball it
+  // never draws.
+  std::vector<Ref<ChestItem>> items;
 
   // Fired once the drawn item is on screen with its amount, so nothing can be taken before it is seen.
   Event<> OnRewardShown;
 
-  // The kind of reward a roll in 1..99 gives (the skin is never drawn).
-  static ChestItems KindForRoll(int roll);
+  // The reward a roll in 1..99 gives: each owned booster takes the next `weight` rolls of its row, in the
+  // order of OwnedBoosters(), and coins the rest (the skin is never drawn).
+  static Resource KindForRoll(int roll);
 
   // Hides the items and the glow until a reward is drawn.
   void OnEnable() override;

@@ -6,7 +6,7 @@
 
 class ShopBooster : public ShopButton {
  public:
-  // Shield or Magnet in practice.
+  // The resource of an owned booster's charges.
   Resource booster = Resource::Shield;
   // The charges one purchase gives.
   int amount = 1;

@@ -7,11 +7,11 @@
 
 #include <array>
 
-#include "core/ControlBindings.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "profile/ControlBindings.h"
 
 class ControlsPage : public Component {
  public:

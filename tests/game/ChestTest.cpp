@@ -15,6 +15,7 @@
 #include "platform/Time.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
+#include "profile/BoosterKinds.h"
 #include "rewards/ChestProgress.h"
 #include "rewards/ChestUI.h"
 #include "rewards/RotateBackFX.h"
@@ -46,10 +47,8 @@ class ChestScene : public gamecore_test::GameCoreTest {
       GameObject& rewardObject = GameObject::Create("Reward", &screenObject.transform());
       rewardObject.AddComponent<RectTransform>().Stretch();
       reward = &rewardObject.AddComponent<ChestReward>();
-      reward->coins = Item(rewardObject, "Coins", ChestItems::Coin);
-      reward->magnet = Item(rewardObject, "Magnet", ChestItems::Magnet);
-      reward->shield = Item(rewardObject, "Shield", ChestItems::Shield);
-      reward->skin = Item(rewardObject, "Skin", ChestItems::Skin);
+      reward->items = {Item(rewardObject, "Coins", Resource::Coin), Item(rewardObject, "Magnet", Resource::Magnet),
+                       Item(rewardObject, "Shield", Resource::Shield), Item(rewardObject, "Skin", Resource::Coin, true)};
       glow = &GameObject::Create("Glow", &rewardObject.transform());
       glow->AddComponent<RotateBackFX>();
       reward->rotateFX = glow;
@@ -62,10 +61,11 @@ class ChestScene : public gamecore_test::GameCoreTest {
     world->AdvanceFrame(kFrame);
   }
 
-  static ChestItem* Item(GameObject& parent, const std::string& name, ChestItems type) {
+  static ChestItem* Item(GameObject& parent, const std::string& name, Resource resource, bool skin = false) {
     GameObject& obj = GameObject::Create(name, &parent.transform());
     auto& item = obj.AddComponent<ChestItem>();
-    item.type = type;
+    item.resource = resource;
+    item.skin = skin;
     item.amountText = &GameObject::Create("Amount", &obj.transform()).AddComponent<Label>();
     return &item;
   }
@@ -78,12 +78,10 @@ class ChestScene : public gamecore_test::GameCoreTest {
     return roll;
   }
 
-  ChestItem* ItemOf(ChestItems kind) const {
-    switch (kind) {
-      case ChestItems::Shield: return reward->shield.Get();
-      case ChestItems::Magnet: return reward->magnet.Get();
-      default: return reward->coins.Get();
-    }
+  ChestItem* ItemOf(Resource kind) const {
+    for (const Ref<ChestItem>& item : reward->items)
+      if (!item->skin && item->resource == kind) return item.Get();
+    return nullptr;
   }
 
   ChestUI* screen = nullptr;
@@ -95,14 +93,6 @@ using ChestUITest = ChestScene;
 using ChestRewardTest = ChestScene;
 using ChestProgressTest = ChestScene;
 using RotateBackFXTest = ChestScene;
-
-Resource ResourceOf(ChestItems kind) {
-  switch (kind) {
-    case ChestItems::Shield: return Resource::Shield;
-    case ChestItems::Magnet: return Resource::Magnet;
-    default: return Resource::Coin;
-  }
-}
 }  // namespace
 
 TEST_F(ChestUITest, OpensWithThePromptOnTheFinishOfEveryFifthLevelOnly) {
@@ -127,7 +117,7 @@ TEST_F(ChestUITest, OpensWithThePromptOnTheFinishOfEveryFifthLevelOnly) {
 
 TEST_F(ChestUITest, GetButtonComesWithTheDrawnRewardAndPaysTheAmountShownOnce) {
   // Seeds are tried until each kind has been drawn once, so every branch is paid through the buttons.
-  std::set<ChestItems> seen;
+  std::set<Resource> seen;
   for (uint64_t seed = 1; seen.size() < 3 && seed <= 500; ++seed) {
     SCOPED_TRACE(seed);
     NewRun();
@@ -138,17 +128,17 @@ TEST_F(ChestUITest, GetButtonComesWithTheDrawnRewardAndPaysTheAmountShownOnce) {
     GameStateManager::Instance->ChangeState(GameState::Finish);
     uitest::Click(*world, kPromptAt);
     EXPECT_FALSE(screen->textToOpen->activeSelf());
-    const ChestItems kind = ChestReward::KindForRoll(LastRoll("Chest"));
+    const Resource kind = ChestReward::KindForRoll(LastRoll("Chest"));
     ChestItem* drawn = ItemOf(kind);
     seen.insert(kind);
-    const int owned = Player::stash[ResourceOf(kind)];
+    const int owned = Player::stash[kind];
 
     // Before the reward is shown there is nothing to take.
     RunFor(0.2f);
     EXPECT_FALSE(drawn->gameObject().activeSelf());
     EXPECT_FALSE(screen->getButton->activeSelf());
     uitest::Click(*world, kGetAt);
-    EXPECT_EQ(Player::stash[ResourceOf(kind)], owned);
+    EXPECT_EQ(Player::stash[kind], owned);
 
     RunFor(0.1f);
     ASSERT_TRUE(drawn->gameObject().activeSelf());
@@ -160,7 +150,7 @@ TEST_F(ChestUITest, GetButtonComesWithTheDrawnRewardAndPaysTheAmountShownOnce) {
     AnalyticsService::ClearRecorded();
     uitest::Click(*world, kGetAt);
     uitest::Click(*world, kGetAt);
-    EXPECT_EQ(Player::stash[ResourceOf(kind)], owned + amount);
+    EXPECT_EQ(Player::stash[kind], owned + amount);
     const auto events = AnalyticsService::Recorded();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].fields["amount"], amount);
@@ -186,10 +176,10 @@ TEST_F(ChestUITest, ThePrizeReachesTheSaveInTheCommitOfTheLevelItWasWonOn) {
   GameStateManager::Instance->ChangeState(GameState::Finish);
   uitest::Click(*world, kPromptAt);
   RunFor(0.4f);
-  const ChestItems first = ChestReward::KindForRoll(LastRoll("Chest"));
-  const int owned = Player::stash[ResourceOf(first)];
+  const Resource first = ChestReward::KindForRoll(LastRoll("Chest"));
+  const int owned = Player::stash[first];
   uitest::Click(*world, kGetAt);
-  ASSERT_GT(Player::stash[ResourceOf(first)], owned) << "paid in memory";
+  ASSERT_GT(Player::stash[first], owned) << "paid in memory";
   file.Pump();
   EXPECT_EQ(onDisk(), before) << "nothing of the win is committed before its level advance";
 
@@ -205,12 +195,12 @@ TEST_F(ChestUITest, ThePrizeReachesTheSaveInTheCommitOfTheLevelItWasWonOn) {
   uitest::Click(*world, kPromptAt);
   RunFor(0.4f);
   uitest::Click(*world, kGetAt);
-  const ChestItems kind = ChestReward::KindForRoll(LastRoll("Chest"));
+  const Resource kind = ChestReward::KindForRoll(LastRoll("Chest"));
   LevelManager::Instance->NextLevel();
   engine::PrefsStore reopened(dir.Path());
   EXPECT_EQ(reopened.GetInt("level"), 6);
-  const char* key = kind == ChestItems::Shield ? "shields" : kind == ChestItems::Magnet ? "magnets" : "coins";
-  EXPECT_EQ(reopened.GetInt(key), Player::stash[ResourceOf(kind)]);
+  const char* key = FindBooster(kind) ? FindBooster(kind)->owned->stashKey : "coins";
+  EXPECT_EQ(reopened.GetInt(key), Player::stash[kind]);
   engine::SetCurrentPrefs(&prefs);
 }
 
@@ -225,27 +215,27 @@ TEST_F(ChestRewardTest, TakingBeforeAnyDrawGrantsNothing) {
 TEST(ChestReward, RollsSplitNineTenAndEightyInNinetyNine) {
   struct Case {
     int roll;
-    ChestItems kind;
+    Resource kind;
   } cases[] = {
-      {1, ChestItems::Shield},  {9, ChestItems::Shield}, {10, ChestItems::Magnet},
-      {19, ChestItems::Magnet}, {20, ChestItems::Coin},  {99, ChestItems::Coin},
+      {1, Resource::Shield},  {9, Resource::Shield}, {10, Resource::Magnet},
+      {19, Resource::Magnet}, {20, Resource::Coin},  {99, Resource::Coin},
   };
   for (const Case& c : cases) EXPECT_EQ(ChestReward::KindForRoll(c.roll), c.kind) << c.roll;
 }
 
 TEST(ChestItem, AmountTableAtItsBandEdges) {
   struct Case {
-    ChestItems type;
+    Resource type;
     int roll;
     int amount;
   } cases[] = {
-      {ChestItems::Coin, 1, 200},     {ChestItems::Coin, 80, 200},    {ChestItems::Coin, 81, 150},
-      {ChestItems::Coin, 160, 150},   {ChestItems::Coin, 161, 225},   {ChestItems::Coin, 180, 225},
-      {ChestItems::Coin, 181, 250},   {ChestItems::Coin, 190, 250},   {ChestItems::Coin, 191, 400},
-      {ChestItems::Coin, 195, 400},   {ChestItems::Coin, 196, 500},   {ChestItems::Coin, 199, 500},
-      {ChestItems::Coin, 200, 1000},  {ChestItems::Shield, 190, 1},   {ChestItems::Shield, 191, 3},
-      {ChestItems::Shield, 200, 3},   {ChestItems::Magnet, 180, 1},   {ChestItems::Magnet, 181, 3},
-      {ChestItems::Skin, 200, 1},     {ChestItems::Skin, 1, 1},
+      {Resource::Coin, 1, 200},     {Resource::Coin, 80, 200},    {Resource::Coin, 81, 150},
+      {Resource::Coin, 160, 150},   {Resource::Coin, 161, 225},   {Resource::Coin, 180, 225},
+      {Resource::Coin, 181, 250},   {Resource::Coin, 190, 250},   {Resource::Coin, 191, 400},
+      {Resource::Coin, 195, 400},   {Resource::Coin, 196, 500},   {Resource::Coin, 199, 500},
+      {Resource::Coin, 200, 1000},  {Resource::Shield, 190, 1},   {Resource::Shield, 191, 3},
+      {Resource::Shield, 200, 3},   {Resource::Magnet, 180, 1},   {Resource::Magnet, 181, 3},
+      {Resource::Life, 200, 1},
   };
   for (const Case& c : cases)
     EXPECT_EQ(ChestItem::AmountFor(c.type, c.roll), c.amount) << static_cast<int>(c.type) << " roll " << c.roll;
@@ -255,7 +245,7 @@ TEST_F(ChestRewardTest, SkinItemGivesSkinOneWithoutReporting) {
   Build(5);
   GameObject& obj = GameObject::Create("Skin item");
   auto& item = obj.AddComponent<ChestItem>();
-  item.type = ChestItems::Skin;
+  item.skin = true;
   world->AdvanceFrame(kFrame);
   AnalyticsService::ClearRecorded();
   item.GetReward();

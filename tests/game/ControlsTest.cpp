@@ -3,14 +3,16 @@
 // on the page, the reset brings the defaults back, and stored slots that mean nothing fall back with a warning.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
 #include "LevelSceneFixture.h"
 #include "StorageTestSupport.h"
-#include "core/ControlBindings.h"
 #include "engine/PrefsStore.h"
 #include "platform/PlayerPrefs.h"
+#include "profile/BoosterKinds.h"
+#include "profile/ControlBindings.h"
 
 namespace {
 using levelscene::paths::kPlayButton;
@@ -151,14 +153,22 @@ TEST_F(ControlsTest, KeysGoToTheirActionsAndAReleaseGoesWhereItsPressWent) {
   EXPECT_EQ(engine::InputFeed::DeviceKey(KeyCode::W, true), KeyCode::LeftArrow);
 }
 
-TEST_F(ControlsTest, TheShieldKeyUsesAShieldAsItsButtonDoes) {
+TEST_F(ControlsTest, EachOwnedBoostersKeyUsesOneOfItsOwnChargesAsItsButtonDoes) {
   Load(1);
   Play();
-  Player::stash[Resource::Shield] = 2;
-  Player::OnResourceChange.Invoke(Resource::Shield);
+  for (const BoosterKind* b : OwnedBoosters()) {
+    Player::stash[b->owned->resource] = 2;
+    Player::OnResourceChange.Invoke(b->owned->resource);
+  }
   RunFor(0.1f);
-  Tap(KeyCode::Alpha1);
-  EXPECT_EQ(Player::stash[Resource::Shield], 1);
+  std::map<Resource, int> expected;
+  for (const BoosterKind* b : OwnedBoosters()) expected[b->owned->resource] = 2;
+  for (const BoosterKind* b : OwnedBoosters()) {
+    SCOPED_TRACE(b->name);
+    Tap(b->owned->keys.key);
+    --expected[b->owned->resource];
+    for (const auto& [resource, count] : expected) EXPECT_EQ(Player::stash[resource], count) << Name(resource);
+  }
 }
 
 TEST_F(ControlsTest, StoredSlotsThatMeanNothingFallBackAndStayInTheSave) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "GameCoreTestSupport.h"
+#include "boosters/BoosterButton.h"
 #include "LevelUiScene.h"
 #include "UiFixtures.h"
 #include "content/ui/BuildLevelUi.h"
@@ -26,8 +27,10 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
+#include "profile/BoosterKinds.h"
 #include "core/PlayerOptions.h"
 #include "core/SoundPrefs.h"
+#include "rewards/ChestItem.h"
 #include "rewards/GameTasksManager.h"
 #include "rewards/WinRoulette.h"
 
@@ -194,12 +197,40 @@ TEST_F(LevelUiTest, TheVolumeSliderShowsAndSetsTheMusicVolumeOverItsWholeTravel)
   EXPECT_NEAR(PlayerPrefs::GetInt("volume"), 50, 2);
 }
 
+// Each owned booster's row makes its HUD button, its shop packs (each paying its
+// amount for its price), its chest prize and its line on the controls page.
+TEST_F(LevelUiTest, EveryOwnedBoosterHasTheButtonPacksChestPrizeAndControlOfItsRow) {
+  for (const BoosterKind* b : OwnedBoosters()) Player::AddResource(b->owned->resource, 1);
+  Player::AddResource(Resource::Coin, 10000);
+  Press(paths::kShopButton);
+  for (const BoosterKind* b : OwnedBoosters()) {
+    SCOPED_TRACE(b->name);
+    const OwnedBooster& owned = *b->owned;
+    const GameObject* hud = At(std::string(paths::kGameplay) + "/" + b->name + "Button");
+    const auto* button = hud ? hud->GetComponent<BoosterButton>() : nullptr;
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->type, b->type);
+    for (const ShopPack& pack : owned.packs) {
+      const int coins = Player::GetCoins(), charges = Player::stash[owned.resource];
+      Press(paths::ShopBuyButton(b->name + std::to_string(pack.amount)));
+      EXPECT_EQ(coins - Player::GetCoins(), pack.cost);
+      EXPECT_EQ(Player::stash[owned.resource], charges + pack.amount);
+    }
+    const GameObject* prize = At(std::string("Canvas/Chest/Panel/Reward/") + b->name);
+    const auto* item = prize ? prize->GetComponent<ChestItem>() : nullptr;
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->resource, owned.resource);
+    EXPECT_FALSE(item->skin);
+    EXPECT_NE(At(std::string("Canvas/Settings/Panel/Pages/Controls/Pages/Actions/") + b->name), nullptr);
+  }
+}
+
 TEST_F(LevelUiTest, TheShopSellsBoostersAndSkinsForItsPrices) {
   Player::AddResource(Resource::Coin, 600);
   Press(paths::kShopButton);
   const int before = Player::GetCoins();
   Press(paths::ShopBuyButton("Shield1"));
-  EXPECT_EQ(before - Player::GetCoins(), content::catalogues::BoosterPacks()[0].cost);
+  EXPECT_EQ(before - Player::GetCoins(), FindBooster(Resource::Shield)->owned->packs[0].cost);
   EXPECT_EQ(TextOf("Canvas/Shop/Panel/Receipt"), "Bought Shield x1!");
   const std::string shields = "You have " + std::to_string(Player::stash[Resource::Shield]);
   EXPECT_EQ(TextOf("Canvas/Shop/Panel/Shield1/Owned"), shields);

@@ -88,7 +88,7 @@ TEST_F(PlayerTest, SecondStartReadsTheStoreBack) {
   Player::NewEnter();
   Player::AddCoins(40);
   Player::PickUp(PickType::Magnet);
-  Player::ConsumeShield();  // saves the tallies too
+  Player::ConsumeCharge(Resource::Shield);  // saves the tallies too
   PlayerPrefs::SetInt("skin", 3);
   PlayerPrefs::SetInt("level", 4);
   PlayerPrefs::SetInt("spend_coins", 25);

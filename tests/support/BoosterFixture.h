@@ -92,8 +92,7 @@ inline Hud MakeHud() {
   hud.size->iconBig = hud.iconBig;
   hud.size->iconSmall = hud.iconSmall;
   hud.ui = &root.AddComponent<BoostersUI>();
-  hud.ui->boosterShield = hud.shield;
-  hud.ui->boosterMagnet = hud.magnet;
+  hud.ui->buttons = {hud.shield, hud.magnet};
   hud.ui->boosterSize = hud.size;
   return hud;
 }

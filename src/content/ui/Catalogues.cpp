@@ -47,24 +47,11 @@ std::vector<DailyRewardPanel::Reward> DailyRewards() {
   };
 }
 
-std::vector<ChestItems> ChestItemKinds() {
-  return {ChestItems::Coin, ChestItems::Magnet, ChestItems::Shield, ChestItems::Skin};
-}
-
 std::vector<WinRoulette::Slot> RouletteSlots() {
   // Six slots a sixth of a turn apart; the big multipliers sit between small ones. Each slot is half a sixth off
   // the turn's start, so the wheel's angle, read without wrapping round, picks the slot under the pointer: a slot
   // at 0 would lose the last twelfth of the turn, where it stands under the pointer, to the slot at 300.
   return {{30, 2}, {90, 3}, {150, 2}, {210, 5}, {270, 2}, {330, 4}};
-}
-
-std::vector<BoosterPack> BoosterPacks() {
-  return {
-      {Resource::Shield, 1, 100},
-      {Resource::Shield, 5, 400},
-      {Resource::Magnet, 1, 100},
-      {Resource::Magnet, 5, 400},
-  };
 }
 
 Color SkinColor(int skin) {

@@ -1,13 +1,12 @@
 #pragma once
-// The game's fixed offers: quests, the daily reward week, chest items, roulette slots and shop prices.
-// Kept in one place so balancing touches one file.
+// The game's fixed offers: quests, the daily reward week, roulette slots and the shop's balls. The owned
+// boosters' packs and chest prizes are in their rows (profile/BoosterKinds.cpp).
 
 #include <vector>
 
 #include "platform/Material.h"
 #include "profile/LevelRecord.h"
 #include "profile/Resource.h"
-#include "rewards/ChestItem.h"
 #include "rewards/DailyRewardPanel.h"
 #include "profile/Quest.h"
 #include "rewards/WinRoulette.h"
@@ -21,25 +20,13 @@ std::vector<Quest> Quests();
 // Days 1 to 7 of the reward week, then the seventh day's extra.
 std::vector<DailyRewardPanel::Reward> DailyRewards();
 
-// The kinds of item the chest can show, in the order its reward slots are filled.
-std::vector<ChestItems> ChestItemKinds();
-
 // The bonus wheel's slots: the wheel angle of each and its multiplier.
 std::vector<WinRoulette::Slot> RouletteSlots();
-
-struct BoosterPack {
-  Resource booster = Resource::Shield;
-  int amount = 1;
-  int cost = 0;
-};
 
 struct SkinOffer {
   int skin = 0;
   int cost = 0;
 };
-
-// Shield and magnet packs sold for coins.
-std::vector<BoosterPack> BoosterPacks();
 
 // The skins sold in the shop (every skin but the first, which every player owns).
 std::vector<SkinOffer> SkinOffers();

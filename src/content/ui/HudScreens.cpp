@@ -180,14 +180,19 @@ void BuildContinueRun(GameObject& menu, GameObject& canvasRoot, GameUI& gameUi) 
   prompt.SetActive(false);
 }
 
-// A HUD booster button in a lower corner, under the ball and clear of the track ahead: its charge count, a
-// note on where charges come from while it has none, and the ring that drains while its effect runs.
-BoosterButton& BoosterSlot(Transform& parent, const char* name, Color color, PickType type, Vec2 corner) {
-  const Vec2 inward{corner.x > 0.5f ? -150.0f : 150.0f, 170};
-  Button& button = IconButton(name, parent, corner, 180, inward, FindBooster(type)->icon, color);
+// An owned booster's HUD button in its lower corner, under the ball and clear of the track ahead: its charge
+// count, a note on where charges come from while it has none, and the ring that drains while its effect runs. A
+// second button on the same side stands above the first, clear of the first level's hints between the corners;
+// on the right the hop button has that place, so it goes one higher.
+BoosterButton& BoosterSlot(Transform& parent, const BoosterKind& kind, int aboveOthers) {
+  const bool right = kind.owned->side == HudSide::Right;
+  const int place = aboveOthers + (right && aboveOthers > 0 ? 1 : 0);
+  Button& button = IconButton(std::string(kind.name) + "Button", parent, right ? kBottomRight : kBottomLeft, 180,
+                              {right ? -150.0f : 150.0f, 170.0f + 300.0f * static_cast<float>(place)}, kind.icon,
+                              kind.owned->buttonColour);
   Transform& t = button.transform();
   auto& booster = button.gameObject().AddComponent<BoosterButton>();
-  booster.type = type;
+  booster.type = kind.type;
   Image& ring = Picture("Glow", t, kCentre, {236, 236}, {}, sprite::kRing, colors::kGold);
   ring.type = Image::Type::Filled;
   ring.fillMethod = Image::FillMethod::Radial360;
@@ -224,15 +229,17 @@ void BuildGameplay(GameObject& gameplay, const Overlays& overlays, const LevelUi
   OnClick(pause, [pauseMenu] { if (pauseMenu) pauseMenu->Open(); });
 
   auto& boosters = gameplay.AddComponent<BoostersUI>();
-  boosters.boosterShield = &BoosterSlot(t, "ShieldButton", colors::kBlue, PickType::Shield, kBottomLeft);
-  boosters.boosterMagnet = &BoosterSlot(t, "MagnetButton", colors::kRed, PickType::Magnet, kBottomRight);
+  int onSide[2] = {};
+  for (const BoosterKind* kind : OwnedBoosters())
+    boosters.buttons.emplace_back(&BoosterSlot(t, *kind, onSide[static_cast<int>(kind->owned->side)]++));
   // Above the magnet, in reach of the right thumb, for screens with no Space key.
   Button& hop = IconButton("HopButton", t, kBottomRight, 160, {-150, 470}, sprite::kArrowUp, colors::kGreen);
   hop.gameObject().AddComponent<HopButton>();
   // A left-handed player's thumb buttons are on the left, the magnet's under the hop still.
   auto& hand = gameplay.AddComponent<HandedLayout>();
-  Component* thumbButtons[] = {&hop, boosters.boosterShield.Get(), boosters.boosterMagnet.Get()};
-  for (Component* b : thumbButtons) hand.mirrored.emplace_back(b->gameObject().GetComponent<RectTransform>());
+  hand.mirrored.emplace_back(hop.gameObject().GetComponent<RectTransform>());
+  for (const Ref<BoosterButton>& b : boosters.buttons)
+    hand.mirrored.emplace_back(b->gameObject().GetComponent<RectTransform>());
 
   GameObject& size = Node("SizeIndicator", t, kTopLeft, {160, 160}, {130, -440});
   auto& indicator = size.AddComponent<BoosterSize>();

@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "profile/BoosterKinds.h"
 #include "rewards/ChestItem.h"
 #include "rewards/ChestReward.h"
 #include "rewards/ChestUI.h"
@@ -159,11 +160,13 @@ void BuildLosePanel(GameObject& panelObject) {
   OnClick(exit, [ref] { if (ref) ref->Exit(); });
 }
 
-ChestItem& ChestItemView(Transform& parent, const char* name, ChestItems type, const char* icon) {
+// A chest prize: `resource`'s amount, or a new ball when `skin`.
+ChestItem& ChestItemView(Transform& parent, const char* name, Resource resource, bool skin, const char* icon) {
   GameObject& item = Node(name, parent, kCentre, {420, 420}, {});
   auto& chestItem = item.AddComponent<ChestItem>();
-  chestItem.type = type;
-  if (type == ChestItems::Coin) Coin("Icon", item.transform(), kCentre, 300, {0, 40});
+  chestItem.resource = resource;
+  chestItem.skin = skin;
+  if (!skin && resource == Resource::Coin) Coin("Icon", item.transform(), kCentre, 300, {0, 40});
   else Picture("Icon", item.transform(), kCentre, {300, 300}, {0, 40}, icon, Color::White());
   chestItem.amountText = &Text("Amount", item.transform(), kBottom, {420, 110}, {0, 40}, "", 80, true, colors::kGold);
   return chestItem;
@@ -194,18 +197,12 @@ void BuildChest(Transform& parent) {
   Image& glow = Picture("Glow", rewardObj.transform(), kCentre, {600, 600}, {}, sprite::kGlow, colors::kGold);
   glow.gameObject().AddComponent<RotateBackFX>();
   reward.rotateFX = &glow.gameObject();
-  for (ChestItems kind : catalogues::ChestItemKinds()) {
-    switch (kind) {
-      case ChestItems::Coin: reward.coins = &ChestItemView(rewardObj.transform(), "Coins", kind, sprite::kCoin); break;
-      case ChestItems::Magnet:
-        reward.magnet = &ChestItemView(rewardObj.transform(), "Magnet", kind, sprite::kMagnet);
-        break;
-      case ChestItems::Shield:
-        reward.shield = &ChestItemView(rewardObj.transform(), "Shield", kind, sprite::kShield);
-        break;
-      case ChestItems::Skin: reward.skin = &ChestItemView(rewardObj.transform(), "Skin", kind, sprite::kGift); break;
-    }
-  }
+  Transform& items = rewardObj.transform();
+  reward.items.emplace_back(&ChestItemView(items, "Coins", Resource::Coin, false, sprite::kCoin));
+  for (const BoosterKind* kind : OwnedBoosters())
+    if (kind->owned->chest.weight > 0)
+      reward.items.emplace_back(&ChestItemView(items, kind->name, kind->owned->resource, false, kind->icon));
+  reward.items.emplace_back(&ChestItemView(items, "Skin", Resource::Coin, true, sprite::kGift));
   ui.chestReward = &reward;
   reward.burst = &Confetti("Confetti", t, kChestConfetti);
   reward.burst->origin = rewardObj.GetComponent<RectTransform>();

@@ -23,6 +23,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
+#include "profile/BoosterKinds.h"
 #include "rewards/DailyQuest.h"
 #include "rewards/DailyReward.h"
 #include "rewards/CoinToBar.h"
@@ -97,16 +98,18 @@ void SoundBlock(GameObject& block, float width) {
   ShowValue(*plate.effectsSlider, effectsValue, 100, 0, "%");
 }
 
-// A shop card: a plate with a picture, a line of text and the buy button carrying the price.
-Button& ShopCard(Transform& parent, const std::string& name, Vec2 offset, const char* icon, Color iconColor,
-                 const std::string& line, int cost, Ref<Label>* owned) {
-  Image& card = Picture(name, parent, kTop, {420, 400}, offset, sprite::kPanel, colors::kPlate);
+// A shop card `width` wide: a plate with a picture, a line of text and the buy button carrying the price.
+Button& ShopCard(Transform& parent, const std::string& name, Vec2 offset, float width, const char* icon,
+                 Color iconColor, const std::string& line, int cost, Ref<Label>* owned) {
+  Image& card = Picture(name, parent, kTop, {width, 400}, offset, sprite::kPanel, colors::kPlate);
   Transform& c = card.transform();
   Picture("Icon", c, kTop, {120, 120}, {0, -85}, icon, iconColor);
-  Text("Text", c, kTop, {400, 64}, {0, -180}, line, 44, true);
-  *owned = &Text("Owned", c, kTop, {400, 50}, {0, -238}, "", 36, true, colors::kGold);
-  return MakeButton("BuyButton", c, kBottom, {340, kMinTouch}, {0, 80}, std::to_string(cost), colors::kGreen,
-                    sprite::kCoin);
+  // A narrow card (three to a row) keeps "Magnet x5" on one line and the price at a readable size.
+  const bool narrow = width < 400;
+  Text("Text", c, kTop, {width - 20, 64}, {0, -180}, line, narrow ? 38 : 44, true);
+  *owned = &Text("Owned", c, kTop, {width - 20, 50}, {0, -238}, "", 36, true, colors::kGold);
+  return MakeButton("BuyButton", c, kBottom, {narrow ? width - 40 : width - 80, kMinTouch}, {0, 80},
+                    std::to_string(cost), colors::kGreen, sprite::kCoin);
 }
 
 // One row of the quests list.
@@ -258,7 +261,8 @@ void BuildTouchPage(Transform& page) {
                                  "Left-handed (hop and boosters on the left)", false, 860);
 }
 
-// Four actions' rows: the name, then the key, second key and controller button, each pressed to rebind it.
+// Up to four actions' rows: the name, then the key, second key and controller button, each pressed to rebind it.
+constexpr size_t kKeyRowsAPage = 4;
 void BuildKeyRows(ControlsPage& controls, Transform& page, size_t firstAction) {
   constexpr float kSlotX[ControlsPage::kSlots] = {-80, 140, 350};
   constexpr const char* kSlotNames[ControlsPage::kSlots] = {"Key", "AltKey", "Pad"};
@@ -266,7 +270,7 @@ void BuildKeyRows(ControlsPage& controls, Transform& page, size_t firstAction) {
   for (size_t s = 0; s < ControlsPage::kSlots; ++s)
     Text(std::string(kSlotNames[s]) + "Head", page, kTop, {210, 60}, {kSlotX[s], -35}, kHeads[s], 36, true);
   Ref<ControlsPage> ref = &controls;
-  for (size_t a = firstAction; a < firstAction + 4; ++a) {
+  for (size_t a = firstAction; a < std::min(firstAction + kKeyRowsAPage, ControlBindings::kActions); ++a) {
     const auto action = static_cast<ControlAction>(a);
     const std::string name(ControlBindings::ActionName(action));
     const float y = -140 - 140 * static_cast<float>(a - firstAction);
@@ -284,22 +288,29 @@ void BuildKeyRows(ControlsPage& controls, Transform& page, size_t firstAction) {
   }
 }
 
-// What the device has: the touch settings, and the key and controller tables in two halves (moving, then the
-// other actions), each behind its own tab; the clashes and the reset under the tables.
+// What the device has: the touch settings, and the key and controller tables four actions a page (moving, the
+// other actions, and more of them when the owned boosters' controls need a third), each behind its own tab; the
+// clashes and the reset under the tables.
 void BuildControlsPage(GameObject& page) {
+  static constexpr TabSpec kKeyTabs[] = {{"Moving", "MOVING"}, {"Actions", "ACTIONS"}, {"More", "MORE"}};
+  constexpr size_t kKeyPages = (ControlBindings::kActions + kKeyRowsAPage - 1) / kKeyRowsAPage;
+  static_assert(kKeyPages <= std::size(kKeyTabs), "more controls than the key pages hold");
   Transform& t = page.transform();
   auto& controls = page.AddComponent<ControlsPage>();
   auto& devices = page.AddComponent<DevicePages>();
   GameObject& pages = Node("Pages", t, kTop, {kPageWidth, 720}, {0, -510});
-  TabPages(t, pages, {0, -70}, kMinTouch, {{"Touch", "TOUCH"}, {"Moving", "MOVING"}, {"Actions", "ACTIONS"}});
+  std::vector<TabSpec> tabs{{"Touch", "TOUCH"}};
+  tabs.insert(tabs.end(), std::begin(kKeyTabs), std::begin(kKeyTabs) + kKeyPages);
+  TabPages(t, pages, {0, -70}, kMinTouch, tabs);
   Transform& tabRow = *t.Find("Tabs");
   devices.tabs = tabRow.gameObject().GetComponent<Quorvane::TabSystem::TabGroup>();
   auto tab = [&](int i) { return tabRow.GetChild(i)->gameObject().GetComponent<Quorvane::TabSystem::TabButton>(); };
   devices.touchTab = tab(0);
-  devices.keyTabs = {tab(1), tab(2)};
   BuildTouchPage(*pages.transform().GetChild(0));
-  BuildKeyRows(controls, *pages.transform().GetChild(1), 0);
-  BuildKeyRows(controls, *pages.transform().GetChild(2), 4);
+  for (size_t p = 0; p < kKeyPages; ++p) {
+    devices.keyTabs.emplace_back(tab(static_cast<int>(p + 1)));
+    BuildKeyRows(controls, *pages.transform().GetChild(static_cast<int>(p + 1)), p * kKeyRowsAPage);
+  }
   GameObject& footer = Node("Keys", t, kTop, {kPageWidth, kMinTouch}, {0, -935});
   controls.notice = &Text("Notice", footer.transform(), kCentre, {580, kMinTouch}, {-165, 0}, "", kMinFont);
   controls.reset =
@@ -470,7 +481,7 @@ ShopUI& BuildShop(Transform& parent) {
   GameObject& screen = Fill("Shop", parent);
   Transform& t = screen.transform();
   auto& shop = screen.AddComponent<ShopUI>();
-  // Landscape: the four booster packs in one row, the balls under them.
+  // Landscape: the booster packs in one row, the balls under them.
   GameObject& frame = ScreenFrame(t, {1000, 1760}, "SHOP", {1840, 1280});
   Transform& f = frame.transform();
   auto& status = frame.AddComponent<ShopStatus>();
@@ -478,22 +489,32 @@ ShopUI& BuildShop(Transform& parent) {
   Landscape(CoinCounter(f, kTopLeft, {190, -95 - 130}), kTopLeft, {190, -95});
   Landscape(Text("BoostersTitle", f, kTop, {900, 80}, {0, -300}, "Boosters", 52, true).gameObject(), kTop,
             {0, -215});
-  const auto packs = catalogues::BoosterPacks();
-  for (size_t i = 0; i < packs.size(); ++i) {
-    const catalogues::BoosterPack& pack = packs[i];
-    const Vec2 at{i % 2 == 0 ? -225.0f : 225.0f, -560 - 420 * static_cast<float>(i / 2)};
-    const bool shield = pack.booster == Resource::Shield;
-    const std::string line = (shield ? "Shield x" : "Magnet x") + std::to_string(pack.amount);
-    ShopStatus::Count& count = status.counts.emplace_back();
-    count.type = pack.booster;
-    Button& buy = ShopCard(f, std::string(shield ? "Shield" : "Magnet") + std::to_string(pack.amount), at,
-                           shield ? sprite::kShield : sprite::kMagnet, Color::White(), line, pack.cost, &count.label);
-    Landscape(buy.transform().parent()->gameObject(), kTop, {-675 + 450 * static_cast<float>(i), -470});
-    auto& seller = buy.gameObject().AddComponent<ShopBooster>();
-    seller.title = line;
-    seller.booster = pack.booster;
-    seller.amount = pack.amount;
-    seller.cost = pack.cost;
+  // Between the titles there is room for two rows of packs: two a row, three once there are more than four. In
+  // landscape they stand in one row.
+  size_t packs = 0;
+  for (const BoosterKind* kind : OwnedBoosters()) packs += kind->owned->packs.size();
+  const size_t columns = packs > 4 ? 3 : 2;
+  const float pitch = 900.0f / static_cast<float>(columns);
+  const float landscapePitch = std::min(450.0f, 1800.0f / static_cast<float>(packs));
+  size_t slot = 0;
+  for (const BoosterKind* kind : OwnedBoosters()) {
+    for (const ShopPack& pack : kind->owned->packs) {
+      const float column = static_cast<float>(slot % columns), row = static_cast<float>(slot / columns);
+      const std::string line = std::string(kind->name) + " x" + std::to_string(pack.amount);
+      ShopStatus::Count& count = status.counts.emplace_back();
+      count.type = kind->owned->resource;
+      const Vec2 at{pitch * (column + 0.5f) - 450, -560 - 420 * row};
+      Button& buy = ShopCard(f, kind->name + std::to_string(pack.amount), at, pitch - 30, kind->icon,
+                             Color::White(), line, pack.cost, &count.label);
+      const float along = static_cast<float>(slot) - 0.5f * static_cast<float>(packs - 1);
+      Landscape(buy.transform().parent()->gameObject(), kTop, {landscapePitch * along, -470});
+      auto& seller = buy.gameObject().AddComponent<ShopBooster>();
+      seller.title = line;
+      seller.booster = kind->owned->resource;
+      seller.amount = pack.amount;
+      seller.cost = pack.cost;
+      ++slot;
+    }
   }
   Landscape(Text("SkinsTitle", f, kTop, {900, 80}, {0, -1180}, "Balls", 52, true).gameObject(), kTop, {0, -720});
   const auto skins = catalogues::SkinOffers();
@@ -610,10 +631,8 @@ DailyRewardPanel& BuildDailyReward(Transform& parent) {
     Image& active = Picture("Active", p, kCentre, size + Vec2{30, 30}, {}, sprite::kGlow, colors::kGold);
     Text("Day", p, kTop, {260, 70}, {0, -50}, "Day " + std::to_string(day + 1), 44, true);
     const DailyRewardPanel::Reward& reward = panel.rewardList[static_cast<size_t>(day)];
-    const char* icon = reward.type == Resource::Coin     ? sprite::kCoin
-                       : reward.type == Resource::Life   ? sprite::kHeart
-                       : reward.type == Resource::Shield ? sprite::kShield
-                                                         : sprite::kMagnet;
+    const BoosterKind* booster = FindBooster(reward.type);
+    const char* icon = booster ? booster->icon : sprite::kHeart;
     if (reward.type == Resource::Coin) Coin("Icon", p, kCentre, 130, {0, 0});
     else Picture("Icon", p, kCentre, {130, 130}, {0, 0}, icon, Color::White());
     std::string amount = std::to_string(reward.amount);

@@ -20,6 +20,8 @@ inline constexpr const char* kLevelsButton = "Canvas/Menu/LevelsButton";
 inline constexpr const char* kContinueRunButton = "Canvas/Menu/ContinueRun/ContinueButton";
 inline constexpr const char* kStartOverButton = "Canvas/Menu/ContinueRun/StartOverButton";
 
+// The HUD. An owned booster's button is named after its row: kGameplay/<name>Button.
+inline constexpr const char* kGameplay = "Canvas/Gameplay";
 inline constexpr const char* kPauseButton = "Canvas/Gameplay/PauseButton";
 inline constexpr const char* kShieldButton = "Canvas/Gameplay/ShieldButton";
 inline constexpr const char* kMagnetButton = "Canvas/Gameplay/MagnetButton";

@@ -7,7 +7,8 @@
 // The game reads each action on one key of its own (the arrows steer, Space hops, Esc pauses, 1 and 2 use the
 // shield and the magnet); Apply routes every bound key and button to its action's key, and silences the
 // defaults that are bound elsewhere, so rebinding a key changes what it does. A key bound to two actions
-// works for the first of them in the table; the Controls page says so.
+// works for the first of them in the table; the Controls page says so. An owned booster's control (its name,
+// keys and store keys) is in its row of BoosterKinds; the others are this file's.
 
 #include <array>
 #include <string>
@@ -15,6 +16,7 @@
 
 #include "platform/Input.h"
 
+// The owned boosters' actions follow Pause, each named by its booster's row.
 enum class ControlAction { Up, Down, Left, Right, Hop, Pause, Shield, Magnet, Count };
 
 struct ControlBinding {

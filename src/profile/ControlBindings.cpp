@@ -1,34 +1,58 @@
-#include "core/ControlBindings.h"
+#include "profile/ControlBindings.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
+#include "profile/BoosterKinds.h"
 
 namespace {
 
 struct ActionRow {
-  const char* name;
+  const char* name = nullptr;
   // Stored names begin with this.
-  const char* store;
-  KeyCode gameKey;
+  const char* store = nullptr;
+  KeyCode gameKey = KeyCode::None;
   ControlBinding defaults;
 };
 
-// Rows follow ControlAction's order.
-constexpr ActionRow kRows[] = {
+// The actions that are no booster's, in ControlAction's order; each owned booster's row holds its own.
+constexpr ActionRow kFixedRows[] = {
     {"Up", "bind_up", KeyCode::UpArrow, {KeyCode::UpArrow, KeyCode::W, PadButton::DpadUp}},
     {"Down", "bind_down", KeyCode::DownArrow, {KeyCode::DownArrow, KeyCode::S, PadButton::DpadDown}},
     {"Left", "bind_left", KeyCode::LeftArrow, {KeyCode::LeftArrow, KeyCode::A, PadButton::DpadLeft}},
     {"Right", "bind_right", KeyCode::RightArrow, {KeyCode::RightArrow, KeyCode::D, PadButton::DpadRight}},
     {"Hop", "bind_hop", KeyCode::Space, {KeyCode::Space, KeyCode::None, PadButton::South}},
     {"Pause", "bind_pause", KeyCode::Escape, {KeyCode::Escape, KeyCode::P, PadButton::Start}},
-    {"Shield", "bind_shield", KeyCode::Alpha1, {KeyCode::Alpha1, KeyCode::None, PadButton::West}},
-    {"Magnet", "bind_magnet", KeyCode::Alpha2, {KeyCode::Alpha2, KeyCode::None, PadButton::North}},
 };
-static_assert(std::size(kRows) == ControlBindings::kActions);
 
-const ActionRow& Row(ControlAction a) { return kRows[static_cast<size_t>(a)]; }
+// Every action's row, by ControlAction. An action with no row, or with two, is a table out of step with the
+// enum: the game would read a control it cannot show or store, so it stops at once, in every build.
+const std::array<ActionRow, ControlBindings::kActions>& Rows() {
+  static const std::array<ActionRow, ControlBindings::kActions> rows = [] {
+    std::array<ActionRow, ControlBindings::kActions> r{};
+    std::array<int, ControlBindings::kActions> given{};
+    for (size_t i = 0; i < std::size(kFixedRows); ++i) {
+      r[i] = kFixedRows[i];
+      ++given[i];
+    }
+    for (const BoosterKind* b : OwnedBoosters()) {
+      const auto i = static_cast<size_t>(b->owned->action);
+      r[i] = {b->name, b->owned->bindKey, b->owned->gameKey, b->owned->keys};
+      ++given[i];
+    }
+    if (std::ranges::any_of(given, [](int n) { return n != 1; })) {
+      Log::Error("The controls table and ControlAction disagree: every action needs exactly one row");
+      std::abort();
+    }
+    return r;
+  }();
+  return rows;
+}
+
+const ActionRow& Row(ControlAction a) { return Rows()[static_cast<size_t>(a)]; }
 ControlAction ActionAt(size_t i) { return static_cast<ControlAction>(i); }
 
 std::string StoreKey(ControlAction a, const char* slot) { return std::string(Row(a).store) + slot; }
@@ -53,7 +77,7 @@ KeyCode ControlBindings::GameKey(ControlAction action) { return Row(action).game
 
 ControlBindings ControlBindings::Defaults() {
   ControlBindings b;
-  for (size_t i = 0; i < kActions; ++i) b.bindings_[i] = kRows[i].defaults;
+  for (size_t i = 0; i < kActions; ++i) b.bindings_[i] = Rows()[i].defaults;
   return b;
 }
 
@@ -84,7 +108,7 @@ void ControlBindings::Apply() const {
   for (int k = 0; k < static_cast<int>(KeyCode::Count); ++k) routes.keys[k] = static_cast<KeyCode>(k);
   for (KeyCode& k : routes.pad) k = KeyCode::None;
   // The game's own keys and the default ones do nothing unless bound: a hop moved off Space leaves Space idle.
-  for (const ActionRow& row : kRows)
+  for (const ActionRow& row : Rows())
     for (KeyCode k : {row.gameKey, row.defaults.key, row.defaults.altKey})
       routes.keys[static_cast<int>(k)] = KeyCode::None;
   routes.keys[static_cast<int>(KeyCode::None)] = KeyCode::None;
@@ -92,8 +116,8 @@ void ControlBindings::Apply() const {
   for (size_t i = kActions; i-- > 0;) {
     const ControlBinding& b = bindings_[i];
     for (KeyCode k : {b.altKey, b.key})
-      if (k != KeyCode::None) routes.keys[static_cast<int>(k)] = kRows[i].gameKey;
-    if (b.pad != PadButton::None) routes.pad[static_cast<int>(b.pad)] = kRows[i].gameKey;
+      if (k != KeyCode::None) routes.keys[static_cast<int>(k)] = Rows()[i].gameKey;
+    if (b.pad != PadButton::None) routes.pad[static_cast<int>(b.pad)] = Rows()[i].gameKey;
   }
   Input::SetKeyRoutes(routes);
 }
@@ -160,7 +184,7 @@ std::string ControlBindings::Clashes() const {
   auto report = [&](std::string_view what, auto usedBy) {
     std::vector<std::string_view> actions;
     for (size_t i = 0; i < kActions; ++i)
-      if (usedBy(bindings_[i])) actions.push_back(kRows[i].name);
+      if (usedBy(bindings_[i])) actions.push_back(Rows()[i].name);
     if (actions.size() < 2) return;
     if (!text.empty()) text += '\n';
     text += std::string(what) + ":";
