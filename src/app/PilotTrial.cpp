@@ -17,6 +17,7 @@ LevelTrial::LevelTrial(int level, uint64_t seed) : game_(seed, kToday) { loaded_
 
 void LevelTrial::Frame() {
   World().AdvanceFrame(kFrame);
+  engine::World::Scope in(World());
   AnalyticsService::Pump();
 }
 
@@ -24,6 +25,8 @@ TrialResult PlayLevelOnce(int level, Pilot pilot, uint64_t seed, double maxSecon
   LevelTrial trial(level, seed);
   TrialResult result;
   if (!trial.Loaded()) return result;
+  // The pilot plays between the frames and reads the result after them.
+  engine::World::Scope in(trial.World());
   while (trial.World().time() < idle) trial.Frame();
   Autopilot autopilot(pilot, seed);
   while (trial.World().time() < maxSeconds && autopilot.LevelsWon() == 0 && !autopilot.Stopped() &&

@@ -99,7 +99,7 @@ float ReplayPlayer::Feed() {
   const ReplayFrame& frame = replay_.frames[next_++];
   // A window resized while it shows the run must not move the run's touches.
   Screen::SetSize(screenWidth_, screenHeight_);
-  engine::InputSystem* input = engine::World::Current().GetSystem<engine::InputSystem>();
+  engine::InputSystem* input = engine::World::InScope().GetSystem<engine::InputSystem>();
   using Kind = ReplayEvent::Kind;
   for (const ReplayEvent& e : frame.events) {
     switch (e.kind) {
@@ -130,8 +130,10 @@ int RunReplay(const std::string& path, std::ostream& out, std::ostream& err) {
     return 2;
   }
   int code = 0;
+  engine::World world;
   {
-    engine::World world;
+    // The replay is this process's game.
+    engine::World::Scope in(world);
     world.AddSystem<engine::AudioMixer>(engine::AudioSettings{engine::AudioSettings::Output::Loopback, ""});
     engine::InputOf(world);
     app::RegisterScenes(world);
@@ -152,8 +154,8 @@ int RunReplay(const std::string& path, std::ostream& out, std::ostream& err) {
       code = 1;
     }
     world.Quit();
+    AnalyticsService::Shutdown();
   }
-  AnalyticsService::Shutdown();
   return code;
 }
 

@@ -26,9 +26,4 @@ void HandleRegistry::Release(ObjectId id) {
   freeList_.push_back(id.index);
 }
 
-HandleRegistry& HandlesBetweenWorlds() {
-  static HandleRegistry handles;
-  return handles;
-}
-
 }  // namespace engine

@@ -36,7 +36,7 @@ class GhostTest : public levelscene::LevelScene {
   }
 
   static GhostBall* Ghost() {
-    for (const auto& o : engine::World::Current().Objects())
+    for (const auto& o : engine::World::InScope().Objects())
       if (auto* g = o->GetComponent<GhostBall>()) return g;
     return nullptr;
   }
