@@ -155,6 +155,7 @@ struct Figures {
 void PlayLevel(benchmark::State& state, int level, Pass pass, const EventCounter& counter, bool trace,
                Figures& out) {
   engine::World world;
+  engine::World::Scope inWorld(world);
   world.AddSystem<engine::AudioMixer>(engine::AudioSettings{engine::AudioSettings::Output::Loopback, ""});
   engine::InputOf(world);
   app::RegisterScenes(world);

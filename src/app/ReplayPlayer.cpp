@@ -40,11 +40,7 @@ bool Same(const RunEnd& a, const RunEnd& b) {
 
 ReplayPlayer::ReplayPlayer() = default;
 
-ReplayPlayer::~ReplayPlayer() {
-  if (!installed_) return;
-  engine::SetCurrentPrefs(previousPrefs_);
-  engine::SetCurrentAnalytics(previousAnalytics_);
-}
+ReplayPlayer::~ReplayPlayer() = default;
 
 bool ReplayPlayer::Load(const std::string& path, std::string& error) {
   auto replay = ReadReplay(path, error);
@@ -71,9 +67,8 @@ bool ReplayPlayer::Begin(engine::World& world, std::string& error) {
     if (const int* i = std::get_if<int>(&value)) prefs_->SetInt(key, *i);
     else prefs_->SetString(key, std::get<std::string>(value));
   }
-  previousPrefs_ = engine::SetCurrentPrefs(prefs_.get());
-  previousAnalytics_ = engine::SetCurrentAnalytics(analytics_.get());
-  installed_ = true;
+  engine::SetCurrentPrefs(prefs_.get());
+  engine::SetCurrentAnalytics(analytics_.get());
 
   Calendar::SetToday(s.today);
   screenWidth_ = s.screenWidth;
