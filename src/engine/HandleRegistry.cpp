@@ -1,9 +1,11 @@
 #include "engine/HandleRegistry.h"
 
+#include <atomic>
+
 namespace engine {
 namespace {
-// Serial 0 is never given, so a default id matches no table.
-uint32_t nextSerial = 1;
+// Serial 0 is never given, so a default id matches no table. Worlds may be made on several threads at once.
+std::atomic<uint32_t> nextSerial{1};
 }  // namespace
 
 HandleRegistry::HandleRegistry() : serial_(nextSerial++) {}

@@ -101,6 +101,7 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
   NoteShapeChange();
   auto obj = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
   GameObject& ref = *obj;
+  if (!handles_.Alive(ref.Id())) Refuse("An object of one World was made while another World was in scope");
   objects_.push_back(std::move(obj));
   if (parent) {
     ref.transform_.parent_ = parent;
@@ -136,6 +137,9 @@ void World::EndBuilding() {
 }
 
 void World::OnAttached(Component& c) {
+  // Its handle would read none here, and its end would never be noted.
+  if (!handles_.Alive(c.Id()))
+    Refuse("A component made while another World was in scope joined this World's object");
   NoteShapeChange();
   components_.push_back(&c);
   c.attachOrder_ = ++attached_;

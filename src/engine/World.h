@@ -13,7 +13,8 @@
 // Checks that stay in every build (each logs what happened and aborts):
 //   - a class-wide call with no World in scope;
 //   - one World at a time on a thread: a frame, Build or Quit of one World beginning inside another's;
-//   - a scope left out of order, or a World ending while a scope still holds it.
+//   - a scope left out of order, or a World ending while a scope still holds it;
+//   - an object or a component made while another World was in scope joining this one.
 //
 // One frame (AdvanceFrame), in order:
 //   1. A scene load requested during the previous frame happens: the old scene's objects (except survivors)

@@ -13,6 +13,7 @@
 #include "ScopedWorld.h"
 #include "core/GameStateManager.h"
 #include "engine/World.h"
+#include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/Ref.h"
@@ -120,6 +121,15 @@ TEST(WorldScopeDeathTest, EachBrokenRuleStopsTheProcessWithItsReason) {
          first.reset();
        },
        "scope opened after it was still open"},
+      {"a component made in one World added to another's object",
+       [] {
+         engine::World a, b;
+         GameObject* inA = nullptr;
+         a.Build([&] { inA = &GameObject::Create("A"); });
+         engine::World::Scope in(b);
+         inA->AddComponent<Component>();
+       },
+       "made while another World was in scope"},
   };
   for (const Case& c : cases) EXPECT_DEATH(c.breakIt(), c.says) << c.rule;
 }
