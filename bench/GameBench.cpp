@@ -152,9 +152,8 @@ struct Figures {
 };
 
 // Plays `level` from its menu: the warm-up, then the measured minute.
-void PlayLevel(benchmark::State& state, int level, Pass pass, const EventCounter& counter, bool trace,
-               Figures& out) {
-  engine::World world;
+void PlayLevel(benchmark::State& state, engine::World& world, int level, Pass pass, bool trace, Figures& out,
+               const EventCounter& counter) {
   world.AddSystem<engine::AudioMixer>(engine::AudioSettings{engine::AudioSettings::Output::Loopback, ""});
   engine::InputOf(world);
   app::RegisterScenes(world);
@@ -213,27 +212,23 @@ void PlayLevel(benchmark::State& state, int level, Pass pass, const EventCounter
 
 // One pass from a fresh game: the same seeds, date, player and empty stores each time.
 void RunPass(benchmark::State& state, int level, Pass pass, bool trace, Figures& out) {
-  Random::InitState(7);
-  Calendar::SetToday(20261223);
   engine::PrefsStore prefs;
   engine::AnalyticsStore analytics;
-  engine::PrefsStore* previousPrefs = engine::SetCurrentPrefs(&prefs);
-  engine::AnalyticsStore* previousAnalytics = engine::SetCurrentAnalytics(&analytics);
   EventCounter counter;
+  // The listeners go with the World.
+  engine::World world;
+  engine::World::Scope inWorld(world);
+  Random::InitState(7);
+  Calendar::SetToday(20261223);
+  engine::SetCurrentPrefs(&prefs);
+  engine::SetCurrentAnalytics(&analytics);
   Player::OnPickUp.Add(&counter, &EventCounter::Pick);
   Player::OnResourceChange.Add(&counter, &EventCounter::Resource);
   Player::OnHit.Add(&counter, &EventCounter::Any);
   CheckpointManager::OnPlayerSpawn.Add(&counter, &EventCounter::Any);
   GameStateManager::OnAfterStateChanged.Add(&counter, &EventCounter::State);
-  PlayLevel(state, level, pass, counter, trace, out);
-  Player::OnPickUp.Remove(&counter, &EventCounter::Pick);
-  Player::OnResourceChange.Remove(&counter, &EventCounter::Resource);
-  Player::OnHit.Remove(&counter, &EventCounter::Any);
-  CheckpointManager::OnPlayerSpawn.Remove(&counter, &EventCounter::Any);
-  GameStateManager::OnAfterStateChanged.Remove(&counter, &EventCounter::State);
+  PlayLevel(state, world, level, pass, trace, out, counter);
   AnalyticsService::Shutdown();
-  engine::SetCurrentPrefs(previousPrefs);
-  engine::SetCurrentAnalytics(previousAnalytics);
 }
 
 void Report(benchmark::State& state, int level, Figures& timed, const Figures& counted) {

@@ -134,7 +134,7 @@ int LevelChanges(const std::string& dataDir) {
       for (int change = 0; change < 2; ++change)
         if (requested[change] < 0 && since >= kSettle * (change + 1)) {
           requested[change] = now;
-          engine::World::Current().Build(
+          engine::World::InScope().Build(
               [level = change + 2] { GameObject::Create("LevelChange").AddComponent<LevelChange>().level = level; });
         }
       if (since >= kSettle * 3) break;
@@ -240,7 +240,7 @@ extern "C" void SDL_GL_SwapWindow(SDL_Window* window) {
   real(window);
   if (swaps >= kMaxSwaps) return;
   swapAt[swaps] = Seconds(Clock::now());
-  swapScene[swaps] = engine::World::Exists() ? engine::World::Current().ActiveSceneIndex() : -1;
+  swapScene[swaps] = engine::World::AnyInScope() ? engine::World::InScope().ActiveSceneIndex() : -1;
   ++swaps;
 }
 

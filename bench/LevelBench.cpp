@@ -139,6 +139,7 @@ void BM_LevelSixtySeconds(benchmark::State& state) {
     PickCounter counter;
     Player::OnPickUp.Add(&counter, &PickCounter::Picked);
     engine::World world;
+    engine::World::Scope inWorld(world);
     world.Build(BuildLevel);
     world.AdvanceFrame(kFrame);
     // A magnet that lasts the whole run keeps one countdown draining every frame.

@@ -32,6 +32,7 @@ std::vector<content::LevelDefinition> ShippedLevels() {
 // Length of the centre line the builder lays for `level`.
 float TrackLength(const content::LevelDefinition& level) {
   engine::World world;
+  engine::World::Scope inWorld(world);
   float length = 0;
   world.Build([&] {
     content::TrackBuild build;

@@ -89,6 +89,7 @@ void BM_LevelSixtySeconds(benchmark::State& state) {
   std::vector<double> perStep(kSteps);
   for (auto _ : state) {
     engine::World world;
+    engine::World::Scope inWorld(world);
     world.Build(BuildLevel);
     for (int i = 0; i < kWarmup; ++i) world.AdvanceFrame(engine::World::kFixedStep);
     long before = bench::allocations.load();

@@ -26,6 +26,7 @@ bool DrawBareTriangle() { return bench::DrawBareTriangle(kWidth, kHeight, kFrame
 bool DrawEmptyScene() {
   engine::TuneAllocator();
   engine::World world;
+  engine::World::Scope inWorld(world);
   world.Build([] {
     GameObject& cam = GameObject::Create("Camera");
     cam.SetTag("MainCamera");

@@ -97,6 +97,7 @@ void DrawFrames(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   const auto opening = Clock::now();
   engine::World world;
+  engine::World::Scope inWorld(world);
   world.Build(BuildLevel);
   frontend::Window window;
   if (!window.Open({.width = static_cast<int>(state.range(0)), .height = static_cast<int>(state.range(1)),

@@ -138,6 +138,8 @@ AgentSession::AgentSession(const std::string& dataDir, uint64_t seed, int today)
 
 AgentSession::AgentSession(Stores stores, uint64_t seed, int today)
     : game_(seed, today, std::move(stores.first), std::move(stores.second)) {
+  // Each command is the session's game driven from outside its frames.
+  engine::World::Scope in(game_.World());
   events_.reserve(64);
   const auto kinds = BoosterKinds();
   boosterEvents_.reserve(kinds.size());
@@ -156,6 +158,7 @@ AgentSession::AgentSession(Stores stores, uint64_t seed, int today)
 }
 
 AgentSession::~AgentSession() {
+  engine::World::Scope in(game_.World());
   Player::OnPickUp.Remove(this);
   CheckpointManager::OnPlayerSpawn.Remove(this);
   GameStateManager::OnAfterStateChanged.Remove(this);
@@ -164,6 +167,7 @@ AgentSession::~AgentSession() {
 void AgentSession::Note(const char* event) { events_.push_back(event); }
 
 const std::string& AgentSession::Answer(std::string_view line) {
+  engine::World::Scope in(game_.World());
   Json command = JsonText::Read(line, kCommandLimits).value.value_or(Json());
   std::optional<Json> answer;
   if (!command.is_object()) {

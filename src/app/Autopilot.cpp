@@ -29,8 +29,8 @@ Autopilot::Autopilot(Pilot pilot, uint64_t seed) : steering_(pilot, seed) {
 }
 
 void Autopilot::Tick() {
-  if (!engine::World::Exists() || stopped_) return;
-  const double now = engine::World::Current().time();
+  if (!engine::World::AnyInScope() || stopped_) return;
+  const double now = engine::World::InScope().time();
   const GameState state = GameStateManager::State();
   LevelManager* manager = LevelManager::Instance.Get();
   if (!Player::isInit) return;
@@ -79,7 +79,7 @@ bool Autopilot::PressOverlayButton() {
       Stop();
       return true;
     case Answer::Next:
-      if (nextPressedAt_ < 0) nextPressedAt_ = engine::World::Current().time();
+      if (nextPressedAt_ < 0) nextPressedAt_ = engine::World::InScope().time();
       break;
     case Answer::BuyLife:
       ++livesBought_;
@@ -109,7 +109,7 @@ void Autopilot::StartLevel(int level) {
   if (phase_ == Phase::Won) report_.WriteLevelLine();
   if (level != report_.Level()) losePanels_ = 0;
   livesBought_ = 0;
-  report_.StartLevel(level, engine::World::Current().time());
+  report_.StartLevel(level, engine::World::InScope().time());
   phase_ = Phase::Playing;
   nextPressedAt_ = -1;
   steering_.NewLevel();

@@ -135,6 +135,8 @@ struct GameLoop::State {
   // A shown recording brings its own save, held in memory: the player's is not even opened.
   std::optional<Stores> stores;
   std::optional<engine::World> world;
+  // The run is this process's game: its World is the one the class-wide calls reach, between frames too.
+  std::optional<engine::World::Scope> inWorld;
   ReplayRecorder* recorder = nullptr;
   double replayEnded = -1;
   std::optional<Autopilot> autopilot;
@@ -160,6 +162,8 @@ bool GameLoop::Start() {
   const Options& o = s.o;
   engine::TuneAllocator();
   if (!o.logFile.empty() && !Log::SetFile(o.logFile)) Log::Warning("Cannot write the log file {0}", o.logFile);
+  engine::World& world = s.world.emplace();
+  s.inWorld.emplace(world);
   if (o.seed) Random::InitState(*o.seed);
   else Random::InitFromClock();
   Calendar::SetToday(o.today);
@@ -217,7 +221,6 @@ bool GameLoop::Start() {
   std::sort(s.shots.begin(), s.shots.end());
 
   if (!s.replay) s.stores.emplace(o.dataDir);
-  engine::World& world = s.world.emplace();
   using Output = engine::AudioSettings::Output;
   world.AddSystem<engine::AudioMixer>(
       engine::AudioSettings{o.headless ? Output::Loopback : Output::Speakers, o.audioOut});
@@ -367,8 +370,9 @@ int GameLoop::Finish() {
     PlayerPrefs::Save();
     AnalyticsService::Shutdown();
   }
-  s.world.reset();
   s.stores.reset();
+  s.inWorld.reset();
+  s.world.reset();
 #ifndef __EMSCRIPTEN__
   if (s.window) engine::SetDeviceBackend(nullptr);
 #endif

@@ -1,8 +1,10 @@
 #pragma once
 // The game built headless as the app builds it (sound mixed to nowhere, the input system, every scene), on
 // stores it is handed or on fresh ones held in memory, for the runs that play without a window: one try of a
-// level, a bot's session. Its stores are the current ones while it lives and the ones before come back after;
-// the player record starts from nothing, every random draw follows `seed`, and `today` is the date.
+// level, a bot's session. Its stores are its World's, the player record starts from nothing, every random draw
+// follows `seed`, and `today` is the date: all of it the game's own, so several games may run in one process.
+// Its World is in scope while it builds and ends; whoever drives it between frames opens an
+// engine::World::Scope on World() for the calls it makes there.
 
 #include <cstdint>
 #include <memory>
@@ -33,8 +35,6 @@ class HeadlessGame {
  private:
   std::unique_ptr<engine::PrefsStore> prefs_;
   std::unique_ptr<engine::AnalyticsStore> analytics_;
-  engine::PrefsStore* previousPrefs_ = nullptr;
-  engine::AnalyticsStore* previousAnalytics_ = nullptr;
   std::unique_ptr<engine::World> world_;
 };
 

@@ -23,6 +23,7 @@ LevelTrial::LevelTrial(const content::LevelDefinition& level, uint64_t seed) : g
 
 void LevelTrial::Frame() {
   World().AdvanceFrame(kFrame);
+  engine::World::Scope in(World());
   AnalyticsService::Pump();
 }
 
@@ -31,6 +32,8 @@ namespace {
 TrialResult Play(LevelTrial& trial, int level, Pilot pilot, uint64_t seed, double maxSeconds, double idle) {
   TrialResult result;
   if (!trial.Loaded()) return result;
+  // The pilot plays between the frames and reads the result after them.
+  engine::World::Scope in(trial.World());
   while (trial.World().time() < idle) trial.Frame();
   Autopilot autopilot(pilot, seed);
   while (trial.World().time() < maxSeconds && autopilot.LevelsWon() == 0 && !autopilot.Stopped() &&

@@ -40,11 +40,7 @@ bool Same(const RunEnd& a, const RunEnd& b) {
 
 ReplayPlayer::ReplayPlayer() = default;
 
-ReplayPlayer::~ReplayPlayer() {
-  if (!installed_) return;
-  engine::SetCurrentPrefs(previousPrefs_);
-  engine::SetCurrentAnalytics(previousAnalytics_);
-}
+ReplayPlayer::~ReplayPlayer() = default;
 
 bool ReplayPlayer::Load(const std::string& path, std::string& error) {
   auto replay = ReadReplay(path, error);
@@ -71,9 +67,8 @@ bool ReplayPlayer::Begin(engine::World& world, std::string& error) {
     if (const int* i = std::get_if<int>(&value)) prefs_->SetInt(key, *i);
     else prefs_->SetString(key, std::get<std::string>(value));
   }
-  previousPrefs_ = engine::SetCurrentPrefs(prefs_.get());
-  previousAnalytics_ = engine::SetCurrentAnalytics(analytics_.get());
-  installed_ = true;
+  engine::SetCurrentPrefs(prefs_.get());
+  engine::SetCurrentAnalytics(analytics_.get());
 
   Calendar::SetToday(s.today);
   screenWidth_ = s.screenWidth;
@@ -99,7 +94,7 @@ float ReplayPlayer::Feed() {
   const ReplayFrame& frame = replay_.frames[next_++];
   // A window resized while it shows the run must not move the run's touches.
   Screen::SetSize(screenWidth_, screenHeight_);
-  engine::InputSystem* input = engine::World::Current().GetSystem<engine::InputSystem>();
+  engine::InputSystem* input = engine::World::InScope().GetSystem<engine::InputSystem>();
   using Kind = ReplayEvent::Kind;
   for (const ReplayEvent& e : frame.events) {
     switch (e.kind) {
@@ -130,8 +125,10 @@ int RunReplay(const std::string& path, std::ostream& out, std::ostream& err) {
     return 2;
   }
   int code = 0;
+  engine::World world;
   {
-    engine::World world;
+    // The replay is this process's game.
+    engine::World::Scope in(world);
     world.AddSystem<engine::AudioMixer>(engine::AudioSettings{engine::AudioSettings::Output::Loopback, ""});
     engine::InputOf(world);
     app::RegisterScenes(world);
@@ -152,8 +149,8 @@ int RunReplay(const std::string& path, std::ostream& out, std::ostream& err) {
       code = 1;
     }
     world.Quit();
+    AnalyticsService::Shutdown();
   }
-  AnalyticsService::Shutdown();
   return code;
 }
 

@@ -29,7 +29,8 @@ class ReplayPlayer {
   // Reads and checks the recording; false with `error` saying why.
   bool Load(const std::string& path, std::string& error);
   // Puts back what the run began with and asks `world` (which has its scenes and input) for the level; call
-  // once, before the first frame. The memory save stays installed while this player lives.
+  // once, before the first frame, with `world` in scope. The memory save it installs there is this player's:
+  // `world` must end before the player does.
   bool Begin(engine::World& world, std::string& error);
   // Feeds the next frame's input; returns the frame's length for AdvanceFrame.
   float Feed();
@@ -42,9 +43,6 @@ class ReplayPlayer {
   int screenWidth_ = 0, screenHeight_ = 0;
   std::unique_ptr<engine::PrefsStore> prefs_;
   std::unique_ptr<engine::AnalyticsStore> analytics_;
-  engine::PrefsStore* previousPrefs_ = nullptr;
-  engine::AnalyticsStore* previousAnalytics_ = nullptr;
-  bool installed_ = false;
 };
 
 // `rollway replay FILE`: plays the recording headless and prints its outcome; 0 when it matches the recorded

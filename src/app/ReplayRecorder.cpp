@@ -89,7 +89,7 @@ void ReplayRecorder::SceneLoading(int buildIndex) {
   LoadBestPath(buildIndex);
   std::error_code ec;
   std::filesystem::create_directories(dir_, ec);
-  const RunStart start = Capture(buildIndex, seed, engine::World::Current(), pendingRaw_);
+  const RunStart start = Capture(buildIndex, seed, engine::World::InScope(), pendingRaw_);
   screenWidth_ = start.screenWidth;
   screenHeight_ = start.screenHeight;
   if (!writer_.Open(PartFile(dir_).string(), start))

@@ -29,7 +29,7 @@ bool EndsTheLevel(const ScreenUI& screen) {
 // The open screen made last: screens later in the scene sit on top.
 ScreenUI* TopmostOpenScreen() {
   ScreenUI* top = nullptr;
-  for (const auto& obj : engine::World::Current().Objects()) {
+  for (const auto& obj : engine::World::InScope().Objects()) {
     if (!obj->activeInHierarchy() || obj->isBeingDestroyed()) continue;
     if (auto* screen = obj->GetComponent<ScreenUI>(); screen && IsOpen(*screen)) top = screen;
   }
@@ -37,7 +37,7 @@ ScreenUI* TopmostOpenScreen() {
 }
 
 PauseMenu* FindPauseMenu() {
-  for (const auto& obj : engine::World::Current().Objects())
+  for (const auto& obj : engine::World::InScope().Objects())
     if (auto* menu = obj->GetComponent<PauseMenu>(); menu && obj->activeInHierarchy()) return menu;
   return nullptr;
 }

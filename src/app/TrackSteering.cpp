@@ -165,7 +165,7 @@ void TrackSteering::Steer(content::TrackPath& path, GameObject& ball, double& ne
   onTrack_ = true;
 
   WatchShieldCount();
-  const double now = engine::World::Current().time();
+  const double now = engine::World::InScope().time();
   Wander(now);
   auto* body = ball.GetComponent<Rigidbody>();
   const Vec3 velocity = body ? Flat(body->velocity()) : Vec3{};
@@ -290,7 +290,7 @@ void TrackSteering::WatchShieldCount() {
   const GameObject* button = AutopilotScreens::Find(paths::kShieldButton);
   const auto* count = button ? button->GetComponent<BoosterButton>() : nullptr;
   const bool counting = count && count->isCount;
-  if (counting && !shieldCounting_) shieldCountEnds_ = engine::World::Current().time() + count->useTime;
+  if (counting && !shieldCounting_) shieldCountEnds_ = engine::World::InScope().time() + count->useTime;
   shieldCounting_ = counting;
 }
 
@@ -303,7 +303,7 @@ bool TrackSteering::MeetHazards(const content::TrackPath& path, GameObject& ball
     return it != effects->effectsStatus.end() && it->second;
   };
   bool wantShield = false;
-  const double now = engine::World::Current().time();
+  const double now = engine::World::InScope().time();
   // Slow hands need a long run-up to a wall's lane.
   const float wallAhead = Person() ? kNewcomerWallAhead : kWallAhead;
   const Hazard* nearestWall = nullptr;
@@ -474,12 +474,12 @@ void TrackSteering::Act(Vec3 push, bool hop) {
   // Keys answer each axis on its own, so the push of the newcomer on the keys is not shortened first: braking
   // hard must not hide the sideways key that it needs as well.
   if (pilot_ == Pilot::Newcomer) {
-    hands_.Want({stick.x, stick.z}, hop, engine::World::Current().time());
+    hands_.Want({stick.x, stick.z}, hop, engine::World::InScope().time());
     return;
   }
   const Vec3 held = Vec3::ClampMagnitude(stick, 1.0f);
   if (pilot_ == Pilot::Thumb) {
-    thumb_.Want({held.x, held.z}, hop, engine::World::Current().time());
+    thumb_.Want({held.x, held.z}, hop, engine::World::InScope().time());
     return;
   }
   joystick_.Hold({held.x, held.z});

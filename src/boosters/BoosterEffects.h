@@ -9,10 +9,10 @@
 #include "core/StaticInstance.h"
 #include "level/BoosterStatus.h"
 #include "platform/Collider.h"
-#include "platform/Event.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
+#include "platform/WorldEvent.h"
 #include "profile/Resource.h"
 
 class BallHealth;
@@ -27,9 +27,9 @@ class BoosterEffects : public StaticInstance<BoosterEffects, BoosterStatus> {
   Ref<BallHealth> health;
 
   // A booster is used, with its duration in seconds.
-  static inline Event<PickType, float> OnBoosterUse;
-  static inline Event<PickType> OnBoosterStart;
-  static inline Event<PickType> OnBoosterEnd;
+  static inline WorldEvent<PickType, float> OnBoosterUse;
+  static inline WorldEvent<PickType> OnBoosterStart;
+  static inline WorldEvent<PickType> OnBoosterEnd;
 
   void Start() override;
   void OnTriggerEnter(Collider& other) override;

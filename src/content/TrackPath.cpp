@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/WorldOwned.h"
+
 namespace content {
 namespace {
-TrackPath* current = nullptr;
-}
+// Each World's track in play.
+WorldOwned<TrackPath*> current;
+}  // namespace
 
 TrackPath* TrackPath::Current() { return current; }
 
@@ -32,7 +35,7 @@ size_t TrackPath::Nearest(Vec3 at, size_t from, bool local) const {
 void TrackPath::Awake() { current = this; }
 
 void TrackPath::OnDestroy() {
-  if (current == this) current = nullptr;
+  if (current.Get() == this) current = nullptr;
 }
 
 }  // namespace content

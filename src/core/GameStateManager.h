@@ -9,13 +9,13 @@
 
 #include "core/GameState.h"
 #include "core/StaticInstance.h"
-#include "platform/Event.h"
+#include "platform/WorldEvent.h"
 #include "platform/WorldOwned.h"
 
 class GameStateManager : public StaticInstance<GameStateManager> {
  public:
-  static inline Event<GameState> OnBeforeStateChanged;
-  static inline Event<GameState> OnAfterStateChanged;
+  static inline WorldEvent<GameState> OnBeforeStateChanged;
+  static inline WorldEvent<GameState> OnAfterStateChanged;
   // In a level run: the next level scene starts straight in play. The player record shows the same flag as
   // Player::isPlay; it is kept here because the state machine reads and sets it.
   static inline WorldOwned<bool> isPlay;

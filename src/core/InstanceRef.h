@@ -1,8 +1,10 @@
 #pragma once
 // The registered instance of a single-instance class: readable by everybody, set only by its owner.
-// It is a weak handle, so once the engine has removed the component it reads none.
+// It is a weak handle, so once the engine has removed the component it reads none, and each World keeps its
+// own, so two games in one process each find theirs.
 
 #include "platform/Ref.h"
+#include "platform/WorldOwned.h"
 
 template <class T, class Owner>
 class InstanceRef {
@@ -11,7 +13,7 @@ class InstanceRef {
   InstanceRef(const InstanceRef&) = delete;
   InstanceRef& operator=(const InstanceRef&) = delete;
 
-  T* Get() const { return ref_.Get(); }
+  T* Get() const { return ref_->Get(); }
   T* operator->() const { return Get(); }
   T& operator*() const { return *Get(); }
   explicit operator bool() const { return Get() != nullptr; }
@@ -20,5 +22,5 @@ class InstanceRef {
  private:
   friend Owner;
   void Set(T* instance) { ref_ = Ref<T>(instance); }
-  Ref<T> ref_;
+  WorldOwned<Ref<T>> ref_;
 };

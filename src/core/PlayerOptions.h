@@ -11,12 +11,12 @@
 // flushed here: the loop commits them once they settle, within a second. Read them when a scene or an effect starts, not every
 // frame.
 
-#include "platform/Event.h"
+#include "platform/WorldEvent.h"
 
 class PlayerOptions {
  public:
   // The palette or the text size was changed; whoever paints the scene applies it at once.
-  static inline Event<> OnLooksChanged;
+  static inline WorldEvent<> OnLooksChanged;
 
   static constexpr int kMinSensitivity = 50, kMaxSensitivity = 200;
 

@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
+#include <memory>
 #include <random>
 #include <utility>
 
 #include "platform/Log.h"
+#include "platform/WorldOwned.h"
 
 namespace engine {
 namespace {
@@ -54,7 +56,12 @@ std::optional<EventKind> ParseKind(std::string_view text) {
   return std::nullopt;
 }
 
-AnalyticsStore* g_current = nullptr;
+// Each World's event store: the one installed in it, or one of its own held in memory.
+struct InstalledAnalytics {
+  AnalyticsStore* store = nullptr;
+  std::unique_ptr<AnalyticsStore> memory;
+};
+WorldOwned<InstalledAnalytics> installed;
 }  // namespace
 
 AnalyticsStore::AnalyticsStore() : clock_(std::chrono::steady_clock::now), session_(NewSessionId()) {
@@ -184,11 +191,13 @@ std::optional<std::vector<AnalyticsEvent>> AnalyticsStore::ReadFile(const fs::pa
   return events;
 }
 
-AnalyticsStore* SetCurrentAnalytics(AnalyticsStore* store) { return std::exchange(g_current, store); }
+AnalyticsStore* SetCurrentAnalytics(AnalyticsStore* store) { return std::exchange(installed->store, store); }
 
 AnalyticsStore& CurrentAnalytics() {
-  static AnalyticsStore memory;
-  return g_current != nullptr ? *g_current : memory;
+  InstalledAnalytics& in = installed;
+  if (in.store) return *in.store;
+  if (!in.memory) in.memory = std::make_unique<AnalyticsStore>();
+  return *in.memory;
 }
 
 }  // namespace engine

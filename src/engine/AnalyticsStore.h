@@ -73,9 +73,9 @@ class AnalyticsStore {
   bool dropping_ = false;
 };
 
-// Makes `store` the one AnalyticsService reports to and returns the previous one; nullptr goes back to
-// the built-in memory store. The engine installs the opened store at start-up and puts the previous one
-// back before destroying it.
+// Makes `store` the one AnalyticsService reports to in the World in scope and returns the previous one;
+// nullptr goes back to that World's own memory store. The app installs the opened store at start-up and
+// puts the previous one back before destroying it.
 AnalyticsStore* SetCurrentAnalytics(AnalyticsStore* store);
 AnalyticsStore& CurrentAnalytics();
 

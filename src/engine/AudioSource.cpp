@@ -68,7 +68,7 @@ float AudioSource::time() const { return mixer_ ? mixer_->Offset(channel_) : 0.f
 
 void AudioSource::Awake() {
   if (!mixer_) {
-    mixer_ = &engine::AudioOf(engine::World::Current());
+    mixer_ = &engine::AudioOf(gameObject().world());
     channel_ = mixer_->Attach(*this);
   }
 }

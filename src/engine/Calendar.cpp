@@ -2,9 +2,12 @@
 
 #include <ctime>
 
+#include "platform/WorldOwned.h"
+
 namespace Calendar {
 namespace {
-int fixedYmd = 0;
+// Each World's own date, so two games in one process may play different days.
+WorldOwned<int> fixedYmd;
 }
 
 int TodayYmd() {

@@ -7,7 +7,7 @@
 #include "platform/Screen.h"
 
 Camera* Camera::main() {
-  for (const auto& o : engine::World::Current().Objects()) {
+  for (const auto& o : engine::World::InScope().Objects()) {
     if (!o->activeInHierarchy() || o->isBeingDestroyed() || !o->CompareTag("MainCamera")) continue;
     if (auto* c = o->GetComponent<Camera>(); c && c->isActiveAndEnabled()) return c;
   }

@@ -41,7 +41,7 @@ void Collider::ShapeChanged() {
   if (proxy_) proxy_->system->Rebuild(*this);
 }
 
-void Collider::OnEnable() { engine::PhysicsRosterOf(engine::World::Current()).Add(*this); }
+void Collider::OnEnable() { engine::PhysicsRosterOf(gameObject().world()).Add(*this); }
 
 void Collider::OnDisable() {
   if (proxy_) proxy_->system->Remove(*this);

@@ -13,7 +13,8 @@ const std::string& Component::name() const { return owner_->name(); }
 void Component::SetEnabled(bool e) {
   if (enabled_ == e) return;
   enabled_ = e;
-  World::Current().OnEnabledChanged(*this);
+  // Not yet on an object: it wakes with the flag it has then.
+  if (owner_) owner_->world().OnEnabledChanged(*this);
 }
 
 RoutineHandle Component::StartCoroutine(Routine routine) {
@@ -21,8 +22,8 @@ RoutineHandle Component::StartCoroutine(Routine routine) {
     Log::Warning("Routine not started: '{0}' is inactive", owner_->name());
     return {};
   }
-  return World::Current().scheduler().Start(routine.Release(), owner_->Id(), Id());
+  return owner_->world().scheduler().Start(routine.Release(), owner_->Id(), Id());
 }
 
 void Component::StopCoroutine(RoutineHandle handle) { Routines::Stop(handle); }
-void Component::StopAllCoroutines() { World::Current().scheduler().StopStartedBy(Id()); }
+void Component::StopAllCoroutines() { owner_->world().scheduler().StopStartedBy(Id()); }

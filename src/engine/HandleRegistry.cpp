@@ -1,9 +1,11 @@
 #include "engine/HandleRegistry.h"
 
+#include <atomic>
+
 namespace engine {
 namespace {
-// Serial 0 is never given, so a default id matches no table.
-uint32_t nextSerial = 1;
+// Serial 0 is never given, so a default id matches no table. Worlds may be made on several threads at once.
+std::atomic<uint32_t> nextSerial{1};
 }  // namespace
 
 HandleRegistry::HandleRegistry() : serial_(nextSerial++) {}
@@ -24,11 +26,6 @@ void HandleRegistry::Release(ObjectId id) {
   if (!Alive(id)) return;
   ++generation_[id.index];
   freeList_.push_back(id.index);
-}
-
-HandleRegistry& HandlesBetweenWorlds() {
-  static HandleRegistry handles;
-  return handles;
 }
 
 }  // namespace engine

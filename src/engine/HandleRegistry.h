@@ -31,7 +31,4 @@ class HandleRegistry {
   uint32_t serial_;
 };
 
-// The table for things made while no World runs.
-HandleRegistry& HandlesBetweenWorlds();
-
 }  // namespace engine

@@ -33,15 +33,15 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 const engine::InputSystem* System() {
-  return engine::World::Exists() ? engine::World::Current().GetSystem<engine::InputSystem>() : nullptr;
+  return engine::World::AnyInScope() ? engine::World::InScope().GetSystem<engine::InputSystem>() : nullptr;
 }
 
 void Feed(const engine::InputSystem::RawEvent& e) {
-  if (!engine::World::Exists()) {
+  if (!engine::World::AnyInScope()) {
     Log::Warning("Input arrived with no game running; ignored");
     return;
   }
-  engine::InputOf(engine::World::Current()).Push(e);
+  engine::InputOf(engine::World::InScope()).Push(e);
 }
 
 float AxisValue(std::string_view axis, bool raw) {
@@ -126,7 +126,7 @@ PadButton PressedPadButton() {
   return s ? s->pressedPadButton() : PadButton::None;
 }
 void SetKeyRoutes(const KeyRoutes& routes) {
-  if (engine::World::Exists()) engine::InputOf(engine::World::Current()).SetRoutes(routes);
+  if (engine::World::AnyInScope()) engine::InputOf(engine::World::InScope()).SetRoutes(routes);
 }
 int screenWidth() { return Screen::width(); }
 int screenHeight() { return Screen::height(); }
@@ -146,16 +146,16 @@ void PointerUp(float x, float y, int button, bool touch, int pointer) {
   Feed({Kind::PointerUp, KeyCode::None, {x, y}, button, touch, KeyCode::None, PadButton::None, pointer});
 }
 KeyCode DeviceKey(KeyCode key, bool down) {
-  if (!engine::World::Exists()) return KeyCode::None;
+  if (!engine::World::AnyInScope()) return KeyCode::None;
   if (down) MarkKeysUsed();
-  const KeyCode routed = engine::InputOf(engine::World::Current()).RouteKey(key, down);
+  const KeyCode routed = engine::InputOf(engine::World::InScope()).RouteKey(key, down);
   Feed({down ? Kind::KeyDown : Kind::KeyUp, routed, {}, 0, false, key, PadButton::None});
   return routed;
 }
 KeyCode PadPress(PadButton button, bool down) {
-  if (!engine::World::Exists()) return KeyCode::None;
+  if (!engine::World::AnyInScope()) return KeyCode::None;
   if (down) MarkPadUsed();
-  const KeyCode routed = engine::InputOf(engine::World::Current()).RoutePad(button, down);
+  const KeyCode routed = engine::InputOf(engine::World::InScope()).RoutePad(button, down);
   Feed({down ? Kind::KeyDown : Kind::KeyUp, routed, {}, 0, false, KeyCode::None, button});
   return routed;
 }

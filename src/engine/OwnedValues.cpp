@@ -19,9 +19,4 @@ void OwnedValues::Clear() {
   entries_.clear();
 }
 
-OwnedValues& ValuesBetweenWorlds() {
-  static OwnedValues values;
-  return values;
-}
-
 }  // namespace engine

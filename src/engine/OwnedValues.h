@@ -17,11 +17,6 @@ class OwnedValues {
   void* Get(size_t slot, void* (*make)(), void (*destroy)(void*));
   // Destroys every value, newest slot first.
   void Clear();
-  // Takes every value of `other`, which is left empty.
-  void TakeOver(OwnedValues& other) {
-    Clear();
-    entries_.swap(other.entries_);
-  }
 
  private:
   struct Entry {
@@ -30,8 +25,5 @@ class OwnedValues {
   };
   std::vector<Entry> entries_;
 };
-
-// The values read or written while no World runs; the next World takes them over.
-OwnedValues& ValuesBetweenWorlds();
 
 }  // namespace engine

@@ -4,10 +4,10 @@
 #include "engine/World.h"
 
 void Particles::Emit(const ParticleBurst& burst) {
-  if (engine::World::Exists()) engine::ParticlesOf(engine::World::Current()).Emit(burst);
+  if (engine::World::AnyInScope()) engine::ParticlesOf(engine::World::InScope()).Emit(burst);
 }
 
 int Particles::Alive() {
-  if (!engine::World::Exists()) return 0;
-  return static_cast<int>(engine::ParticlesOf(engine::World::Current()).particles().size());
+  if (!engine::World::AnyInScope()) return 0;
+  return static_cast<int>(engine::ParticlesOf(engine::World::InScope()).particles().size());
 }

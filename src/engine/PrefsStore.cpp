@@ -1,9 +1,11 @@
 #include "engine/PrefsStore.h"
 
 #include <limits>
+#include <memory>
 
 #include "platform/Log.h"
 #include "platform/Text.h"
+#include "platform/WorldOwned.h"
 
 namespace engine {
 namespace {
@@ -226,14 +228,21 @@ std::optional<std::vector<PrefsStore::Entry>> PrefsStore::ReadFile(const fs::pat
 }
 
 namespace {
-PrefsStore* g_current = nullptr;
+// Each World's save: the one installed in it, or one of its own held in memory.
+struct InstalledPrefs {
+  PrefsStore* store = nullptr;
+  std::unique_ptr<PrefsStore> memory;
+};
+WorldOwned<InstalledPrefs> installed;
 }  // namespace
 
-PrefsStore* SetCurrentPrefs(PrefsStore* store) { return std::exchange(g_current, store); }
+PrefsStore* SetCurrentPrefs(PrefsStore* store) { return std::exchange(installed->store, store); }
 
 PrefsStore& CurrentPrefs() {
-  static PrefsStore memory;
-  return g_current != nullptr ? *g_current : memory;
+  InstalledPrefs& in = installed;
+  if (in.store) return *in.store;
+  if (!in.memory) in.memory = std::make_unique<PrefsStore>();
+  return *in.memory;
 }
 
 }  // namespace engine

@@ -109,9 +109,9 @@ class PrefsStore {
   mutable std::set<std::string, std::less<>> warned_;
 };
 
-// Makes `store` the one PlayerPrefs works on and returns the previous one; nullptr goes back to the
-// built-in memory store. The engine installs the opened save at start-up and puts the previous one back
-// before destroying it.
+// Makes `store` the one PlayerPrefs works on in the World in scope and returns the previous one; nullptr
+// goes back to that World's own memory store. The app installs the opened save at start-up and puts the
+// previous one back before destroying it.
 PrefsStore* SetCurrentPrefs(PrefsStore* store);
 PrefsStore& CurrentPrefs();
 

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <optional>
 
+#include "platform/WorldOwned.h"
+
 namespace {
 // SplitMix64: small, fast and good enough for gameplay draws; the same seed gives the same sequence
 // on every platform, unlike the standard library's distributions.
@@ -13,20 +15,18 @@ uint64_t Mix(uint64_t& state) {
   return z ^ (z >> 31);
 }
 
+uint64_t ClockSeed() {
+  return static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+}
+
+// Each World draws from its own sequence, so two games in one process follow their own seeds.
 struct Shared {
-  uint64_t state = 0;
-  uint64_t seedSource = 0;
+  uint64_t state = ClockSeed();
+  uint64_t seedSource = state;
   bool fixed = false;
 };
-Shared& shared() {
-  static Shared s = [] {
-    Shared init;
-    init.state = init.seedSource =
-        static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
-    return init;
-  }();
-  return s;
-}
+WorldOwned<Shared> perWorld;
+Shared& shared() { return perWorld; }
 
 int Below(uint64_t& state, int span) {
   return static_cast<int>(Mix(state) % static_cast<uint64_t>(span));

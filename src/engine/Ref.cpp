@@ -1,4 +1,5 @@
-// The weak handles' registry calls, answered by the running World's table of live things.
+// The weak handles' registry calls, answered by the table of live things of the World in scope. An id
+// carries its table's serial, so a handle to another World's thing reads none here.
 #include "platform/Ref.h"
 
 #include "engine/HandleRegistry.h"
@@ -6,9 +7,7 @@
 
 namespace Registry {
 namespace {
-engine::HandleRegistry& Handles() {
-  return engine::World::Exists() ? engine::World::Current().handles() : engine::HandlesBetweenWorlds();
-}
+engine::HandleRegistry& Handles() { return engine::World::InScope().handles(); }
 }  // namespace
 
 ObjectId Acquire() { return Handles().Acquire(); }

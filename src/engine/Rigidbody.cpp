@@ -121,7 +121,7 @@ void Rigidbody::WakeUp() {
 
 bool Rigidbody::IsSleeping() const { return body_ && body_->body->getActivationState() == ISLAND_SLEEPING; }
 
-void Rigidbody::OnEnable() { engine::PhysicsRosterOf(engine::World::Current()).Add(*this); }
+void Rigidbody::OnEnable() { engine::PhysicsRosterOf(gameObject().world()).Add(*this); }
 
 void Rigidbody::OnDisable() {
   if (body_) body_->system->Remove(*this);

@@ -5,10 +5,10 @@
 #include "engine/World.h"
 
 namespace {
-engine::Scheduler& scheduler() { return engine::World::Current().scheduler(); }
+engine::Scheduler& scheduler() { return engine::World::InScope().scheduler(); }
 }  // namespace
 
-bool RoutineHandle::Running() const { return id != 0 && engine::World::Exists() && scheduler().Running(id); }
+bool RoutineHandle::Running() const { return id != 0 && engine::World::AnyInScope() && scheduler().Running(id); }
 
 bool RoutineHandle::await_suspend(coro::coroutine_handle<> h) const {
   if (!Running()) return false;
@@ -30,13 +30,13 @@ RoutineHandle Start(Routine routine, ObjectId owner) {
 }
 RoutineHandle StartFree(Routine routine) { return scheduler().Start(routine.Release(), {}, {}); }
 void Stop(RoutineHandle handle) {
-  if (handle.id && engine::World::Exists()) scheduler().Stop(handle.id);
+  if (handle.id && engine::World::AnyInScope()) scheduler().Stop(handle.id);
 }
 }  // namespace Routines
 
 namespace Wait::detail {
 void Suspend(WaitState& w, WaitState::Kind kind, double seconds) {
-  const engine::World& world = engine::World::Current();
+  const engine::World& world = engine::World::InScope();
   w.kind = kind;
   w.frame = world.frameCount();
   w.routine = 0;

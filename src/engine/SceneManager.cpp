@@ -6,15 +6,15 @@
 using engine::World;
 
 namespace SceneManager {
-void LoadScene(int buildIndex) { World::Current().RequestLoad(buildIndex); }
-void LoadScene(std::string_view name) { World::Current().RequestLoad(name); }
-int ActiveSceneIndex() { return World::Current().ActiveSceneIndex(); }
-const std::string& ActiveSceneName() { return World::Current().ActiveSceneName(); }
-int SceneCount() { return World::Current().SceneCount(); }
-bool IsLoadable(int buildIndex) { return World::Current().IsLoadable(buildIndex); }
+void LoadScene(int buildIndex) { World::InScope().RequestLoad(buildIndex); }
+void LoadScene(std::string_view name) { World::InScope().RequestLoad(name); }
+int ActiveSceneIndex() { return World::InScope().ActiveSceneIndex(); }
+const std::string& ActiveSceneName() { return World::InScope().ActiveSceneName(); }
+int SceneCount() { return World::InScope().SceneCount(); }
+bool IsLoadable(int buildIndex) { return World::InScope().IsLoadable(buildIndex); }
 }  // namespace SceneManager
 
 namespace Application {
-void Quit() { World::Current().RequestQuit(); }
-bool QuitRequested() { return World::Current().quitRequested(); }
+void Quit() { World::InScope().RequestQuit(); }
+bool QuitRequested() { return World::InScope().quitRequested(); }
 }  // namespace Application

@@ -123,9 +123,9 @@ bool ScriptRunner::Parse(const std::string& text, const std::string& source) {
 }
 
 void ScriptRunner::Tick() {
-  if (failed_ || !World::Exists()) return;
+  if (failed_ || !World::AnyInScope()) return;
   // The run's clock, not the game's: a script that pauses the game must still reach its next command.
-  double now = World::Current().unscaledTime();
+  double now = World::InScope().unscaledTime();
   while (next_ < commands_.size() && commands_[next_].at <= now + kTimeSlack) {
     if (!Run(commands_[next_++])) return;
   }

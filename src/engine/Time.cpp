@@ -6,12 +6,12 @@
 using engine::World;
 
 namespace Time {
-float time() { return static_cast<float>(World::Current().time()); }
-float deltaTime() { return World::Current().deltaTime(); }
+float time() { return static_cast<float>(World::InScope().time()); }
+float deltaTime() { return World::InScope().deltaTime(); }
 float fixedDeltaTime() { return World::kFixedStep; }
-float unscaledTime() { return static_cast<float>(World::Current().unscaledTime()); }
-float unscaledDeltaTime() { return World::Current().unscaledDeltaTime(); }
-float timeScale() { return World::Current().timeScale(); }
-void SetTimeScale(float scale) { World::Current().SetTimeScale(scale); }
-uint64_t frameCount() { return World::Current().frameCount(); }
+float unscaledTime() { return static_cast<float>(World::InScope().unscaledTime()); }
+float unscaledDeltaTime() { return World::InScope().unscaledDeltaTime(); }
+float timeScale() { return World::InScope().timeScale(); }
+void SetTimeScale(float scale) { World::InScope().SetTimeScale(scale); }
+uint64_t frameCount() { return World::InScope().frameCount(); }
 }  // namespace Time

@@ -79,7 +79,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   Vec3 p = position();
   Quat r = rotation();
   Vec3 s = lossyScale();
-  if (engine::World::Exists()) engine::World::Current().NoteShapeChange();
+  owner_.world().NoteShapeChange();
   DetachFromParent();
   parent_ = newParent;
   if (parent_) parent_->children_.push_back(this);
@@ -91,7 +91,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     SetLocalScale({safeDiv(s.x, ps.x), safeDiv(s.y, ps.y), safeDiv(s.z, ps.z)});
   }
   Touch();
-  engine::World::Current().OnActiveChanged(owner_);
+  owner_.world().OnActiveChanged(owner_);
 }
 
 int Transform::GetSiblingIndex() const {
@@ -102,7 +102,7 @@ int Transform::GetSiblingIndex() const {
 
 void Transform::SetSiblingIndex(int index) {
   if (!parent_) return;
-  if (engine::World::Exists()) engine::World::Current().NoteShapeChange();
+  owner_.world().NoteShapeChange();
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   index = std::clamp(index, 0, static_cast<int>(siblings.size()));

@@ -18,7 +18,7 @@ void Matches(std::string_view path, std::vector<Ref<GameObject>>& out) {
   out.clear();
   size_t slash = path.find('/');
   std::string_view root = path.substr(0, slash);
-  for (const auto& obj : World::Current().Objects()) {
+  for (const auto& obj : World::InScope().Objects()) {
     if (obj->transform().parent() || obj->isBeingDestroyed() || obj->name() != root) continue;
     GameObject* candidate = obj.get();
     if (slash != std::string_view::npos) {
@@ -67,7 +67,7 @@ GameObject* FindActive(std::string_view path) {
 }
 
 GameObject* PathLookup::Find(std::string_view path, bool& inactive) {
-  const uint64_t shape = World::Current().shape();
+  const uint64_t shape = World::InScope().shape();
   auto entry = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.path == path; });
   if (entry == entries_.end()) entry = entries_.insert(entries_.end(), Entry{std::string(path), 0, {}});
   if (entry->shape != shape) {
@@ -106,7 +106,7 @@ Joystick* JoystickDrag::FirstActiveJoystick() {
   // then: while one of those is active it is still the first. The scene (a coin taken changes its shape) is
   // walked again only when none of them is.
   if (Joystick* joystick = firstActive()) return joystick;
-  const World& world = World::Current();
+  const World& world = World::InScope();
   if (joysticksShape_ == world.shape()) return nullptr;
   joysticks_.clear();
   for (const auto& obj : world.Objects())
@@ -122,7 +122,7 @@ bool JoystickDrag::Hold(Vec2 value) {
   Canvas* canvas = area->canvas();
   // A new scene brings a new joystick, and a lost last ball lets the finger go: lifted, and put down again. The
   // press reaches the joystick at a later frame's input latch; one that never arrives is tried again.
-  const uint64_t frame = World::Current().frameCount();
+  const uint64_t frame = World::InScope().frameCount();
   if (held_ && joystick->HeldBy(pointer_)) taken_ = true;
   const bool letGo = taken_ ? !joystick->HeldBy(pointer_) : frame > pressedFrame_ + kArrivalFrames;
   if (held_ && (joystickHeld_.Get() != joystick || letGo)) Release();

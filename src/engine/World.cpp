@@ -2,35 +2,63 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cassert>
+#include <cstdlib>
 
 #include "engine/Scheduler.h"
 #include "platform/Log.h"
 
 namespace engine {
 namespace {
-World* current = nullptr;
+// The World the class-wide calls reach on this thread, and the one whose frame, Build or Quit is running.
+thread_local World* inScope = nullptr;
+thread_local World* running = nullptr;
+
+// A broken rule about which World runs would send the game's calls into the wrong one: nothing after it can
+// be trusted, so it stops the process in every build rather than play on.
+[[noreturn]] void Refuse(std::string_view what) {
+  Log::Error("{0}", what);
+  std::abort();
+}
+}  // namespace
+
+World::Scope::Scope(World& world) : world_(world), previous_(inScope) {
+  inScope = &world;
+  ++world.openScopes_;
 }
 
-World::World() : scheduler_(std::make_unique<Scheduler>()) {
-  assert(!current && "one World at a time");
-  current = this;
-  owned_.TakeOver(ValuesBetweenWorlds());
-  NoteShapeChange();
+World::Scope::~Scope() {
+  if (inScope != &world_) Refuse("A World's scope ended while a scope opened after it was still open");
+  --world_.openScopes_;
+  inScope = previous_;
 }
+
+World& World::InScope() {
+  if (!inScope) Refuse("A class-wide call reached for the World with none in scope on this thread");
+  return *inScope;
+}
+
+bool World::AnyInScope() { return inScope != nullptr; }
+
+World::Running::Running(World& world) : previous_(running), scope_(world) {
+  if (running && running != &world)
+    Refuse("One World at a time: a World's frame, Build or Quit began inside another World's");
+  running = &world;
+}
+
+World::Running::~Running() { running = previous_; }
+
+World::World() : scheduler_(std::make_unique<Scheduler>()) { NoteShapeChange(); }
 
 World::~World() {
-  Quit();
-  systems_.clear();
-  current = nullptr;
+  {
+    Running run(*this);
+    QuitSteps();
+    systems_.clear();
+    // The values' own clean-up may still reach for their World.
+    owned_.Clear();
+  }
+  if (openScopes_ > 0) Refuse("A World ended while a scope still held it");
 }
-
-World& World::Current() {
-  assert(current && "no World is running");
-  return *current;
-}
-
-bool World::Exists() { return current != nullptr; }
 
 void World::AddScene(SceneEntry entry) { scenes_.push_back(std::move(entry)); }
 
@@ -71,8 +99,9 @@ void World::NoteShapeChange() {
 
 GameObject& World::CreateObject(std::string name, Transform* parent) {
   NoteShapeChange();
-  auto obj = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
+  auto obj = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
   GameObject& ref = *obj;
+  if (!handles_.Alive(ref.Id())) Refuse("An object of one World was made while another World was in scope");
   objects_.push_back(std::move(obj));
   if (parent) {
     ref.transform_.parent_ = parent;
@@ -92,6 +121,7 @@ GameObject& World::Instantiate(const Template& t, const Vec3& pos, const Quat& r
 }
 
 void World::Build(const std::function<void()>& build) {
+  Running run(*this);
   BeginBuilding();
   build();
   EndBuilding();
@@ -107,6 +137,9 @@ void World::EndBuilding() {
 }
 
 void World::OnAttached(Component& c) {
+  // Its handle would read none here, and its end would never be noted.
+  if (!handles_.Alive(c.Id()))
+    Refuse("A component made while another World was in scope joined this World's object");
   NoteShapeChange();
   components_.push_back(&c);
   c.attachOrder_ = ++attached_;
@@ -331,6 +364,7 @@ void World::LoadPendingScene() {
 
 void World::AdvanceFrame(float dt) {
   if (quitDone_) return;
+  Running run(*this);
   frameStart_ = {time_, unscaledTime_, accumulator_, timeScale_, frameCount_};
   ++frameCount_;
   unscaledDeltaTime_ = dt;
@@ -387,6 +421,11 @@ void World::SetClock(const WorldClock& clock) {
 }
 
 void World::Quit() {
+  Running run(*this);
+  QuitSteps();
+}
+
+void World::QuitSteps() {
   if (quitDone_) return;
   quitDone_ = true;
   for (size_t i = 0; i < components_.size(); ++i)

@@ -1,7 +1,20 @@
 #pragma once
 // The running game: the scene's objects and components, the frame loop, routines, time and scene loading.
-// One World exists at a time; the platform's class-wide calls (Time, SceneManager, GameObject::Create...)
-// reach it through World::Current().
+//
+// Which World a call reaches. Engine code inside a component reaches its own through its object
+// (`gameObject().world()`): an object knows the World that made it. The platform's class-wide calls the game
+// code makes (Time, SceneManager, GameObject::Create and Find, Input, Routines, PlayerPrefs, Random, the
+// WorldOwned values and the class-wide events) reach the World in scope on the calling thread: a World puts
+// itself in scope around its own frame, Build and Quit and restores the one before when they return, and the
+// code that picks a process's game (the app's loop, a replay, a test) opens a World::Scope for as long as it
+// drives that World from outside its frames. So several Worlds live in one process (two games stepped in
+// turn, one per thread), each with its own values, handles, events, save and random draws.
+//
+// Checks that stay in every build (each logs what happened and aborts):
+//   - a class-wide call with no World in scope;
+//   - one World at a time on a thread: a frame, Build or Quit of one World beginning inside another's;
+//   - a scope left out of order, or a World ending while a scope still holds it;
+//   - an object or a component made while another World was in scope joining this one.
 //
 // One frame (AdvanceFrame), in order:
 //   1. A scene load requested during the previous frame happens: the old scene's objects (except survivors)
@@ -79,9 +92,23 @@ class World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
-  // The running World; tests and the app create exactly one at a time.
-  static World& Current();
-  static bool Exists();
+  // Puts `world` in scope on this thread until the scope ends, then restores the World in scope before.
+  // Scopes nest and end in the reverse order they began.
+  class Scope {
+   public:
+    explicit Scope(World& world);
+    ~Scope();
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+
+   private:
+    World& world_;
+    World* previous_;
+  };
+  // The World the class-wide calls reach on this thread; aborts when none is in scope.
+  static World& InScope();
+  // True while some World is in scope on this thread.
+  static bool AnyInScope();
 
   void AddScene(SceneEntry entry);
   // Puts a scene at a given build index; indexes skipped on the way stay empty (not loadable).
@@ -173,6 +200,20 @@ class World {
   void NoteShapeChange();
 
  private:
+  // Puts this World in scope for one of its own frames, Builds or its Quit; refuses one begun inside
+  // another World's.
+  class Running {
+   public:
+    explicit Running(World& world);
+    ~Running();
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+
+   private:
+    World* previous_;
+    Scope scope_;
+  };
+  void QuitSteps();
   void BeginBuilding() { ++buildDepth_; }
   void EndBuilding();
   void Wake(Component& c);
@@ -239,6 +280,7 @@ class World {
   bool inFixedStep_ = false;
   bool quitRequested_ = false;
   bool quitDone_ = false;
+  int openScopes_ = 0;
 };
 
 }  // namespace engine

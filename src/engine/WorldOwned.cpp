@@ -11,9 +11,7 @@ size_t NewSlot() {
 }
 
 void* Value(size_t slot, void* (*make)(), void (*destroy)(void*)) {
-  engine::OwnedValues& values =
-      engine::World::Exists() ? engine::World::Current().ownedValues() : engine::ValuesBetweenWorlds();
-  return values.Get(slot, make, destroy);
+  return engine::World::InScope().ownedValues().Get(slot, make, destroy);
 }
 
 }  // namespace world_owned

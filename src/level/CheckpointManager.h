@@ -6,17 +6,17 @@
 
 #include "core/StaticInstance.h"
 #include "level/CheckpointOwner.h"
-#include "platform/Event.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
+#include "platform/WorldEvent.h"
 
 class CheckPoint;
 
 class CheckpointManager : public StaticInstance<CheckpointManager, CheckpointOwner> {
  public:
   // Fired after every respawn, once the new ball exists.
-  static inline Event<> OnPlayerSpawn;
+  static inline WorldEvent<> OnPlayerSpawn;
 
   // What a respawn creates.
   const Template* ballTemplate = nullptr;

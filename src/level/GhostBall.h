@@ -7,14 +7,14 @@
 // run or the player turned the ghost off; it never touches play.
 
 #include "platform/Component.h"
-#include "platform/Event.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
+#include "platform/WorldEvent.h"
 
 class GhostBall : public Component {
  public:
   // A split, in seconds (negative: ahead of the best run).
-  static inline Event<double> OnSplit;
+  static inline WorldEvent<double> OnSplit;
 
   // The ghost's look, shown while it runs.
   Ref<GameObject> body;

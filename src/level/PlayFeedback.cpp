@@ -8,8 +8,8 @@
 #include "platform/Particles.h"
 #include "profile/BoosterKinds.h"
 
-Event<Vec3> PlayFeedback::OnCoin;
-Event<bool> PlayFeedback::OnCheckpoint;
+WorldEvent<Vec3> PlayFeedback::OnCoin;
+WorldEvent<bool> PlayFeedback::OnCheckpoint;
 
 namespace {
 

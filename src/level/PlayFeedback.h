@@ -5,17 +5,17 @@
 // allocates nothing. The player's "reduced motion" setting, read as an effect starts, leaves out the shake and
 // the flashes and makes the bursts gentler.
 
-#include "platform/Event.h"
 #include "platform/Material.h"
 #include "platform/Math.h"
+#include "platform/WorldEvent.h"
 #include "profile/Resource.h"
 
 class PlayFeedback {
  public:
   // A coin was taken where it lay (world position).
-  static Event<Vec3> OnCoin;
+  static WorldEvent<Vec3> OnCoin;
   // A checkpoint was taken; true when it gave a life.
-  static Event<bool> OnCheckpoint;
+  static WorldEvent<bool> OnCheckpoint;
 
   static void Coin(const Vec3& at);
   static void BoosterPicked(const Vec3& at, PickType type);

@@ -1,6 +1,6 @@
 #pragma once
 // A scene object: name, tag, active flag, static flag, pose, ordered children and components.
-// Objects live in the running scene; removal is deferred to the end of the frame.
+// Objects live in the scene of the World that made them; removal is deferred to the end of the frame.
 
 #include <functional>
 #include <memory>
@@ -23,7 +23,7 @@ struct Template {
 
 class GameObject final : public Object {
  public:
-  // Creates an object in the running scene, under `parent` or at the root. Components added to it while a
+  // Creates an object in the scene of the World in scope, under `parent` or at the root. Components added to it while a
   // scene or template is being built wake up when building ends; otherwise they wake up at once.
   static GameObject& Create(std::string name, Transform* parent = nullptr);
   static GameObject& Instantiate(const Template& t, const Vec3& position, const Quat& rotation,
@@ -41,6 +41,9 @@ class GameObject final : public Object {
   static void FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out);
   // An active object by name anywhere in the scene (slow: for set-up and scripts only).
   static GameObject* Find(std::string_view name);
+
+  // The World that made the object, which its components reach through it.
+  engine::World& world() const { return world_; }
 
   const std::string& name() const { return name_; }
   void SetName(std::string n);
@@ -106,9 +109,10 @@ class GameObject final : public Object {
 
  private:
   friend class engine::World;
-  explicit GameObject(std::string name);
+  GameObject(engine::World& world, std::string name);
   void Attach(std::unique_ptr<Component> c);
 
+  engine::World& world_;
   std::string name_;
   std::string tag_ = "Untagged";
   Transform transform_{*this};

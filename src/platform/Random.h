@@ -1,6 +1,7 @@
 #pragma once
 // Random numbers. Both the shared generator and new clock-seeded generators follow the run's seed when one
-// is given (--seed N), so a seeded run is reproducible.
+// is given (--seed N), so a seeded run is reproducible. Each World (engine/World.h) has its own shared
+// generator and seed source: the calls reach the World in scope.
 
 #include <cstdint>
 

@@ -12,7 +12,7 @@ struct ObjectId {
   constexpr bool operator==(const ObjectId&) const = default;
 };
 
-// The running World's table of live things (one of its own outside any World).
+// The table of live things of the World in scope (engine/World.h).
 namespace Registry {
 // Hands out a fresh id for a live thing.
 ObjectId Acquire();

@@ -1,12 +1,9 @@
 #pragma once
-// A class-wide value that belongs to the running World: each World holds its own, made on first use and
-// destroyed with the World, so every new World (a new game, a bot's next session, a replay, a test) starts
-// from the value's default. The facades the game code uses (Player::stash, GameStateManager::State) keep
-// their class-wide names; only what is behind them moved.
-//
-// Between Worlds (before the first, after one ends) the values live in a store of their own, which the next
-// World takes over: what is set up before a World begins is that World's, and nothing of an ended World's
-// reaches the next.
+// A class-wide value that belongs to a World: each World holds its own, made on first use and destroyed
+// with the World, so every new World (a new game, a bot's next session, a replay, a test) starts from the
+// value's default, and two Worlds in one process never share one. The facades the game code uses
+// (Player::stash, GameStateManager::State) keep their class-wide names and reach the World in scope
+// (engine/World.h); reading or writing one with no World in scope stops the process.
 
 #include <cstddef>
 #include <utility>
@@ -14,7 +11,7 @@
 namespace world_owned {
 // A slot for one class-wide value, handed out once per value as the program starts.
 size_t NewSlot();
-// The running World's value in `slot`, made by `make` the first time it is asked for there.
+// The value in `slot` of the World in scope, made by `make` the first time it is asked for there.
 void* Value(size_t slot, void* (*make)(), void (*destroy)(void*));
 }  // namespace world_owned
 

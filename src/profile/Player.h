@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "core/GameStateManager.h"
-#include "platform/Event.h"
+#include "platform/WorldEvent.h"
 #include "platform/WorldOwned.h"
-#include "profile/Resource.h"
 #include "profile/Quest.h"
+#include "profile/Resource.h"
 
 // A count per resource, each kind present from the start at 0.
 struct ResourceDict : std::map<Resource, int> {
@@ -48,12 +48,12 @@ class Player {
   static inline WorldOwned<bool> newDay;
 
   // Subscribers read `skin`.
-  static inline Event<> OnSkinChange;
-  static inline Event<Resource> OnResourceChange;
-  static inline Event<Resource> OnAddResource;
-  static inline Event<Resource> OnConsumeResource;
-  static inline Event<PickType> OnPickUp;
-  static inline Event<> OnHit;
+  static inline WorldEvent<> OnSkinChange;
+  static inline WorldEvent<Resource> OnResourceChange;
+  static inline WorldEvent<Resource> OnAddResource;
+  static inline WorldEvent<Resource> OnConsumeResource;
+  static inline WorldEvent<PickType> OnPickUp;
+  static inline WorldEvent<> OnHit;
 
   // Counts the run, sets the record up, logs "Enter № n" and reports "GameOpened" with the count.
   static void NewEnter();

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/Event.h"
+#include "platform/WorldEvent.h"
 #include "profile/Resource.h"
 
 struct Quest {
@@ -24,7 +24,7 @@ struct Quest {
 
   // A reward is taken, before it is paid: the quest manager stores the quests then, so the coins and the taken
   // mark land in one commit (paying flushes the store).
-  static inline Event<> OnRewardTaken;
+  static inline WorldEvent<> OnRewardTaken;
 
   // Below the target, counts one matching pick-up: a coin counts its worth (kCoinValue), anything else 1.
   void Progress();

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/Component.h"
-#include "platform/Event.h"
 #include "platform/Ref.h"
+#include "platform/WorldEvent.h"
 #include "platform/ui/Button.h"
 #include "profile/Resource.h"
 
@@ -20,7 +20,7 @@ class ShopButton : public Component {
   std::string title;
 
   // Fired after each completed purchase, with the button that sold it.
-  static inline Event<ShopButton*> OnPurchase;
+  static inline WorldEvent<ShopButton*> OnPurchase;
 
   void Start() override;
   void OnEnable() override;

@@ -52,6 +52,8 @@ TEST_P(FirstCorners, HoldingForwardAloneRollsRoundEveryCornerToTheFinish) {
   Log::SetQuiet(true);
   app::LevelTrial trial(1, 1);
   ASSERT_TRUE(trial.Loaded());
+  // The test drives the trial's game between its frames.
+  engine::World::Scope in(trial.World());
   // The first start offers the daily reward, then the menu's play button.
   for (int i = 0; i < 600 && GameStateManager::State() != GameState::Play; ++i) {
     for (const char* button : {paths::kDailyRewardTakeButton, paths::kPlayButton})

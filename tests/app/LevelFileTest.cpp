@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "ScopedWorld.h"
 #include "app/Options.h"
 #include "app/SceneList.h"
 #include "content/LevelCheck.h"
@@ -243,7 +244,7 @@ TEST_F(LevelFileOnDisk, SceneListLeavesBrokenLevelsOut) {
     if (level == Log::Level::Warning) warnings.emplace_back(line);
   });
   {
-    engine::World world;
+    ScopedWorld world;
     world.AddScene({"MainMenu", [] {}});
     app::RegisterLevels(world, {dir});
     ASSERT_EQ(world.SceneCount(), 4);

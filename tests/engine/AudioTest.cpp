@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ScopedWorld.h"
 #include "content/sounds/SoundSynth.h"
 #include "engine/AudioMixer.h"
 #include "engine/World.h"
@@ -50,7 +51,7 @@ class AudioChannel : public ::testing::Test {
     return count ? std::sqrt(sum / static_cast<double>(count)) : 0.0;
   }
 
-  engine::World world;
+  ScopedWorld world;
 };
 }  // namespace
 
@@ -71,7 +72,7 @@ TEST(AudioLoopback, MixesEveryFrameAtTheRecordingRateOnlyWhenRecorded) {
     SCOPED_TRACE(c.what);
     const auto path = TempWav(c.what);
     {
-      engine::World world;
+      ScopedWorld world;
       auto& mixer = world.AddSystem<engine::AudioMixer>(
           engine::AudioSettings{engine::AudioSettings::Output::Loopback, c.recorded ? path.string() : ""});
       ASSERT_TRUE(mixer.loopback()) << "this machine's OpenAL has no loopback device";
@@ -100,7 +101,7 @@ TEST(AudioLoopback, SoundsEndOnTheSameFrameHeardOrNot) {
     const auto path = TempWav("ends");
     std::vector<int> ends;
     {
-      engine::World world;
+      ScopedWorld world;
       world.AddSystem<engine::AudioMixer>(
           engine::AudioSettings{engine::AudioSettings::Output::Loopback, recorded ? path.string() : ""});
       std::vector<AudioSource*> sources;
@@ -251,7 +252,7 @@ TEST_F(AudioChannel, RemovedSourceFallsSilent) {
 }
 
 TEST(AudioSilent, ChannelsKeepTheirStateOnTheClockWithoutADevice) {
-  engine::World world;
+  ScopedWorld world;
   auto& mixer = world.AddSystem<engine::AudioMixer>(engine::AudioSettings{engine::AudioSettings::Output::None, {}});
   AudioSource* coin = nullptr;
   AudioSource* move = nullptr;
@@ -281,7 +282,7 @@ TEST(AudioSilent, ChannelsKeepTheirStateOnTheClockWithoutADevice) {
 TEST(AudioWav, RecordsTheMixWithAValidHeader) {
   const auto path = TempWav("header");
   {
-    engine::World world;
+    ScopedWorld world;
     world.AddSystem<engine::AudioMixer>(
         engine::AudioSettings{engine::AudioSettings::Output::Loopback, path.string()});
     AudioSource* coin = nullptr;
@@ -323,7 +324,7 @@ TEST(AudioWav, UnwritableFileWarnsAndTheGameStillMixes) {
     if (level == Log::Level::Warning) warnings.emplace_back(line);
   });
   {
-    engine::World world;
+    ScopedWorld world;
     world.AddSystem<engine::AudioMixer>(
         engine::AudioSettings{engine::AudioSettings::Output::Loopback, "/nonexistent-dir/out.wav"});
     world.AdvanceFrame(kFrame);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ScopedWorld.h"
 #include "engine/InputFeed.h"
 #include "engine/World.h"
 #include "platform/Input.h"
@@ -19,7 +20,7 @@ class InputLatch : public ::testing::Test {
     for (int i = 0; i < n; ++i) world.AdvanceFrame(kFrame);
     return Input::GetAxis("Horizontal");
   }
-  engine::World world;
+  ScopedWorld world;
 };
 using InputAxis = InputLatch;
 }  // namespace

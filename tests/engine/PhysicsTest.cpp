@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ScopedWorld.h"
 #include "engine/PhysicsSystem.h"
 #include "engine/World.h"
 #include "platform/GameObject.h"
@@ -62,7 +63,7 @@ void RunFor(engine::World& world, float seconds) {
 }
 
 TEST(PhysicsBody, FreeFallFollowsGravity) {
-  engine::World world;
+  ScopedWorld world;
   GameObject* ball = nullptr;
   StepCounter* counter = nullptr;
   world.Build([&] {
@@ -110,7 +111,7 @@ TEST(PhysicsBody, PushesFollowTheirModes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.mode));
-    engine::World world;
+    ScopedWorld world;
     Pusher* pusher = nullptr;
     Rigidbody* rb = nullptr;
     world.Build([&] {
@@ -144,7 +145,7 @@ class Spinner : public Component {
 };
 
 TEST(PhysicsBody, SpinNeverExceedsMaxAngularVelocity) {
-  engine::World world;
+  ScopedWorld world;
   Rigidbody* rb = nullptr;
   Spinner* spinner = nullptr;
   world.Build([&] {
@@ -164,7 +165,7 @@ TEST(PhysicsBody, SpinNeverExceedsMaxAngularVelocity) {
 }
 
 TEST(PhysicsBody, BallRollsDownATenDegreeRamp) {
-  engine::World world;
+  ScopedWorld world;
   GameObject* ball = nullptr;
   const float angle = 10 * Mathf::Deg2Rad;
   // The ramp falls toward +x; the ball starts resting on its surface at the origin.
@@ -193,7 +194,7 @@ TEST(PhysicsBody, BallsComeToRestOnFlatGround) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scale);
-    engine::World world;
+    ScopedWorld world;
     GameObject* ball = nullptr;
     world.Build([&] {
       Box("Ground", {0, -0.5f, 0}, {20, 1, 20});
@@ -209,7 +210,7 @@ TEST(PhysicsBody, BallsComeToRestOnFlatGround) {
 }
 
 TEST(PhysicsBody, ScalingWhileRollingKeepsVelocity) {
-  engine::World world;
+  ScopedWorld world;
   GameObject* ball = nullptr;
   world.Build([&] {
     Box("Ground", {0, -0.5f, 0}, {200, 1, 20});
@@ -231,7 +232,7 @@ TEST(PhysicsBody, ScalingWhileRollingKeepsVelocity) {
 }
 
 TEST(PhysicsContacts, BallThroughTriggerEntersAndExitsOnce) {
-  engine::World world;
+  ScopedWorld world;
   GameObject* ball = nullptr;
   Recorder* ballLog = nullptr;
   Recorder* coinLog = nullptr;
@@ -249,7 +250,7 @@ TEST(PhysicsContacts, BallThroughTriggerEntersAndExitsOnce) {
 }
 
 TEST(PhysicsContacts, LandingAndRollingOffGiveBeginStayEnd) {
-  engine::World world;
+  ScopedWorld world;
   GameObject* ball = nullptr;
   Recorder* ballLog = nullptr;
   Recorder* platformLog = nullptr;
@@ -290,7 +291,7 @@ class ContactProbe : public Component {
 };
 
 TEST(PhysicsContacts, CollisionCarriesNormalTagAndBody) {
-  engine::World world;
+  ScopedWorld world;
   ContactProbe* probe = nullptr;
   world.Build([&] {
     Box("Ground", {0, -0.5f, 0}, {10, 1, 10}).SetTag("Platform");
@@ -303,7 +304,7 @@ TEST(PhysicsContacts, CollisionCarriesNormalTagAndBody) {
 }
 
 TEST(PhysicsContacts, ChildColliderBelongsToParentBody) {
-  engine::World world;
+  ScopedWorld world;
   GameObject* body = nullptr;
   BoxCollider* part = nullptr;
   Recorder* bodyLog = nullptr;
@@ -328,7 +329,7 @@ TEST(PhysicsContacts, ChildColliderBelongsToParentBody) {
 }
 
 TEST(PhysicsContacts, DeactivatedTriggerReportsExitAndFallsSilent) {
-  engine::World world;
+  ScopedWorld world;
   GameObject* coin = nullptr;
   Recorder* ballLog = nullptr;
   Recorder* coinLog = nullptr;
@@ -364,7 +365,7 @@ class Greedy : public Component {
 };
 
 TEST(PhysicsContacts, CallbacksMayRemoveAndDeactivate) {
-  engine::World world;
+  ScopedWorld world;
   Ref<Recorder> ballLog;
   Recorder* bystanderLog = nullptr;
   world.Build([&] {
@@ -394,7 +395,7 @@ TEST(PhysicsContacts, BothSidesHearAnEntryWhenOneEndsItInItsCallback) {
   // Which side hears first depends on creation order; the ball must hear the entry either way.
   for (bool ballFirst : {true, false}) {
     SCOPED_TRACE(ballFirst);
-    engine::World world;
+    ScopedWorld world;
     Recorder* ballLog = nullptr;
     world.Build([&] {
       auto makeBall = [&] {
@@ -412,7 +413,7 @@ TEST(PhysicsContacts, BothSidesHearAnEntryWhenOneEndsItInItsCallback) {
 }
 
 TEST(PhysicsContacts, SharedMaterialChangeActsAtOnce) {
-  engine::World world;
+  ScopedWorld world;
   auto ice = std::make_shared<PhysicMaterial>();
   ice->dynamicFriction = 0;
   Rigidbody* crate = nullptr;
@@ -439,7 +440,7 @@ class Mover : public Component {
 };
 
 TEST(PhysicsContacts, KinematicWallMovedByCodePushesAndReports) {
-  engine::World world;
+  ScopedWorld world;
   GameObject* ball = nullptr;
   Recorder* ballLog = nullptr;
   world.Build([&] {
@@ -456,7 +457,7 @@ TEST(PhysicsContacts, KinematicWallMovedByCodePushesAndReports) {
 }
 
 TEST(PhysicsQueries, RaycastDownHitsBoxTopThroughTrigger) {
-  engine::World world;
+  ScopedWorld world;
   BoxCollider* box = nullptr;
   GameObject* ball = nullptr;
   world.Build([&] {
@@ -487,7 +488,7 @@ TEST(PhysicsQueries, RaycastDownHitsBoxTopThroughTrigger) {
 TEST(PhysicsQueries, VerticalRaysFindTheNearestOfManyBoxes) {
   constexpr int kSide = 18;
   auto top = [](int i, int j) { return 0.25f * static_cast<float>((i * 7 + j * 3) % 9); };
-  engine::World world;
+  ScopedWorld world;
   std::vector<BoxCollider*> boxes;
   GameObject* moved = nullptr;
   world.Build([&] {
@@ -538,7 +539,7 @@ class Driver : public Component {
 };
 
 std::vector<Vec3> Trajectory() {
-  engine::World world;
+  ScopedWorld world;
   GameObject* ball = nullptr;
   world.Build([&] {
     Box("Ground", {0, -0.5f, 0}, {60, 1, 200});
@@ -564,7 +565,7 @@ TEST(PhysicsDeterminism, SameInputsGiveTheSameTrajectory) {
 }
 
 TEST(PhysicsDeterminism, TimeScaleZeroRunsNoStep) {
-  engine::World world;
+  ScopedWorld world;
   GameObject* ball = nullptr;
   world.Build([&] { ball = &Ball("Ball", {0, 10, 0}); });
   world.SetTimeScale(0);

@@ -9,6 +9,7 @@
 
 #include <sstream>
 
+#include "ScopedWorld.h"
 #include "StorageTestSupport.h"
 #include "engine/DataDir.h"
 #include "engine/PrefsStore.h"
@@ -369,6 +370,8 @@ TEST(PrefsStore, DataDirResolution) {
 }
 
 TEST(PrefsStore, PlayerPrefsUsesTheOpenedSaveElseMemory) {
+  // The stores are installed in, and reached through, the World in scope.
+  ScopedWorld world;
   PrefsStore memory;
   engine::PrefsStore* previous = engine::SetCurrentPrefs(&memory);
   PlayerPrefs::SetInt("coins", 3);

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "ScopedWorld.h"
 #include "engine/Scheduler.h"
 #include "engine/World.h"
 #include "platform/Event.h"
@@ -52,7 +53,7 @@ Recorder& AddRecorder(GameObject& obj, std::string label) {
 class Runtime : public ::testing::Test {
  protected:
   void SetUp() override { Journal().clear(); }
-  engine::World world;
+  ScopedWorld world;
 };
 }  // namespace
 

@@ -21,6 +21,7 @@
 
 #include "BinaryRun.h"
 #include "FrameCapture.h"
+#include "ScopedWorld.h"
 #include "StorageTestSupport.h"
 #include "UiFixtures.h"
 #include "XvfbDisplay.h"
@@ -39,9 +40,9 @@
 #include "level/GhostRun.h"
 #include "level/PlayFeedback.h"
 #include "platform/Camera.h"
-#include "platform/Input.h"
 #include "platform/Collider.h"
 #include "platform/GameObject.h"
+#include "platform/Input.h"
 #include "platform/Material.h"
 #include "platform/MeshRenderer.h"
 #include "platform/Screen.h"
@@ -167,7 +168,7 @@ class WindowTest : public ::testing::Test {
   // One pixel of a capture, as a share of its width and height.
   static constexpr float kPixelX = 1.0f / 270, kPixelY = 1.0f / 480;
 
-  engine::World world_;
+  ScopedWorld world_;
 };
 
 float Brightness(MeanColor c) { return (c.r + c.g + c.b) / 3; }

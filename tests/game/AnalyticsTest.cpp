@@ -3,6 +3,7 @@
 #include <regex>
 #include <sstream>
 
+#include "ScopedWorld.h"
 #include "StorageTestSupport.h"
 #include "engine/AnalyticsStore.h"
 #include "engine/StoreDump.h"
@@ -15,11 +16,10 @@ using storage_test::LogCapture;
 using storage_test::TempDir;
 using Clock = std::chrono::steady_clock;
 
-// Installs a fresh memory store for one test, so events of other tests never show up.
+// Installs a fresh memory store in a World of the test's own, so events of other tests never show up.
 class AnalyticsFacade : public ::testing::Test {
  protected:
-  AnalyticsFacade() : previous_(engine::SetCurrentAnalytics(&memory_)) {}
-  ~AnalyticsFacade() override { engine::SetCurrentAnalytics(previous_); }
+  AnalyticsFacade() { engine::SetCurrentAnalytics(&memory_); }
 
   // The last event as a dump line without its stamps.
   static std::string LastEvent() {
@@ -33,7 +33,7 @@ class AnalyticsFacade : public ::testing::Test {
   }
 
   AnalyticsStore memory_;
-  AnalyticsStore* previous_;
+  ScopedWorld world_;
 };
 
 std::vector<AnalyticsEvent> OnDisk(const fs::path& dir) {
@@ -127,6 +127,8 @@ TEST(AnalyticsStore, BatchesAreCommittedOnceASecondOfWallTime) {
 }
 
 TEST(AnalyticsStore, ShutdownCommitsTheRest) {
+  // The stores are installed in, and reached through, the World in scope.
+  ScopedWorld world;
   TempDir dir;
   {
     AnalyticsStore store(dir.Path());
@@ -186,6 +188,8 @@ TEST(AnalyticsStore, UnwritableStoreHoldsEventsWithOneWarning) {
 }
 
 TEST(AnalyticsStore, DumpPrintsOneLinePerEventOldestFirst) {
+  // The stores are installed in, and reached through, the World in scope.
+  ScopedWorld world;
   TempDir dir;
   std::string session;
   std::vector<std::string> times;

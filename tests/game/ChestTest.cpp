@@ -185,6 +185,7 @@ TEST_F(ChestUITest, ThePrizeReachesTheSaveInTheCommitOfTheLevelItWasWonOn) {
 
   // The game closed here: the prize goes with the unfinished win, and the chest comes again with the level.
   NewRun();
+  engine::SetCurrentPrefs(&file);
   file.Flush();
   EXPECT_EQ(onDisk(), before);
   EXPECT_EQ(file.Entries(), before) << "undone in memory as well";

@@ -24,9 +24,7 @@ class GameStateManagerTest : public GameCoreTest {
     Log::SetSink([this](Log::Level, std::string_view line) { journal.emplace_back(line); });
   }
   ~GameStateManagerTest() override {
-    world.reset();  // its quit lines still reach the journal
-    GameStateManager::OnBeforeStateChanged.Remove(this);
-    GameStateManager::OnAfterStateChanged.Remove(this);
+    world.reset();  // its quit lines still reach the journal; the listeners go with it
   }
   static void Change(GameState s) { GameStateManager::Instance->ChangeState(s); }
 

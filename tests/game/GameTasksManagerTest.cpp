@@ -112,8 +112,7 @@ TEST_F(GameTasksManagerTest, CountsOnlyMatchingPickUpsUntilTheTargetIsReachedOrP
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     // A new World holds a record of its own, set up afresh.
-    world.reset();
-    world.emplace();
+    NewRun();
     Player::NewEnter();
     Adopt({c.questId, 3, c.questId == 1 ? 2 : 1});
     GameTasksManager& manager = BuildManager();
@@ -149,6 +148,7 @@ TEST_F(GameTasksManagerTest, EveryCountIsStoredAndOutlivesARestartOnceTheStoreIs
   store = std::make_unique<engine::PrefsStore>(dir.Path());
   engine::SetCurrentPrefs(store.get());
   NewRun();
+  engine::SetCurrentPrefs(store.get());
   Player::NewEnter();
   GameTasksManager& manager = BuildManager();
 
@@ -186,8 +186,7 @@ TEST_F(GameTasksManagerTest, StoredQuestsAreLoadedOrReplacedByAFreshDraw) {
     PlayerPrefs::SetString("daily_tasks", c.stored);
     Player::dailyQuests.clear();
     lines.clear();
-    world.reset();
-    world.emplace();
+    NewRun();
     GameTasksManager& manager = BuildManager();
     ASSERT_EQ(manager.dailyTasks.size(), 3u);
     EXPECT_EQ(!Lines(Log::Level::Warning).empty(), c.warned);

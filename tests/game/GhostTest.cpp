@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "LevelSceneFixture.h"
+#include "ScopedWorld.h"
 #include "core/PlayerOptions.h"
 #include "level/GhostBall.h"
 #include "level/GhostRun.h"
@@ -36,7 +37,7 @@ class GhostTest : public levelscene::LevelScene {
   }
 
   static GhostBall* Ghost() {
-    for (const auto& o : engine::World::Current().Objects())
+    for (const auto& o : engine::World::InScope().Objects())
       if (auto* g = o->GetComponent<GhostBall>()) return g;
     return nullptr;
   }
@@ -60,6 +61,7 @@ TEST(GhostRunPath, SplitsReadToATenthWithTheirSign) {
 }
 
 TEST(GhostRunPath, PositionsBetweenPointsAndMatchesInOrder) {
+  ScopedWorld world;
   // Out along z and back again: the way back passes every point of the way out.
   GhostRun::Set({{1, {0, 0, 0}}, {2, {0, 0, 10}}, {3, {0, 0, 0}}});
   EXPECT_EQ(GhostRun::PositionAt(0), Vec3(0, 0, 0)) << "before the first point";

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "ScopedWorld.h"
 #include "core/GlobalHelpers.h"
 #include "engine/World.h"
 #include "platform/GameObject.h"
 
 TEST(GlobalHelpersTest, ChangeActiveChildrenTouchesDirectChildrenOnly) {
-  engine::World world;
+  ScopedWorld world;
   GameObject *root = nullptr, *a = nullptr, *b = nullptr, *grandchild = nullptr, *lonely = nullptr;
   world.Build([&] {
     root = &GameObject::Create("Screen");
@@ -30,7 +31,7 @@ TEST(GlobalHelpersTest, ChangeActiveChildrenTouchesDirectChildrenOnly) {
 }
 
 TEST(GlobalHelpersTest, DestroyChildrenRemovesThemAtTheEndOfTheFrame) {
-  engine::World world;
+  ScopedWorld world;
   GameObject* root = nullptr;
   world.Build([&] {
     root = &GameObject::Create("List");

@@ -357,7 +357,7 @@ TEST_F(LevelBuilderTest, AFloorEndingAheadIsMarkedAndAGapShowsAVoidThatNothingHi
     build = {};
     Build(*parsed.level);
     std::vector<const MeshRenderer*> warnings, voids;
-    for (const auto& o : engine::World::Current().Objects()) {
+    for (const auto& o : engine::World::InScope().Objects()) {
       auto* mesh = o->GetComponent<MeshRenderer>();
       if (!mesh || !mesh->material) continue;
       if (mesh->material->name == "warning") warnings.push_back(mesh);

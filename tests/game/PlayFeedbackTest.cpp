@@ -41,7 +41,7 @@ class PlayFeedbackTest : public levelscene::LevelScene {
 
   template <class T>
   static Vec3 Where() {
-    for (const auto& o : engine::World::Current().Objects())
+    for (const auto& o : engine::World::InScope().Objects())
       if (o->GetComponent<T>() && !o->isBeingDestroyed()) return o->transform().position();
     ADD_FAILURE() << "nothing of that kind in the scene";
     return {};

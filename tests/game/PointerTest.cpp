@@ -1,6 +1,7 @@
 // Screen points placed in the world through the main camera.
 #include <gtest/gtest.h>
 
+#include "ScopedWorld.h"
 #include "core/stuff/Pointer.h"
 #include "core/stuff/Utils.h"
 #include "engine/InputFeed.h"
@@ -14,7 +15,7 @@ using Quorvane::Stuff::Pointer;
 using Quorvane::Stuff::Utils;
 
 TEST(PointerTest, ScreenCentreLiesOnTheCamerasAxis) {
-  engine::World world;
+  ScopedWorld world;
   engine::InputFeed::SetScreenSize(540, 960);
   Camera* cam = nullptr;
   world.Build([&] {
@@ -38,7 +39,7 @@ TEST(PointerTest, ScreenCentreLiesOnTheCamerasAxis) {
 }
 
 TEST(PointerTest, WithoutAMainCameraTheOriginAndAWarning) {
-  engine::World world;
+  ScopedWorld world;
   bool warned = false;
   Log::SetQuiet(true);
   Log::SetSink([&](Log::Level level, std::string_view) { warned |= level == Log::Level::Warning; });

@@ -14,7 +14,6 @@ class SaveNoticeTest : public gamecore_test::GameCoreTest {
   SaveNoticeTest() { SaveNotice::told = false; }
   ~SaveNoticeTest() override {
     world.reset();
-    engine::SetCurrentPrefs(&prefs);
     SaveNotice::told = false;
   }
   // A scene with the notice, on a save in `dir`.

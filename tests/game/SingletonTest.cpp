@@ -156,8 +156,8 @@ TEST_F(PlayerSystemTest, OpensAPlayDayOnlyOnANewDateAndKeepsItsRewardDueUntilTak
   };
   for (const Run& r : runs) {
     SCOPED_TRACE(r.today);
-    Calendar::SetToday(r.today);
     engine::World& run = NewRun();
+    Calendar::SetToday(r.today);
     run.Build([] { GameObject::Create("Systems").AddComponent<PlayerSystem>(); });
     run.AdvanceFrame(kFrame);
     EXPECT_EQ(Player::newDay, r.newDay);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ScopedWorld.h"
 #include "boosters/Booster.h"
 #include "boosters/BoosterEffects.h"
 #include "boosters/BoostersUI.h"
@@ -162,7 +163,7 @@ class BoosterScene : public ::testing::Test {
   std::vector<std::string> logLines;
   Template ballTemplate = BallTemplate();
   CheckpointManager* manager = nullptr;
-  engine::World world;
+  ScopedWorld world;
 };
 
 }  // namespace booster_fixture

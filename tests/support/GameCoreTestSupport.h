@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ScopedWorld.h"
 #include "core/GameStateManager.h"
 #include "engine/AnalyticsStore.h"
 #include "engine/AudioMixer.h"
@@ -31,9 +32,8 @@ struct LogLine {
 
 class GameCoreTest : public ::testing::Test {
  protected:
-  GameCoreTest()
-      : previousPrefs_(engine::SetCurrentPrefs(&prefs)), previousAnalytics_(engine::SetCurrentAnalytics(&analytics)) {
-    Calendar::SetToday(20260101);
+  GameCoreTest() {
+    InstallStores();
     Log::SetQuiet(true);
     Log::SetSink([this](Log::Level level, std::string_view line) { lines.push_back({level, std::string(line)}); });
   }
@@ -41,9 +41,6 @@ class GameCoreTest : public ::testing::Test {
     world.reset();
     Log::SetSink(nullptr);
     Log::SetQuiet(false);
-    Calendar::SetToday(0);
-    engine::SetCurrentAnalytics(previousAnalytics_);
-    engine::SetCurrentPrefs(previousPrefs_);
   }
 
   // Texts of the lines at `level`, in order.
@@ -89,14 +86,20 @@ class GameCoreTest : public ::testing::Test {
   // A new application run: a fresh World and a player record not set up yet; the store stays.
   engine::World& NewRun() {
     world.reset();
-    return world.emplace();
+    world.emplace();
+    InstallStores();
+    return *world;
   }
 
-  std::optional<engine::World> world{std::in_place};
+  std::optional<ScopedWorld> world{std::in_place};
 
  private:
-  engine::PrefsStore* previousPrefs_;
-  engine::AnalyticsStore* previousAnalytics_;
+  // The fixture's stores and date are each World's it makes.
+  void InstallStores() {
+    engine::SetCurrentPrefs(&prefs);
+    engine::SetCurrentAnalytics(&analytics);
+    Calendar::SetToday(20260101);
+  }
 };
 
 }  // namespace gamecore_test

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ScopedWorld.h"
 #include "boosters/BoosterEffects.h"
 #include "core/GameSettings.h"
 #include "core/GameStateManager.h"
@@ -135,7 +136,7 @@ class TrackScene {
     return n;
   }
 
-  engine::World world;
+  ScopedWorld world;
   Template ballTemplate;
   GameObject* balls = nullptr;
   CheckpointManager* manager = nullptr;

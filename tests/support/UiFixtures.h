@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "ScopedWorld.h"
 #include "engine/InputFeed.h"
 #include "engine/World.h"
 #include "platform/GameObject.h"
@@ -22,7 +23,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 class UiScene : public ::testing::Test {
  protected:
   void SetUp() override { engine::InputFeed::SetScreenSize(540, 960); }
-  engine::World world;
+  ScopedWorld world;
 };
 
 inline GameObject& MakeCanvas(const std::string& name = "Canvas", int sortOrder = 0) {

@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "platform/Screen.h"
+#include "platform/WorldOwned.h"
 
 namespace {
-std::vector<Canvas*>& ActiveList() {
-  static std::vector<Canvas*> list;
-  return list;
-}
+// Each World's own: a game's pointer finds only its canvases.
+WorldOwned<std::vector<Canvas*>> active;
+std::vector<Canvas*>& ActiveList() { return active; }
 }  // namespace
 
 float Canvas::scaleFactor() const {

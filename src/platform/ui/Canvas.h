@@ -36,7 +36,8 @@ class Canvas : public Component {
   Vec2 ScreenToCanvas(Vec2 screen) const { return screen / scaleFactor(); }
   Vec2 CanvasToScreen(Vec2 canvas) const { return canvas * scaleFactor(); }
 
-  // Active canvases in the order they became active (the drawing and hit-testing order among equal sort orders).
+  // Active canvases of the World in scope in the order they became active (the drawing and hit-testing order
+  // among equal sort orders).
   static const std::vector<Canvas*>& Active();
 
   void OnEnable() override;
