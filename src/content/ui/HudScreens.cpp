@@ -26,6 +26,7 @@
 #include "rewards/DailyTasksUI.h"
 #include "rewards/RunKeeper.h"
 #include "rewards/ShopUI.h"
+#include "ui/DailyRunPanel.h"
 #include "ui/DeviceFeedback.h"
 #include "ui/GameUI.h"
 #include "ui/HandedLayout.h"
@@ -102,6 +103,13 @@ void BuildMenu(GameObject& menu, GameUI& gameUi, const Overlays& overlays, const
   Landscape(play.gameObject(), kBottom, {0, 230});
   Ref<GameUI> ui = &gameUi;
   OnClick(play, [ui] { if (ui) ui->StartGame(); });
+
+  // Between the chest and PLAY; landscape puts it above PLAY.
+  Button& daily = MakeButton("DailyRunButton", t, kBottom, {560, 110}, {0, 797}, "DAILY RUN", colors::kOrange,
+                             sprite::kStar);
+  Landscape(daily.gameObject(), kBottom, {0, 420});
+  Ref<DailyRunPanel> dailyPanel = overlays.daily;
+  OnClick(daily, [dailyPanel] { if (dailyPanel) dailyPanel->Open(); });
 
   Ref<ShopUI> shop = overlays.shop;
   Ref<DailyTasksUI> quests = overlays.quests;

@@ -6,6 +6,7 @@
 #include "platform/Math.h"
 
 class Button;
+class DailyRunPanel;
 class DailyTasksUI;
 class GameObject;
 class GameUI;
@@ -26,6 +27,7 @@ struct Overlays {
   DailyTasksUI* quests = nullptr;
   ScreenUI* settings = nullptr;
   LevelMap* levels = nullptr;
+  DailyRunPanel* daily = nullptr;
 };
 
 // The floating joystick under "Input"; the input canvas component goes on `canvasRoot`.
@@ -40,6 +42,7 @@ void BuildLevelEnd(Transform& parent, const LevelUiOptions& options);
 PauseMenu& BuildPause(Transform& parent);
 ShopUI& BuildShop(Transform& parent);
 LevelMap& BuildLevelMap(Transform& parent, const LevelUiOptions& options);
+DailyRunPanel& BuildDailyRun(Transform& parent);
 DailyTasksUI& BuildQuests(Transform& parent);
 // Fills the "Settings" screen object made earlier, so it sits below the pop-ups it opens; `tuning` adds the
 // TUNING tab.

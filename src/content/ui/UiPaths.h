@@ -13,6 +13,7 @@ inline constexpr const char* kQuestsButton = "Canvas/Menu/QuestsButton";
 inline constexpr const char* kSettingsButton = "Canvas/Menu/SettingsButton";
 inline constexpr const char* kLivesButton = "Canvas/Menu/LivesButton";
 inline constexpr const char* kLevelsButton = "Canvas/Menu/LevelsButton";
+inline constexpr const char* kDailyRunButton = "Canvas/Menu/DailyRunButton";
 inline constexpr const char* kContinueRunButton = "Canvas/Menu/ContinueRun/ContinueButton";
 inline constexpr const char* kStartOverButton = "Canvas/Menu/ContinueRun/StartOverButton";
 
@@ -38,6 +39,10 @@ inline constexpr const char* kLevelMapUpButton = "Canvas/LevelMap/Panel/UpButton
 inline constexpr const char* kLevelMapDownButton = "Canvas/LevelMap/Panel/DownButton";
 inline constexpr const char* kLevelMapCloseButton = "Canvas/LevelMap/Panel/CloseButton";
 
+// The Daily Run's screen, opened by the menu's DAILY RUN.
+inline constexpr const char* kDailyRunPlayButton = "Canvas/DailyRun/Panel/PlayButton";
+inline constexpr const char* kDailyRunCloseButton = "Canvas/DailyRun/Panel/CloseButton";
+
 inline constexpr const char* kDailyRewardTakeButton = "Canvas/DailyReward/TakeButton";
 inline constexpr const char* kChestOpenButton = "Canvas/Chest/ChestButton";
 inline constexpr const char* kChestGetButton = "Canvas/Chest/GetButton";
@@ -59,7 +64,8 @@ inline constexpr const char* kAll[] = {
     kBuyLifeButton,      kFreeLifeButton,      kRestartButton,       kExitButton,
     kDailyRewardTakeButton, kChestOpenButton,  kChestGetButton,      kEndGameExitButton,
     kPauseResumeButton,  kPauseRestartButton,  kPauseExitButton,
-    kPauseLeaveButton,   kPauseStayButton,
+    kPauseLeaveButton,   kPauseStayButton,     kDailyRunButton,      kDailyRunPlayButton,
+    kDailyRunCloseButton,
 };
 
 }  // namespace content::ui_paths
