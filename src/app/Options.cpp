@@ -49,6 +49,8 @@ std::string HelpText() {
          "       rollway prefs [--data-dir DIR]       print the save as JSON\n"
          "       rollway analytics [--data-dir DIR]   print the analytics events as JSON lines\n"
          "       rollway check-levels [FILE...]       check level files (by default every level of the game)\n"
+         "       rollway generate --seed N --difficulty D [--out FILE]\n"
+         "                                            lay a track (difficulty 1 to 10) as a level file\n"
          "       rollway replay FILE                  play a recorded run headless and print its outcome\n"
          "       rollway agent [--data-dir DIR] [--seed N] [--today YYYY-MM-DD]\n"
          "                                            play headless, driven by JSON lines on stdin\n"
@@ -88,6 +90,25 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       else if (args[i].starts_with("-")) r.error = "unknown option for check-levels: " + args[i];
       else o.levelFiles.push_back(args[i]);
     }
+    return r;
+  }
+  if (!args.empty() && args[0] == "generate") {
+    o.command = Command::Generate;
+    for (i = 1; i < args.size() && r.error.empty(); ++i) {
+      const std::string& a = args[i];
+      const bool hasValue = i + 1 < args.size();
+      uint64_t seed = 0;
+      if (a == "--help" || a == "-h") o.command = Command::Help;
+      else if (a != "--seed" && a != "--difficulty" && a != "--out") r.error = "unknown option for generate: " + a;
+      else if (!hasValue) r.error = a + " needs a value";
+      else if (a == "--out") o.outFile = args[++i];
+      else if (a == "--seed" && ParseNumber(args[++i], seed)) o.seed = seed;
+      else if (a == "--seed") r.error = "--seed needs a whole number >= 0";
+      else if (!ParseNumber(args[++i], o.difficulty) || o.difficulty < 1 || o.difficulty > 10)
+        r.error = "--difficulty needs a whole number from 1 to 10";
+    }
+    if (r.error.empty() && o.command == Command::Generate && (!o.seed || o.difficulty == 0))
+      r.error = "generate needs --seed N and --difficulty D";
     return r;
   }
   if (!args.empty() && args[0] == "replay") {

@@ -1,6 +1,7 @@
 #pragma once
 // The command line: `rollway [options]`, `rollway prefs|analytics [--data-dir DIR]`, `rollway check-levels [FILE...]`,
-// `rollway replay FILE`, `rollway agent [--data-dir DIR] [--seed N] [--today YYYY-MM-DD]`.
+// `rollway replay FILE`, `rollway agent [--data-dir DIR] [--seed N] [--today YYYY-MM-DD]`,
+// `rollway generate --seed N --difficulty D [--out FILE]`.
 
 #include <array>
 #include <cstdint>
@@ -13,7 +14,7 @@
 
 namespace app {
 
-enum class Command { Play, Prefs, Analytics, Help, CheckLevels, Replay, Agent };
+enum class Command { Play, Prefs, Analytics, Help, CheckLevels, Replay, Agent, Generate };
 
 struct Options {
   Command command = Command::Play;
@@ -32,6 +33,9 @@ struct Options {
   std::string script;
   // check-levels: the files to check; none means every level the game would load.
   std::vector<std::string> levelFiles;
+  // generate: how hard the track is (with `seed`) and the file it goes to; printed when empty.
+  int difficulty = 0;
+  std::string outFile;
   // The autopilot plays through input, level after level, as an expert or as one of the newcomers.
   bool autoplay = false;
   Pilot pilot = Pilot::Expert;

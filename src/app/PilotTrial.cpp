@@ -1,5 +1,6 @@
 #include "app/PilotTrial.h"
 
+#include "content/LevelScene.h"
 #include "engine/World.h"
 #include "platform/AnalyticsService.h"
 #include "profile/LevelRecord.h"
@@ -15,13 +16,19 @@ constexpr int kToday = 20261223;
 
 LevelTrial::LevelTrial(int level, uint64_t seed) : game_(seed, kToday) { loaded_ = World().RequestLoad(level); }
 
+LevelTrial::LevelTrial(const content::LevelDefinition& level, uint64_t seed) : game_(seed, kToday) {
+  World().SetScene(level.number, {"Level" + std::to_string(level.number), [level] { content::BuildLevelScene(level); }});
+  loaded_ = World().RequestLoad(level.number);
+}
+
 void LevelTrial::Frame() {
   World().AdvanceFrame(kFrame);
   AnalyticsService::Pump();
 }
 
-TrialResult PlayLevelOnce(int level, Pilot pilot, uint64_t seed, double maxSeconds, double idle) {
-  LevelTrial trial(level, seed);
+namespace {
+
+TrialResult Play(LevelTrial& trial, int level, Pilot pilot, uint64_t seed, double maxSeconds, double idle) {
   TrialResult result;
   if (!trial.Loaded()) return result;
   while (trial.World().time() < idle) trial.Frame();
@@ -38,6 +45,19 @@ TrialResult PlayLevelOnce(int level, Pilot pilot, uint64_t seed, double maxSecon
   result.seconds = trial.World().time();
   if (result.won) result.winMs = LevelRecord::BestMs(level);
   return result;
+}
+
+}  // namespace
+
+TrialResult PlayLevelOnce(int level, Pilot pilot, uint64_t seed, double maxSeconds, double idle) {
+  LevelTrial trial(level, seed);
+  return Play(trial, level, pilot, seed, maxSeconds, idle);
+}
+
+TrialResult PlayLevelOnce(const content::LevelDefinition& level, Pilot pilot, uint64_t seed, double maxSeconds,
+                          double idle) {
+  LevelTrial trial(level, seed);
+  return Play(trial, level.number, pilot, seed, maxSeconds, idle);
 }
 
 }  // namespace app

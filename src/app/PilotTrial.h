@@ -8,6 +8,7 @@
 
 #include "app/Autopilot.h"
 #include "app/HeadlessGame.h"
+#include "content/LevelDefinition.h"
 
 namespace app {
 
@@ -16,6 +17,8 @@ namespace app {
 class LevelTrial {
  public:
   LevelTrial(int level, uint64_t seed);
+  // A level from no file (a generated track): it takes the build index of its number for this try.
+  LevelTrial(const content::LevelDefinition& level, uint64_t seed);
 
   // False when the level could not be loaded.
   bool Loaded() const { return loaded_; }
@@ -45,5 +48,8 @@ struct TrialResult {
 // the pilot's own draws follow `seed` too. The pilot keeps its hands off for the first `idle` seconds (the
 // level's hazards meanwhile move on as they do while a player lingers in the menu).
 TrialResult PlayLevelOnce(int level, Pilot pilot, uint64_t seed, double maxSeconds = 600, double idle = 0);
+// The same for a level given whole, not read from the game's files.
+TrialResult PlayLevelOnce(const content::LevelDefinition& level, Pilot pilot, uint64_t seed, double maxSeconds = 600,
+                          double idle = 0);
 
 }  // namespace app

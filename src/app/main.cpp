@@ -7,6 +7,7 @@
 #include "app/Options.h"
 #include "app/ReplayPlayer.h"
 #include "content/LevelCheck.h"
+#include "content/TrackGenerator.h"
 #include "engine/DataDir.h"
 #include "engine/StoreDump.h"
 
@@ -34,6 +35,8 @@ int main(int argc, char** argv) {
     }
     case app::Command::CheckLevels:
       return content::CheckLevels(o.levelFiles, std::cout, std::cerr);
+    case app::Command::Generate:
+      return content::GenerateLevelFile(*o.seed, o.difficulty, o.outFile, std::cout, std::cerr);
     case app::Command::Replay:
       return app::RunReplay(o.replayFile, std::cout, std::cerr);
     case app::Command::Agent:
