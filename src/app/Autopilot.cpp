@@ -109,7 +109,8 @@ void Autopilot::StartLevel(int level) {
   if (phase_ == Phase::Won) report_.WriteLevelLine();
   if (level != report_.Level()) losePanels_ = 0;
   livesBought_ = 0;
-  report_.StartLevel(level, engine::World::Current().time());
+  const LevelManager* manager = LevelManager::Instance.Get();
+  report_.StartLevel(level, engine::World::Current().time(), manager ? manager->daily : 0);
   phase_ = Phase::Playing;
   nextPressedAt_ = -1;
   steering_.NewLevel();

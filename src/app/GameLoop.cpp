@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/Autopilot.h"
+#include "app/DailyPreparer.h"
 #include "app/ReplayPlayer.h"
 #include "app/ReplayRecorder.h"
 #include "app/SceneFade.h"
@@ -244,6 +245,7 @@ bool GameLoop::Start() {
       s.recorder = &world.AddSystem<ReplayRecorder>(s.stores->dir() / "replays");
       input.SetTap(s.recorder);
     }
+    world.AddSystem<DailyPreparer>(world, !s.window, o.daily);
   }
   if (o.autoplay) s.autopilot.emplace(o.pilot, o.seed.value_or(1));
   if (!o.script.empty()) {

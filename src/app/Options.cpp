@@ -51,6 +51,8 @@ std::string HelpText() {
          "       rollway check-levels [FILE...]       check level files (by default every level of the game)\n"
          "       rollway generate --seed N --difficulty D [--out FILE]\n"
          "                                            lay a track (difficulty 1 to 10) as a level file\n"
+         "       rollway daily [--today YYYY-MM-DD] [--out FILE]\n"
+         "                                            prove the day's Daily Run, print its figures, write its track\n"
          "       rollway replay FILE                  play a recorded run headless and print its outcome\n"
          "       rollway agent [--data-dir DIR] [--seed N] [--today YYYY-MM-DD]\n"
          "                                            play headless, driven by JSON lines on stdin\n"
@@ -66,6 +68,7 @@ std::string HelpText() {
          "  --audio-out FILE    (headless) write the sound mix to a WAV file\n"
          "  --script FILE       run timed clicks, keys and joystick moves from FILE\n"
          "  --autoplay          let the autopilot play the levels through input\n"
+         "  --daily             start in the day's Daily Run (with --autoplay the autopilot plays it)\n"
          "  --pilot KIND        with --autoplay: expert (default), newcomer (keys only, late, short-sighted) or\n"
          "                      thumb (the joystick with an unsteady thumb, late, short-sighted)\n"
          "  --size WxH          the screen's size in pixels, windowed or headless (default 540x960)\n"
@@ -109,6 +112,18 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     }
     if (r.error.empty() && o.command == Command::Generate && (!o.seed || o.difficulty == 0))
       r.error = "generate needs --seed N and --difficulty D";
+    return r;
+  }
+  if (!args.empty() && args[0] == "daily") {
+    o.command = Command::Daily;
+    for (i = 1; i < args.size() && r.error.empty(); ++i) {
+      const std::string& a = args[i];
+      if (a == "--help" || a == "-h") o.command = Command::Help;
+      else if (a != "--today" && a != "--out") r.error = "unknown option for daily: " + a;
+      else if (i + 1 >= args.size()) r.error = a + " needs a value";
+      else if (a == "--out") o.outFile = args[++i];
+      else if ((o.today = ParseDate(args[++i])) == 0) r.error = "--today needs a date as YYYY-MM-DD, got '" + args[i] + "'";
+    }
     return r;
   }
   if (!args.empty() && args[0] == "replay") {
@@ -204,6 +219,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       else o.replayFile = v;
     } else if (a == "--autoplay") {
       o.autoplay = true;
+    } else if (a == "--daily") {
+      o.daily = true;
     } else if (a == "--pilot") {
       if (!value(a, v)) continue;
       if (const auto pilot = ParsePilot(v)) o.pilot = *pilot, pilotGiven = true;

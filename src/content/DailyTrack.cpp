@@ -9,11 +9,12 @@ namespace {
 struct WeekdayRow {
   int difficulty, bandLow, bandHigh;
 };
-// Monday to Sunday. The bands are what the newcomer pilots measured on tracks of each difficulty (README, The
-// Daily Run), kept wide enough that most dates find a seed in a try or two, and narrow enough that Monday is a
-// warm-up and Sunday a challenge.
+// Monday to Sunday. The bands follow what the newcomer pilots measured on generated tracks of each difficulty
+// (about nine first tries in ten up to difficulty 5 and at 7, seven at 6, four at 8): wide enough that most
+// dates find a seed in a try or two, narrow enough that Monday is a warm-up and Sunday a challenge. Sunday
+// skips 7, which newcomers find no harder than 5.
 constexpr WeekdayRow kWeek[] = {
-    {1, 8, 10}, {2, 7, 10}, {3, 6, 10}, {4, 5, 9}, {5, 4, 8}, {6, 3, 7}, {7, 3, 6},
+    {1, 8, 10}, {2, 7, 10}, {3, 7, 10}, {4, 6, 10}, {5, 6, 10}, {6, 5, 9}, {8, 3, 6},
 };
 
 // SplitMix64: a whole-number mix that spreads neighbouring dates over the whole range.

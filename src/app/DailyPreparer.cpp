@@ -1,0 +1,152 @@
+#include "app/DailyPreparer.h"
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "app/DailyProof.h"
+#include "app/GameVersion.h"
+#include "content/LevelScene.h"
+#include "core/GameStateManager.h"
+#include "platform/Calendar.h"
+#include "platform/Log.h"
+#include "profile/DailyOffer.h"
+#include "profile/Player.h"
+
+extern char** environ;
+
+namespace app {
+
+namespace {
+
+constexpr std::string_view kProofPrefix = "proof ";
+
+}  // namespace
+
+DailyPreparer::DailyPreparer(engine::World& world, bool headless, bool startWhenReady)
+    : world_(world), headless_(headless), startWhenReady_(startWhenReady) {}
+
+DailyPreparer::~DailyPreparer() { EndChild(); }
+
+void DailyPreparer::Shutdown() { EndChild(); }
+
+void DailyPreparer::EndFrame(float, float) {
+  // The save is read at the first frame: by then the start-up scene has opened the player's record.
+  if (!begun_ && Player::isInit && (!headless_ || startWhenReady_ || DailyOffer::state->wanted)) Begin();
+  if (child_ > 0) Poll(headless_);
+  if (startWhenReady_ && DailyOffer::Ready() && world_.ActiveSceneIndex() > 0 && !world_.loadPending() &&
+      GameStateManager::State() == GameState::Wait) {
+    startWhenReady_ = false;
+    GameStateManager::isPlay = true;
+    world_.RequestLoad(DailyOffer::kScene);
+  }
+}
+
+void DailyPreparer::Begin() {
+  begun_ = true;
+  date_ = Calendar::TodayYmd();
+  if (const auto proof = DailyRecord::StoredProof(date_, kGameVersion)) {
+    Offer(*proof);
+    return;
+  }
+  DailyOffer::state->status = DailyOffer::Status::Preparing;
+  Log::Info("Daily run {0}: preparing", DailyRecord::DateText(date_));
+  if (!Spawn()) Fail("the proof could not be started");
+}
+
+bool DailyPreparer::Spawn() {
+  std::array<int, 2> ends{};
+  if (pipe2(ends.data(), O_CLOEXEC) != 0) return false;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+  // The child's own log would mix into this game's; its figures come back on its output.
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  std::string exe = "/proc/self/exe", command = "daily", flag = "--today", date = DailyRecord::DateText(date_);
+  char* argv[] = {exe.data(), command.data(), flag.data(), date.data(), nullptr};
+  const int failed = posix_spawn(&child_, exe.c_str(), &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(ends[1]);
+  if (failed != 0) {
+    child_ = -1;
+    close(ends[0]);
+    return false;
+  }
+  pipe_ = ends[0];
+  fcntl(pipe_, F_SETFL, fcntl(pipe_, F_GETFL) | O_NONBLOCK);
+  return true;
+}
+
+void DailyPreparer::Poll(bool wait) {
+  std::array<char, 4096> buffer;
+  for (;;) {
+    const ssize_t n = read(pipe_, buffer.data(), buffer.size());
+    if (n > 0) {
+      output_.append(buffer.data(), static_cast<size_t>(n));
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EAGAIN && !wait) return;
+    if (n < 0 && errno == EAGAIN) {
+      pollfd fd{pipe_, POLLIN, 0};
+      poll(&fd, 1, -1);
+      continue;
+    }
+    break;
+  }
+  // The child has closed its output: it is done.
+  EndChild();
+  const size_t at = output_.rfind(kProofPrefix);
+  const size_t end = at == std::string::npos ? at : output_.find('\n', at);
+  const std::optional<DailyRecord::Proof> proof =
+      end == std::string::npos ? std::nullopt
+                               : DailyRecord::ParseProof(output_.substr(at + kProofPrefix.size(), end - at - kProofPrefix.size()));
+  output_.clear();
+  if (!proof || proof->date != date_ || proof->build != kGameVersion) {
+    Fail("no seed of the day passed its proof");
+    return;
+  }
+  DailyRecord::KeepProof(*proof);
+  Offer(*proof);
+}
+
+void DailyPreparer::EndChild() {
+  if (pipe_ >= 0) close(pipe_);
+  pipe_ = -1;
+  if (child_ <= 0) return;
+  int status = 0;
+  // Still running only when the game ends first: its proof is not needed any more.
+  if (waitpid(child_, &status, WNOHANG) == 0) {
+    kill(child_, SIGTERM);
+    waitpid(child_, &status, 0);
+  }
+  child_ = -1;
+}
+
+void DailyPreparer::Offer(const DailyRecord::Proof& proof) {
+  std::optional<content::LevelDefinition> track = DailyTrack(proof);
+  if (!track) {
+    Fail("its track is refused by the level reader");
+    return;
+  }
+  world_.SetScene(DailyOffer::kScene, {"DailyRun", [track = std::move(*track), date = proof.date,
+                                                    par = proof.parSeconds] { content::BuildDailyScene(track, date, par); }});
+  DailyOffer::state->proof = proof;
+  DailyOffer::state->status = DailyOffer::Status::Ready;
+  Log::Info("Daily run {0}: ready, difficulty {1}, seed {2} (try {3}), expert {4}, newcomers {5}/{6}",
+            DailyRecord::DateText(proof.date), proof.difficulty, proof.seed, proof.tries,
+            LevelRecord::FormatTime(proof.expertMs), proof.newcomerWins, proof.newcomers);
+}
+
+void DailyPreparer::Fail(const std::string& why) {
+  DailyOffer::state->status = DailyOffer::Status::Failed;
+  startWhenReady_ = false;
+  Log::Warning("Daily run {0}: not offered today: {1}", DailyRecord::DateText(date_), why);
+}
+
+}  // namespace app
