@@ -34,6 +34,10 @@ void Autopilot::Tick() {
   const GameState state = GameStateManager::State();
   LevelManager* manager = LevelManager::Instance.Get();
   if (!Player::isInit) return;
+  if (oneLevel_ && phase_ == Phase::Won && state == GameState::Wait) {
+    Stop();
+    return;
+  }
 
   if (state == GameState::Play && manager && phase_ != Phase::Playing)
     StartLevel(manager->level > 0 ? manager->level : 1);

@@ -249,6 +249,7 @@ bool GameLoop::Start() {
   }
   if (o.autoplay) s.autopilot.emplace(o.pilot, o.seed.value_or(1));
   if (!o.script.empty()) {
+    if (s.autopilot) s.autopilot->PlayOneLevel();
     s.script.emplace();
     if (!s.script->Load(o.script)) {
       Log::Error(s.script->Error());
@@ -292,7 +293,9 @@ bool GameLoop::Frame() {
     if (world.unscaledTime() - s.replayEnded >= kReplayTail) return false;
     dt = kHeadlessFrame;
   }
-  if (s.autopilot) s.autopilot->Tick();
+  // With a script as well, the autopilot waits for its last command: the script works the screens, the
+  // autopilot then plays the level they started, and the run ends once it is won.
+  if (s.autopilot && (!s.script || s.script->Done())) s.autopilot->Tick();
   if (s.script) {
     s.script->Tick();
     if (s.script->Failed()) {

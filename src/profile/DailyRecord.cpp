@@ -97,7 +97,7 @@ std::optional<DailyRecord::Proof> DailyRecord::ParseProof(const std::string& tex
   const std::string& seedText = seed->get_ref<const std::string&>();
   char* end = nullptr;
   p.seed = std::strtoull(seedText.c_str(), &end, 10);
-  if (seedText.empty() || *end != '\0') return std::nullopt;
+  if (seedText.empty() || seedText[0] < '0' || seedText[0] > '9' || *end != '\0') return std::nullopt;
   p.build = build->get<std::string>();
   if (!number("date", p.date, 19700101, 99991231) || !ValidDate(p.date) || !number("difficulty", p.difficulty, 1, 10) ||
       !number("tries", p.tries, 1, INT_MAX) || !number("expertMs", p.expertMs, 1, INT_MAX) ||
@@ -147,14 +147,14 @@ DailyRecord::Finish DailyRecord::Keep(int date, const LevelRecord::Result& resul
   finish.newBest = ms > 0 && (best == 0 || ms < best);
   if (finish.newBest) PlayerPrefs::SetInt(kBestKey, ms);
 
+  // A clock set back to an earlier day leaves the streak as it stands rather than counting backwards.
   const int last = StoredDate(kLastKey);
-  if (last != date) {
-    // A clock set back to an earlier day starts a new streak rather than counting backwards.
+  if (date > last) {
     const bool nextDay = last != 0 && DayNumber(date) - DayNumber(last) == 1;
     PlayerPrefs::SetInt(kStreakKey, nextDay ? Streak(last) + 1 : 1);
     PlayerPrefs::SetInt(kLastKey, date);
   }
-  finish.streak = Streak(date);
+  finish.streak = date >= last ? Streak(date) : Streak(last);
   // Paid once a date; a clock set back to a day already paid pays nothing.
   if (date > StoredDate(kPaidKey)) {
     PlayerPrefs::SetInt(kPaidKey, date);

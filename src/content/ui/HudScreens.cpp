@@ -105,7 +105,7 @@ void BuildMenu(GameObject& menu, GameUI& gameUi, const Overlays& overlays, const
   OnClick(play, [ui] { if (ui) ui->StartGame(); });
 
   // Between the chest and PLAY; landscape puts it above PLAY.
-  Button& daily = MakeButton("DailyRunButton", t, kBottom, {560, 110}, {0, 797}, "DAILY RUN", colors::kOrange,
+  Button& daily = MakeButton("DailyRunButton", t, kBottom, {560, kMinTouch}, {0, 797}, "DAILY RUN", colors::kOrange,
                              sprite::kStar);
   Landscape(daily.gameObject(), kBottom, {0, 420});
   Ref<DailyRunPanel> dailyPanel = overlays.daily;
