@@ -28,6 +28,19 @@ constexpr std::string_view kProofPrefix = "proof ";
 
 }  // namespace
 
+bool OfferDailyRun(engine::World& world, const DailyRecord::Proof& proof) {
+  std::optional<content::LevelDefinition> track = DailyTrack(proof);
+  if (!track) return false;
+  world.SetScene(DailyOffer::kScene, {"DailyRun", [track = std::move(*track), date = proof.date,
+                                                   par = proof.parSeconds] { content::BuildDailyScene(track, date, par); }});
+  DailyOffer::state->proof = proof;
+  DailyOffer::state->status = DailyOffer::Status::Ready;
+  Log::Info("Daily run {0}: ready, difficulty {1}, seed {2} (try {3}), expert {4}, newcomers {5}/{6}",
+            DailyRecord::DateText(proof.date), proof.difficulty, proof.seed, proof.tries,
+            LevelRecord::FormatTime(proof.expertMs), proof.newcomerWins, proof.newcomers);
+  return true;
+}
+
 DailyPreparer::DailyPreparer(engine::World& world, bool headless, bool startWhenReady)
     : world_(world), headless_(headless), startWhenReady_(startWhenReady) {}
 
@@ -129,18 +142,7 @@ void DailyPreparer::EndChild() {
 }
 
 void DailyPreparer::Offer(const DailyRecord::Proof& proof) {
-  std::optional<content::LevelDefinition> track = DailyTrack(proof);
-  if (!track) {
-    Fail("its track is refused by the level reader");
-    return;
-  }
-  world_.SetScene(DailyOffer::kScene, {"DailyRun", [track = std::move(*track), date = proof.date,
-                                                    par = proof.parSeconds] { content::BuildDailyScene(track, date, par); }});
-  DailyOffer::state->proof = proof;
-  DailyOffer::state->status = DailyOffer::Status::Ready;
-  Log::Info("Daily run {0}: ready, difficulty {1}, seed {2} (try {3}), expert {4}, newcomers {5}/{6}",
-            DailyRecord::DateText(proof.date), proof.difficulty, proof.seed, proof.tries,
-            LevelRecord::FormatTime(proof.expertMs), proof.newcomerWins, proof.newcomers);
+  if (!OfferDailyRun(world_, proof)) Fail("its track is refused by the level reader");
 }
 
 void DailyPreparer::Fail(const std::string& why) {

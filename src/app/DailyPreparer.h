@@ -13,6 +13,10 @@
 
 namespace app {
 
+// Puts the track `proof` stands for in `world` at the Daily Run's build index and marks the offer ready; false
+// (with a warning) when this build's reader refuses the track.
+bool OfferDailyRun(engine::World& world, const DailyRecord::Proof& proof);
+
 class DailyPreparer final : public engine::WorldSystem {
  public:
   // `headless`: a game with no window begins only once something asks for the run (its tests and bots mostly
