@@ -87,6 +87,12 @@ TEST_F(DailyRun, AScriptPlaysTheDayFromTheMenuAndTheSaveKeepsTheBestTheStreakAnd
   EXPECT_EQ(prefs["daily_streak"], 1);
   EXPECT_EQ(prefs["daily_paid"], 20270104);
 
+  // The day's best is its ghost, and plays again from its own save.
+  const fs::path mondayBest = dir / "save" / "replays" / "best-daily-20270104.run";
+  RunResult replay = Rollway("replay " + mondayBest.string());
+  EXPECT_EQ(replay.status, 0) << replay.out;
+  EXPECT_THAT(replay.out, HasSubstr("Level 40: won in "));
+
   // Again the same day: the kept proof is offered at once, the win pays nothing.
   RunResult again = PlayDay("2027-01-04", false);
   ASSERT_EQ(again.status, 0) << again.out;
@@ -97,6 +103,8 @@ TEST_F(DailyRun, AScriptPlaysTheDayFromTheMenuAndTheSaveKeepsTheBestTheStreakAnd
   ASSERT_EQ(tuesday.status, 0) << tuesday.out;
   EXPECT_THAT(tuesday.out, HasSubstr("streak 2, coins 150"));
   EXPECT_EQ(Prefs()["daily_streak"], 2);
+  EXPECT_FALSE(fs::exists(mondayBest));
+  EXPECT_TRUE(fs::exists(dir / "save" / "replays" / "best-daily-20270105.run"));
 
   // Wednesday missed.
   RunResult thursday = PlayDay("2027-01-07");
