@@ -1,6 +1,11 @@
 #include "app/DailyPreparer.h"
 
+#include <algorithm>
 #include <array>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -8,6 +13,9 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+extern char** environ;
+#endif
 
 #include "app/DailyProof.h"
 #include "app/GameVersion.h"
@@ -17,8 +25,6 @@
 #include "platform/Log.h"
 #include "profile/DailyOffer.h"
 #include "profile/Player.h"
-
-extern char** environ;
 
 namespace app {
 
@@ -72,6 +78,37 @@ void DailyPreparer::Begin() {
   if (!Spawn()) Fail("the proof could not be started");
 }
 
+#ifdef __EMSCRIPTEN__
+// The page proves the date in a Web Worker running this same module's `daily` command (web/daily-worker.js)
+// and keeps what it printed until the game takes it.
+EM_JS(void, PageStartDailyProof, (const char* date), {
+  if (Module.startDailyProof) Module.startDailyProof(UTF8ToString(date));
+});
+// The worker's output once it has ended (its length; the text in `out` when it fits), -1 while it runs.
+EM_JS(int, PageDailyProof, (char* out, int size), {
+  const text = Module.dailyProofOutput;
+  if (text === undefined) return -1;
+  stringToUTF8(text, out, size);
+  return lengthBytesUTF8(text);
+});
+
+bool DailyPreparer::Spawn() {
+  const std::string date = DailyRecord::DateText(date_);
+  PageStartDailyProof(date.c_str());
+  child_ = 1;
+  return true;
+}
+
+bool DailyPreparer::ReadOutput(bool) {
+  std::array<char, 8192> text;
+  const int n = PageDailyProof(text.data(), static_cast<int>(text.size()));
+  if (n < 0) return false;
+  output_.assign(text.data(), static_cast<size_t>(std::min(n, static_cast<int>(text.size()) - 1)));
+  return true;
+}
+
+void DailyPreparer::EndChild() { child_ = -1; }
+#else
 bool DailyPreparer::Spawn() {
   std::array<int, 2> ends{};
   if (pipe2(ends.data(), O_CLOEXEC) != 0) return false;
@@ -95,7 +132,7 @@ bool DailyPreparer::Spawn() {
   return true;
 }
 
-void DailyPreparer::Poll(bool wait) {
+bool DailyPreparer::ReadOutput(bool wait) {
   std::array<char, 4096> buffer;
   for (;;) {
     const ssize_t n = read(pipe_, buffer.data(), buffer.size());
@@ -104,7 +141,7 @@ void DailyPreparer::Poll(bool wait) {
       continue;
     }
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && errno == EAGAIN && !wait) return;
+    if (n < 0 && errno == EAGAIN && !wait) return false;
     if (n < 0 && errno == EAGAIN) {
       pollfd fd{pipe_, POLLIN, 0};
       poll(&fd, 1, -1);
@@ -112,6 +149,26 @@ void DailyPreparer::Poll(bool wait) {
     }
     break;
   }
+  return true;
+}
+
+void DailyPreparer::EndChild() {
+  if (pipe_ >= 0) close(pipe_);
+  pipe_ = -1;
+  if (child_ <= 0) return;
+  int status = 0;
+  // Still running only when the game ends first: its proof is not needed any more.
+  if (waitpid(child_, &status, WNOHANG) == 0) {
+    kill(child_, SIGTERM);
+    waitpid(child_, &status, 0);
+  }
+  child_ = -1;
+}
+
+#endif
+
+void DailyPreparer::Poll(bool wait) {
+  if (!ReadOutput(wait)) return;
   // The child has closed its output: it is done.
   EndChild();
   const size_t at = output_.rfind(kProofPrefix);
@@ -126,19 +183,6 @@ void DailyPreparer::Poll(bool wait) {
   }
   DailyRecord::KeepProof(*proof);
   Offer(*proof);
-}
-
-void DailyPreparer::EndChild() {
-  if (pipe_ >= 0) close(pipe_);
-  pipe_ = -1;
-  if (child_ <= 0) return;
-  int status = 0;
-  // Still running only when the game ends first: its proof is not needed any more.
-  if (waitpid(child_, &status, WNOHANG) == 0) {
-    kill(child_, SIGTERM);
-    waitpid(child_, &status, 0);
-  }
-  child_ = -1;
 }
 
 void DailyPreparer::Offer(const DailyRecord::Proof& proof) {

@@ -1,7 +1,8 @@
 #pragma once
 // Gets the day's Daily Run ready in the background: a proof kept in the save for today (and this build) is
-// taken at once; otherwise the game runs itself as a child process (`rollway daily --today D`), reads the proof
-// from its output a frame at a time and keeps it in the save. The proof plays the track a dozen times through
+// taken at once; otherwise the game runs itself as a child process (`rollway daily --today D`; in the browser
+// the page's Web Worker runs the same module's command), reads the proof from its output a frame at a time and
+// keeps it in the save. The proof plays the track a dozen times through
 // whole headless games; in a process of its own those share nothing with this game's world, and the game's
 // frames never wait on it. Once proven, the track's scene goes in the world and the menu's offer is ready.
 
@@ -33,7 +34,9 @@ class DailyPreparer final : public engine::WorldSystem {
  private:
   void Begin();
   bool Spawn();
-  // Reads what the child has written so far (all of it, when `wait`); at its end takes the proof or gives up.
+  // Reads what the child has written so far (all of it, when `wait`); true once it has ended.
+  bool ReadOutput(bool wait);
+  // At the child's end takes its proof or gives up.
   void Poll(bool wait);
   void EndChild();
   void Offer(const DailyRecord::Proof& proof);
