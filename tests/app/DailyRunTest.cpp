@@ -7,8 +7,10 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "BinaryRun.h"
+#include "app/Options.h"
 #include "platform/Json.h"
 
 namespace fs = std::filesystem;
@@ -72,6 +74,29 @@ TEST_F(DailyRun, ADateGivesTheSameProvenTrackByteForByteAndAnotherDateAnother) {
   EXPECT_NE(ReadFile(dir / "c.json"), track);
 
   EXPECT_EQ(Rollway("daily --today 2027-02-30").status, 2);
+}
+
+TEST(DailyOptions, TheCommandTakesADateAndAFileAndThePlayOptionStartsTheRun) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string error;
+  } cases[] = {
+      {{"daily"}, ""},
+      {{"daily", "--today", "2027-01-05", "--out", "t.json"}, ""},
+      {{"daily", "--today"}, "--today needs a value"},
+      {{"daily", "--today", "2027-13-01"}, "--today needs a date as YYYY-MM-DD, got '2027-13-01'"},
+      {{"daily", "--seed", "3"}, "unknown option for daily: --seed"},
+      {{"--daily", "--autoplay"}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.back());
+    EXPECT_EQ(app::ParseOptions(c.args).error, c.error);
+  }
+  const app::Options daily = app::ParseOptions({"daily", "--today", "2027-01-05", "--out", "t.json"}).options;
+  EXPECT_EQ(daily.command, app::Command::Daily);
+  EXPECT_EQ(daily.today, 20270105);
+  EXPECT_EQ(daily.outFile, "t.json");
+  EXPECT_TRUE(app::ParseOptions({"--daily"}).options.daily);
 }
 
 TEST_F(DailyRun, AScriptPlaysTheDayFromTheMenuAndTheSaveKeepsTheBestTheStreakAndOneReward) {
