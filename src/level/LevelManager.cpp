@@ -113,7 +113,7 @@ void LevelManager::KeepResult() {
     LevelRecord::Keep(level, result, runMs);
     return;
   }
-  DailyRecord::Keep(daily, result, runMs);
+  dailyCoins = DailyRecord::Keep(daily, result, runMs).coins;
   Log::Info("Daily run {0}: won in {1}", DailyRecord::DateText(daily), LevelRecord::FormatTime(runMs));
 }
 

@@ -33,6 +33,8 @@ class LevelManager : public StaticInstance<LevelManager> {
   // kept checkpoint earns the finish only and sets no time: what happened before the game ended is not known.
   LevelRecord::Result result;
   int runMs = 0;
+  // Coins a Daily Run's win paid as the first finish of its date, set at the finish.
+  int dailyCoins = 0;
   // The scene is the Daily Run of this date (YYYYMMDD), 0 for a level of the game: its win is kept as the day's
   // and leads back to the menu of the level the player has reached.
   int daily = 0;

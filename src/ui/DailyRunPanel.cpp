@@ -59,7 +59,11 @@ void DailyRunPanel::Show() {
     streak->text = "Streak " + std::to_string(days) + (days == 1 ? " day" : " days") +
                    (DailyRecord::BestMs(today) > 0 ? std::string()
                                                    : " · first finish +" + std::to_string(DailyRecord::kFirstFinishCoins));
-  if (share) share->text = DailyRecord::ShareText(today);
+  if (share) {
+    // Too long for one line on a phone: it breaks after the date rather than wherever the width runs out.
+    share->text = DailyRecord::ShareText(today);
+    if (const size_t colon = share->text.find(": "); colon != std::string::npos) share->text.replace(colon, 2, ":\n");
+  }
   if (playText)
     playText->text = ready ? "PLAY" : offer.status == DailyOffer::Status::Failed ? "NOT TODAY" : "PREPARING...";
   if (play) play->SetInteractable(ready);
