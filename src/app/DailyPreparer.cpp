@@ -56,7 +56,10 @@ void DailyPreparer::Shutdown() { EndChild(); }
 
 void DailyPreparer::EndFrame(float, float) {
   // The save is read at the first frame: by then the start-up scene has opened the player's record.
-  if (!begun_ && Player::isInit && (!headless_ || startWhenReady_ || DailyOffer::state->wanted)) Begin();
+  const int asks = DailyOffer::state->asks;
+  if (asks != asksSeen_ && begun_ && child_ <= 0 && Calendar::TodayYmd() != date_) begun_ = false;
+  asksSeen_ = asks;
+  if (!begun_ && Player::isInit && (!headless_ || startWhenReady_ || asks > 0)) Begin();
   if (child_ > 0) Poll(headless_);
   if (startWhenReady_ && DailyOffer::Ready() && world_.ActiveSceneIndex() > 0 && !world_.loadPending() &&
       GameStateManager::State() == GameState::Wait) {

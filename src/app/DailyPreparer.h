@@ -46,6 +46,8 @@ class DailyPreparer final : public engine::WorldSystem {
   bool headless_;
   bool startWhenReady_;
   bool begun_ = false;
+  // The offer's asks as last seen: a new one is when the date is looked at again.
+  int asksSeen_ = 0;
   int date_ = 0;
   pid_t child_ = -1;
   int pipe_ = -1;

@@ -14,13 +14,14 @@ class DailyOffer {
   enum class Status { Idle, Preparing, Ready, Failed };
   struct State {
     Status status = Status::Idle;
-    // Something (the menu's panel) has asked for the run; a game that prepares only on demand starts now.
-    bool wanted = false;
+    // How often something (the menu's panel) has asked for the run: a game that prepares only on demand starts
+    // at the first, and a later one after midnight prepares the new day's.
+    int asks = 0;
     // Set once ready.
     DailyRecord::Proof proof;
   };
   static inline WorldOwned<State> state;
 
-  static void Want() { state->wanted = true; }
+  static void Want() { ++state->asks; }
   static bool Ready() { return state->status == Status::Ready; }
 };
