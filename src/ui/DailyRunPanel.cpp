@@ -13,7 +13,7 @@ namespace {
 
 const char* Difficulty(int difficulty) {
   static constexpr const char* kWords[] = {"very easy", "easy", "gentle", "steady", "tricky",
-                                           "hard", "very hard", "fierce", "brutal", "brutal"};
+                                           "hard", "very hard", "fierce", "brutal", "merciless"};
   return difficulty >= 1 && difficulty <= 10 ? kWords[difficulty - 1] : "";
 }
 
