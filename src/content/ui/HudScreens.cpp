@@ -104,10 +104,11 @@ void BuildMenu(GameObject& menu, GameUI& gameUi, const Overlays& overlays, const
   Ref<GameUI> ui = &gameUi;
   OnClick(play, [ui] { if (ui) ui->StartGame(); });
 
-  // Between the chest and PLAY; landscape puts it above PLAY.
-  Button& daily = MakeButton("DailyRunButton", t, kBottom, {560, kMinTouch}, {0, 797}, "DAILY RUN", colors::kOrange,
+  // Between the chest and PLAY; landscape, which has no room there, puts it in the top left corner under the
+  // coins, clear of the title.
+  Button& daily = MakeButton("DailyRunButton", t, kBottom, {420, kMinTouch}, {0, 797}, "DAILY RUN", colors::kOrange,
                              sprite::kStar);
-  Landscape(daily.gameObject(), kBottom, {0, 420});
+  Landscape(daily.gameObject(), kTopLeft, {250, -255});
   Ref<DailyRunPanel> dailyPanel = overlays.daily;
   OnClick(daily, [dailyPanel] { if (dailyPanel) dailyPanel->Open(); });
 
