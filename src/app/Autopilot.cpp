@@ -34,6 +34,10 @@ void Autopilot::Tick() {
   const GameState state = GameStateManager::State();
   LevelManager* manager = LevelManager::Instance.Get();
   if (!Player::isInit) return;
+  if (oneLevel_ && phase_ == Phase::Won && state == GameState::Wait) {
+    Stop();
+    return;
+  }
 
   if (state == GameState::Play && manager && phase_ != Phase::Playing)
     StartLevel(manager->level > 0 ? manager->level : 1);
@@ -109,7 +113,8 @@ void Autopilot::StartLevel(int level) {
   if (phase_ == Phase::Won) report_.WriteLevelLine();
   if (level != report_.Level()) losePanels_ = 0;
   livesBought_ = 0;
-  report_.StartLevel(level, engine::World::InScope().time());
+  const LevelManager* manager = LevelManager::Instance.Get();
+  report_.StartLevel(level, engine::World::InScope().time(), manager ? manager->daily : 0);
   phase_ = Phase::Playing;
   nextPressedAt_ = -1;
   steering_.NewLevel();

@@ -27,6 +27,8 @@ class Autopilot {
   Autopilot(Pilot pilot, uint64_t seed);
   // Looks at what the screen shows and feeds this frame's input; call once per frame, before the frame runs.
   void Tick();
+  // Plays one level only: once it is won and the menu is back, the run ends (a script chose the level).
+  void PlayOneLevel() { oneLevel_ = true; }
   // Levels won so far in this run.
   int LevelsWon() const { return report_.LevelsWon(); }
   // The level being played (or won last), the balls lost on it so far and how often it was restarted.
@@ -43,6 +45,7 @@ class Autopilot {
   // Menu: waiting to play; Playing: on the track; Lost: the lose panel is up; Won: the level is won and its
   // line waits for the payout to land.
   enum class Phase { Menu, Playing, Lost, Won };
+  bool oneLevel_ = false;
   // Presses the first shown, usable button of the screens laid over the game; true when one was pressed.
   bool PressOverlayButton();
   void StartLevel(int level);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/Autopilot.h"
+#include "app/DailyPreparer.h"
 #include "app/ReplayPlayer.h"
 #include "app/ReplayRecorder.h"
 #include "app/SceneFade.h"
@@ -247,9 +248,11 @@ bool GameLoop::Start() {
       s.recorder = &world.AddSystem<ReplayRecorder>(s.stores->dir() / "replays");
       input.SetTap(s.recorder);
     }
+    world.AddSystem<DailyPreparer>(world, !s.window, o.daily);
   }
   if (o.autoplay) s.autopilot.emplace(o.pilot, o.seed.value_or(1));
   if (!o.script.empty()) {
+    if (s.autopilot) s.autopilot->PlayOneLevel();
     s.script.emplace();
     if (!s.script->Load(o.script)) {
       Log::Error(s.script->Error());
@@ -293,7 +296,9 @@ bool GameLoop::Frame() {
     if (world.unscaledTime() - s.replayEnded >= kReplayTail) return false;
     dt = kHeadlessFrame;
   }
-  if (s.autopilot) s.autopilot->Tick();
+  // With a script as well, the autopilot waits for its last command: the script works the screens, the
+  // autopilot then plays the level they started, and the run ends once it is won.
+  if (s.autopilot && (!s.script || s.script->Done())) s.autopilot->Tick();
   if (s.script) {
     s.script->Tick();
     if (s.script->Failed()) {

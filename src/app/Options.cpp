@@ -89,6 +89,8 @@ constexpr CommandRow kCommands[] = {
      "check level files (every level of the game when none is named)"},
     {Command::Generate, "generate", Operands::None, nullptr,
      "lay a new track from a seed at a difficulty (1 to 10) as a level file (docs/levels.md)"},
+    {Command::Daily, "daily", Operands::None, nullptr,
+     "prove the day's Daily Run, print its seed, difficulty and figures, and write its track"},
     {Command::Replay, "replay", Operands::OneRecording, "FILE",
      "play a recorded run headless and print its outcome (docs/replays.md)"},
     {Command::Agent, "agent", Operands::None, nullptr,
@@ -146,7 +148,7 @@ constexpr OptionRow kOptions[] = {
        o.seed = seed;
        return "";
      }},
-    {"--today", "YYYY-MM-DD", kPlay | Bit(Command::Agent), "take this date as today",
+    {"--today", "YYYY-MM-DD", kPlay | Bit(Command::Agent) | Bit(Command::Daily), "take this date as today",
      "take this date as today (the play day, the daily quests and rewards follow it)",
      [](const std::string& v, Options& o) -> std::string {
        o.today = ParseDate(v);
@@ -157,7 +159,8 @@ constexpr OptionRow kOptions[] = {
        return ParseNumber(v, o.difficulty) && o.difficulty >= 1 && o.difficulty <= 10 ? ""
                                                                                        : "a whole number from 1 to 10";
      }},
-    {"--out", "FILE", Bit(Command::Generate), "generate: write the level file to FILE instead of printing it",
+    {"--out", "FILE", Bit(Command::Generate) | Bit(Command::Daily),
+     "generate, daily: write the level file to FILE instead of printing it (daily: as well as the figures)",
      nullptr, ReadText<&Options::outFile>},
     {"--log", "FILE", kPlay, "also write the log to FILE", nullptr, ReadText<&Options::logFile>},
     {"--audio-out", "FILE.wav", kPlay, "headless: write the sound mix to a WAV file", nullptr,
@@ -171,8 +174,14 @@ constexpr OptionRow kOptions[] = {
      "ball was lost and why. It times each moving wall as it finds it, waiting short of the wall when no lane is "
      "open, so a level is won whatever phase the walls are in when the ball gets there (how long the menu stayed "
      "up, a lost ball, its pace); a ball held up on the track (the boards of a broken plank pushed into a pile) is "
-     "hopped over, unless what holds it is fixed and too high to hop",
+     "hopped over, unless what holds it is fixed and too high to hop. With `--script` as well, the autopilot waits "
+     "for the script's last command and plays the level the script started, and the run ends once that is won and "
+     "the menu is back",
      ReadFlag<&Options::autoplay, true>},
+    {"--daily", nullptr, kPlay, "start in the day's Daily Run (with --autoplay the autopilot plays it)",
+     "start in the day's Daily Run, waiting for its proof when the save has none for today (with `--autoplay` the "
+     "autopilot plays it)",
+     ReadFlag<&Options::daily, true>},
     {"--pilot", "expert|newcomer|thumb", kPlay,
      "with --autoplay: expert (the default), newcomer (keys only, late, short-sighted) or thumb (the joystick with "
      "an unsteady thumb, late, short-sighted)",

@@ -14,7 +14,7 @@
 
 namespace app {
 
-enum class Command { Play, Prefs, Analytics, Help, HelpMarkdown, CheckLevels, Replay, Agent, Generate };
+enum class Command { Play, Prefs, Analytics, Help, HelpMarkdown, CheckLevels, Replay, Agent, Generate, Daily };
 
 struct Options {
   Command command = Command::Play;
@@ -33,11 +33,14 @@ struct Options {
   std::string script;
   // check-levels: the files to check; none means every level the game would load.
   std::vector<std::string> levelFiles;
-  // generate: how hard the track is (with `seed`) and the file it goes to; printed when empty.
+  // generate: how hard the track is (with `seed`) and the file it goes to (daily: the day's track); printed
+  // when empty.
   int difficulty = 0;
   std::string outFile;
   // The autopilot plays through input, level after level, as an expert or as one of the newcomers.
   bool autoplay = false;
+  // Start straight in the day's Daily Run (waiting for its proof when the save has none for today).
+  bool daily = false;
   Pilot pilot = Pilot::Expert;
   // The window: size in pixels, vsync, and pictures to save at given game times.
   int width = 540;

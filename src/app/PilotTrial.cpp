@@ -29,7 +29,8 @@ void LevelTrial::Frame() {
 
 namespace {
 
-TrialResult Play(LevelTrial& trial, int level, Pilot pilot, uint64_t seed, double maxSeconds, double idle) {
+TrialResult Play(LevelTrial& trial, int level, Pilot pilot, uint64_t seed, double maxSeconds, double idle,
+                 bool firstTryOnly) {
   TrialResult result;
   if (!trial.Loaded()) return result;
   // The pilot plays between the frames and reads the result after them.
@@ -37,7 +38,7 @@ TrialResult Play(LevelTrial& trial, int level, Pilot pilot, uint64_t seed, doubl
   while (trial.World().time() < idle) trial.Frame();
   Autopilot autopilot(pilot, seed);
   while (trial.World().time() < maxSeconds && autopilot.LevelsWon() == 0 && !autopilot.Stopped() &&
-         !trial.World().quitRequested()) {
+         !trial.World().quitRequested() && !(firstTryOnly && autopilot.LosePanels() > 0)) {
     autopilot.Tick();
     trial.Frame();
   }
@@ -54,13 +55,13 @@ TrialResult Play(LevelTrial& trial, int level, Pilot pilot, uint64_t seed, doubl
 
 TrialResult PlayLevelOnce(int level, Pilot pilot, uint64_t seed, double maxSeconds, double idle) {
   LevelTrial trial(level, seed);
-  return Play(trial, level, pilot, seed, maxSeconds, idle);
+  return Play(trial, level, pilot, seed, maxSeconds, idle, false);
 }
 
 TrialResult PlayLevelOnce(const content::LevelDefinition& level, Pilot pilot, uint64_t seed, double maxSeconds,
-                          double idle) {
+                          double idle, bool firstTryOnly) {
   LevelTrial trial(level, seed);
-  return Play(trial, level.number, pilot, seed, maxSeconds, idle);
+  return Play(trial, level.number, pilot, seed, maxSeconds, idle, firstTryOnly);
 }
 
 }  // namespace app

@@ -48,8 +48,9 @@ struct TrialResult {
 // the pilot's own draws follow `seed` too. The pilot keeps its hands off for the first `idle` seconds (the
 // level's hazards meanwhile move on as they do while a player lingers in the menu).
 TrialResult PlayLevelOnce(int level, Pilot pilot, uint64_t seed, double maxSeconds = 600, double idle = 0);
-// The same for a level given whole, not read from the game's files.
+// The same for a level given whole, not read from the game's files; with `firstTryOnly` the try ends as the lose
+// panel first comes up, since what follows cannot make it a first try.
 TrialResult PlayLevelOnce(const content::LevelDefinition& level, Pilot pilot, uint64_t seed, double maxSeconds = 600,
-                          double idle = 0);
+                          double idle = 0, bool firstTryOnly = false);
 
 }  // namespace app

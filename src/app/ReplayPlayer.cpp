@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <ostream>
 
+#include "app/DailyPreparer.h"
 #include "app/GameVersion.h"
 #include "app/RunOutcome.h"
 #include "app/SceneList.h"
@@ -18,6 +19,7 @@
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/Screen.h"
+#include "profile/DailyOffer.h"
 #include "profile/Player.h"
 
 namespace app {
@@ -57,7 +59,9 @@ bool ReplayPlayer::Load(const std::string& path, std::string& error) {
 
 bool ReplayPlayer::Begin(engine::World& world, std::string& error) {
   const RunStart& s = replay_.start;
-  if (!world.IsLoadable(s.level)) {
+  // The Daily Run's track is not in the game's files: the recording's save holds its proof.
+  const bool daily = s.level == DailyOffer::kScene;
+  if (!world.IsLoadable(s.level) && !daily) {
     error = "the recorded level " + std::to_string(s.level) + " is not in this game";
     return false;
   }
@@ -69,6 +73,13 @@ bool ReplayPlayer::Begin(engine::World& world, std::string& error) {
   }
   engine::SetCurrentPrefs(prefs_.get());
   engine::SetCurrentAnalytics(analytics_.get());
+  if (daily) {
+    const std::optional<DailyRecord::Proof> proof = DailyRecord::StoredProof(s.today, kGameVersion);
+    if (!proof || !OfferDailyRun(world, *proof)) {
+      error = "the recorded Daily Run's track cannot be laid from its save";
+      return false;
+    }
+  }
 
   Calendar::SetToday(s.today);
   screenWidth_ = s.screenWidth;

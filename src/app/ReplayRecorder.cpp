@@ -13,6 +13,7 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Screen.h"
+#include "profile/DailyOffer.h"
 #include "profile/Player.h"
 
 namespace app {
@@ -47,6 +48,9 @@ RunStart Capture(int level, uint64_t seed, const engine::World& world, size_t fr
   return s;
 }
 
+// The day's best run's name before its date.
+constexpr const char* kDailyBest = "best-daily-";
+
 }  // namespace
 
 ReplayRecorder::ReplayRecorder(std::filesystem::path dir) : dir_(std::move(dir)) {
@@ -54,9 +58,19 @@ ReplayRecorder::ReplayRecorder(std::filesystem::path dir) : dir_(std::move(dir))
 }
 
 std::filesystem::path ReplayRecorder::BestFile(const std::filesystem::path& dir, int level) {
-  char name[32];
-  std::snprintf(name, sizeof name, "best-%02d.run", level);
+  char name[40];
+  // Each day's run is another track: its best is the day's.
+  if (level == DailyOffer::kScene) std::snprintf(name, sizeof name, "%s%08d.run", kDailyBest, DailyOffer::state->proof.date);
+  else std::snprintf(name, sizeof name, "best-%02d.run", level);
   return dir / name;
+}
+
+void ReplayRecorder::ForgetOtherDays(const std::filesystem::path& kept) const {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(dir_, ec)) {
+    const std::filesystem::path& path = entry.path();
+    if (path != kept && path.filename().string().starts_with(kDailyBest)) std::filesystem::remove(path, ec);
+  }
 }
 
 void ReplayRecorder::Note(const ReplayEvent& e) { pending_.push_back(e); }
@@ -150,6 +164,7 @@ void ReplayRecorder::EndRun(const RunEnd& run) {
     Log::Warning("Cannot keep the best run of level {0}: {1}", level_, ec.message());
     return;
   }
+  if (level_ == DailyOffer::kScene) ForgetOtherDays(best);
   Log::Info("New best on level {0}: {1} s", level_, run.time);
   GhostRun::MarkNewBest();
 }

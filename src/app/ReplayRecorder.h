@@ -2,8 +2,9 @@
 // Records every run of a level: from the frame its scene is built to the frame it is won or lost (or the scene
 // is left), the run's start (seed, save, clock, input held) and then each frame's length, the ball's
 // position and the input fed before it, written to <dir>/run.part as it goes. A finished run becomes
-// <dir>/last.run; a win faster than the level's best (or the first win) also becomes <dir>/best-NN.run, and
-// the log says "New best on level N: S s".
+// <dir>/last.run; a win faster than the level's best (or the first win) also becomes <dir>/best-NN.run (the
+// Daily Run's: <dir>/best-daily-YYYYMMDD.run, only the latest day's kept), and the log says "New best on level
+// N: S s".
 //
 // As a level's scene is built the shared random generator is reseeded from itself, and the seed goes into
 // the recording, so the run can be played again from its own start.
@@ -50,6 +51,8 @@ class ReplayRecorder final : public engine::WorldSystem, public engine::InputSys
   void EndRun(const RunEnd& end);
 
   void LoadBestPath(int level);
+  // Removes the best runs of the Daily Run's other days: their tracks are never played again.
+  void ForgetOtherDays(const std::filesystem::path& kept) const;
 
   std::filesystem::path dir_;
   ReplayWriter writer_;

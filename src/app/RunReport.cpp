@@ -5,6 +5,7 @@
 
 #include "content/TrackPath.h"
 #include "platform/Log.h"
+#include "profile/DailyRecord.h"
 #include "profile/Player.h"
 
 namespace app {
@@ -17,7 +18,8 @@ constexpr float kFellDrop = 1.5f;
 
 }  // namespace
 
-void RunReport::StartLevel(int level, double now) {
+void RunReport::StartLevel(int level, double now, int daily) {
+  daily_ = daily;
   if (level != level_) {
     restarts_ = 0;
     livesLost_ = 0;
@@ -38,7 +40,11 @@ void RunReport::Won(double now) {
 
 void RunReport::WriteLevelLine() {
   const long coins = Player::GetCoins();
-  Log::Info("Autopilot level {0}: won in {1} s, coins {2}, lives lost {3}", level_, static_cast<int>(std::lround(wonIn_)),
+  if (daily_ != 0)
+    Log::Info("Autopilot daily {0}: won in {1} s, coins {2}, lives lost {3}", DailyRecord::DateText(daily_),
+              static_cast<int>(std::lround(wonIn_)), coins - coinsLogged_, livesLost_);
+  else
+    Log::Info("Autopilot level {0}: won in {1} s, coins {2}, lives lost {3}", level_, static_cast<int>(std::lround(wonIn_)),
             coins - coinsLogged_, livesLost_);
   coinsLogged_ = coins;
 }

@@ -22,7 +22,9 @@ class RunReport {
   static constexpr int kMaxRestarts = 3;
 
   // The run of `level` starts at game time `now`; a level other than the last one starts its counts afresh.
-  void StartLevel(int level, double now);
+  // `daily`: the date of the Daily Run being played, 0 for a level of the game (its line then names the date:
+  // "Autopilot daily YYYY-MM-DD: won in S s, ...").
+  void StartLevel(int level, double now, int daily);
   // The level was won at game time `now`.
   void Won(double now);
   // Logs the won level's line.
@@ -48,6 +50,7 @@ class RunReport {
   // The level being played: its number, when the run began, how long the won run took, the lives lost on
   // it (over restarts too) and how often it was restarted with no life left.
   int level_ = 0;
+  int daily_ = 0;
   double levelStart_ = 0;
   double wonIn_ = 0;
   int livesLost_ = 0;

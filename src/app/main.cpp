@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/AgentSession.h"
+#include "app/DailyProof.h"
 #include "app/GameApp.h"
 #include "app/Options.h"
 #include "app/ReplayPlayer.h"
@@ -40,6 +41,8 @@ int main(int argc, char** argv) {
       return content::CheckLevels(o.levelFiles, std::cout, std::cerr);
     case app::Command::Generate:
       return content::GenerateLevelFile(*o.seed, o.difficulty, o.outFile, std::cout, std::cerr);
+    case app::Command::Daily:
+      return app::RunDaily(o.today, o.outFile, std::cout, std::cerr);
     case app::Command::Replay:
       return app::RunReplay(o.replayFile, std::cout, std::cerr);
     case app::Command::Agent:

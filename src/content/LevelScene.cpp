@@ -22,6 +22,7 @@
 #include "level/CameraFollow.h"
 #include "level/CheckpointManager.h"
 #include "level/LevelManager.h"
+#include "profile/DailyOffer.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "rewards/GameTasksManager.h"
@@ -112,8 +113,19 @@ void TuneSettings(GameSettings& settings, int sky) {
   settings.visualSettings.SetSkybox(sky);
 }
 
-void BuildLevelScene(const LevelDefinition& level, const std::string& nextName,
-                     const std::vector<std::string>& levelNames) {
+namespace {
+
+// What a scene of the game's levels and the Daily Run's differ in.
+struct SceneRole {
+  // The build index the scene is loaded at.
+  int index = 0;
+  int parSeconds = 0;
+  int daily = 0;
+  std::string nextName;
+  std::vector<std::string> levelNames;
+};
+
+void BuildScene(const LevelDefinition& level, const SceneRole& role) {
   GameObject& systems = GameObject::Create("Systems");
   systems.AddComponent<Systems>();
   systems.AddComponent<PlayerSystem>();
@@ -124,11 +136,12 @@ void BuildLevelScene(const LevelDefinition& level, const std::string& nextName,
   AddCamera();
   GameObject::Create("GameStateManager").AddComponent<GameStateManager>();
   auto& manager = GameObject::Create("LevelManager").AddComponent<LevelManager>();
-  manager.level = level.number;
-  manager.parSeconds = catalogues::ParSeconds(level.number);
+  manager.level = role.index;
+  manager.parSeconds = role.parSeconds;
+  manager.daily = role.daily;
   LevelRecord::SetUnlocks(catalogues::StarUnlocks());
   // After the last level the game starts over from the first.
-  if (level.number == LevelLibrary::kLastLevel) manager.nextLevel = LevelLibrary::kFirstLevel;
+  if (role.index == LevelLibrary::kLastLevel) manager.nextLevel = LevelLibrary::kFirstLevel;
 
   GameObject& checkpoints = GameObject::Create("CheckpointManager");
   auto& spawner = checkpoints.AddComponent<CheckpointManager>();
@@ -148,15 +161,26 @@ void BuildLevelScene(const LevelDefinition& level, const std::string& nextName,
   ControlBindings::Load().Apply();
 
   LevelUiOptions ui;
-  ui.level = level.number;
+  ui.level = role.index;
   ui.name = level.name;
-  ui.nextName = nextName;
+  ui.nextName = role.nextName;
   ui.lastLevel = LevelLibrary::kLastLevel;
   ui.par = manager.parSeconds;
-  ui.levelNames = levelNames;
+  ui.levelNames = role.levelNames;
   ui.tuning = TuningTabShown();
   BuildLevelUi(ui);
   FollowPlayerLooks();
+}
+
+}  // namespace
+
+void BuildLevelScene(const LevelDefinition& level, const std::string& nextName,
+                     const std::vector<std::string>& levelNames) {
+  BuildScene(level, {level.number, catalogues::ParSeconds(level.number), 0, nextName, levelNames});
+}
+
+void BuildDailyScene(const LevelDefinition& level, int date, int parSeconds) {
+  BuildScene(level, {DailyOffer::kScene, parSeconds, date, {}, {}});
 }
 
 }  // namespace content

@@ -16,6 +16,10 @@ struct LevelDefinition;
 void BuildLevelScene(const LevelDefinition& level, const std::string& nextName = {},
                      const std::vector<std::string>& levelNames = {});
 
+// Builds the Daily Run of `date` (YYYYMMDD) on `level`'s track, at the Daily Run's build index, with its third star
+// under `parSeconds`.
+void BuildDailyScene(const LevelDefinition& level, int date, int parSeconds);
+
 // The game's ball tuning, skies and sky `sky` on a settings holder (every level uses the same feel).
 void TuneSettings(GameSettings& settings, int sky);
 

@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "profile/Analytics.h"
+#include "profile/DailyRecord.h"
 #include "profile/PlayTallies.h"
 #include "profile/RunRecord.h"
 
@@ -81,7 +82,7 @@ void LevelManager::OnStateChanged(GameState state) {
       break;
     case GameState::Finish: {
       if (!winSave) winSave.emplace();
-      PlayTallies::Won(level);
+      if (daily == 0) PlayTallies::Won(level);
       TallyPlay();
       if (player) {
         if (auto* ball = player->GetComponent<BallController>()) ball->canInput = false;
@@ -108,7 +109,12 @@ void LevelManager::KeepResult() {
   result.noBallLost = !resumed && consumed[Resource::Life] == 0;
   result.underPar = !resumed && parSeconds > 0 && runMs <= parSeconds * 1000;
   // Part of the win's commit, opened above.
-  LevelRecord::Keep(level, result, runMs);
+  if (daily == 0) {
+    LevelRecord::Keep(level, result, runMs);
+    return;
+  }
+  dailyCoins = DailyRecord::Keep(daily, result, runMs).coins;
+  Log::Info("Daily run {0}: won in {1}", DailyRecord::DateText(daily), LevelRecord::FormatTime(runMs));
 }
 
 int LevelManager::SecondsSinceStart() const { return static_cast<int>(Time::time() - startTime); }
@@ -116,7 +122,13 @@ int LevelManager::SecondsSinceStart() const { return static_cast<int>(Time::time
 void LevelManager::Restart() {
   Analytics::LevelFail(level, SecondsSinceStart());
   RunRecord::Forget();
-  Loader::Reload();
+  if (daily != 0 && !GameStateManager::isPlay) LoadReachedLevel();
+  else Loader::Reload();
+}
+
+void LevelManager::LoadReachedLevel() {
+  GameStateManager::isPlay = false;
+  Loader::Load(Player::GetLevel());
 }
 
 void LevelManager::NewGame() {
@@ -127,9 +139,10 @@ void LevelManager::NewGame() {
 void LevelManager::EndWin() { winSave.reset(); }
 
 void LevelManager::NextLevel() {
-  Player::LevelEnd(level);
+  if (daily == 0) Player::LevelEnd(level);
   EndWin();
   if (AudioSystem::Instance) AudioSystem::Instance->StopSound("Victory");
-  if (nextLevel != 0) Loader::Load(nextLevel);
+  if (daily != 0) LoadReachedLevel();
+  else if (nextLevel != 0) Loader::Load(nextLevel);
   else Loader::NextScene();
 }

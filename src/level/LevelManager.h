@@ -33,10 +33,16 @@ class LevelManager : public StaticInstance<LevelManager> {
   // kept checkpoint earns the finish only and sets no time: what happened before the game ended is not known.
   LevelRecord::Result result;
   int runMs = 0;
+  // Coins a Daily Run's win paid as the first finish of its date, set at the finish.
+  int dailyCoins = 0;
+  // The scene is the Daily Run of this date (YYYYMMDD), 0 for a level of the game: its win is kept as the day's
+  // and leads back to the menu of the level the player has reached.
+  int daily = 0;
   // The lose panel's free life was taken in this run: it is offered once a run, then only for coins.
   bool freeLifeTaken = false;
 
-  // Reports the level as failed, ends the run (no continue) and reloads the scene.
+  // Reports the level as failed, ends the run (no continue) and reloads the scene; a Daily Run left for the
+  // menu (play no longer wanted) goes back to the menu of the level reached.
   void Restart();
   // Loads the first level.
   void NewGame();
@@ -57,6 +63,7 @@ class LevelManager : public StaticInstance<LevelManager> {
   void OnPlayerConsume(Resource resource);
   void OnStateChanged(GameState state);
   int SecondsSinceStart() const;
+  static void LoadReachedLevel();
   void KeepResult();
   // The play time not yet in the tallies goes in.
   void TallyPlay();

@@ -17,6 +17,11 @@ void WinPanel::Start() {
   else Log::Warning("Win panel without a level manager: the reward is 0");
   ShowReward();
   if (newBest) newBest->SetActive(GhostRun::NewBest());
+  const int dailyCoins = LevelManager::Instance ? LevelManager::Instance->dailyCoins : 0;
+  if (dailyBonus) {
+    dailyBonus->gameObject().SetActive(dailyCoins > 0);
+    dailyBonus->text = "First finish today: +" + std::to_string(dailyCoins) + " coins";
+  }
   if (multiplierBurst) multiplierBurst->gameObject().SetActive(false);
   if (roulette) roulette->SubscribeSpinStop(this, &WinPanel::ChangeReward);
   if (confetti) confetti->Play();

@@ -31,6 +31,8 @@ class WinPanel : public Component {
   Ref<GameObject> coinEndPoint;
   // "NEW BEST!", shown when this win was kept as the level's best run.
   Ref<GameObject> newBest;
+  // The Daily Run's first finish of the day and its coins, shown only then.
+  Ref<Label> dailyBonus;
   // "x3" over the wheel, hidden until a bonus is taken.
   Ref<Label> multiplierBurst;
   Ref<ConfettiShower> confetti;

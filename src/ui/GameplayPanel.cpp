@@ -13,7 +13,8 @@ void GameplayPanel::OnDisable() {
 void GameplayPanel::Start() {
   levelManager = LevelManager::Instance.Get();
   if (!levelManager) Log::Warning("Gameplay panel found no LevelManager in this scene");
-  if (levelText && levelManager) levelText->text = Text::Format("LEVEL {0}", levelManager->level);
+  if (levelText && levelManager)
+    levelText->text = levelManager->daily != 0 ? std::string("DAILY RUN") : Text::Format("LEVEL {0}", levelManager->level);
   recordProgress = true;
 }
 

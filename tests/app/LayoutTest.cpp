@@ -20,6 +20,7 @@
 #include "engine/DeviceBackend.h"
 #include "engine/InputFeed.h"
 #include "level/LevelManager.h"
+#include "platform/Calendar.h"
 #include "platform/Camera.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Screen.h"
@@ -28,7 +29,9 @@
 #include "rewards/ChestUI.h"
 #include "rewards/DailyRewardUI.h"
 #include "rewards/GameTasksManager.h"
+#include "profile/DailyOffer.h"
 #include "profile/LevelRecord.h"
+#include "ui/DailyRunPanel.h"
 #include "ui/LevelMap.h"
 #include "rewards/ShopUI.h"
 #include "ui/PopUpsUI.h"
@@ -190,6 +193,17 @@ TEST_P(Layout, EveryScreenKeepsItsButtonsApartAndEverythingOnScreenAndInItsBox) 
        true},
       {"Canvas/DailyReward/", {}, [] { Screen<DailyRewardUI>("Canvas/DailyReward").Open(); }},
       {"Canvas/Chest/", {}, [] { Screen<ChestUI>("Canvas/Chest").Open(); }},
+      {"Canvas/DailyRun/", {paths::kDailyRunButton}, {}},
+      {"Canvas/DailyRun/", {},
+       [] {
+         // Ready, with the longest figures the screen shows: a slow best, every star, a long streak.
+         DailyOffer::state->proof.difficulty = 10;
+         DailyOffer::state->status = DailyOffer::Status::Ready;
+         for (int day = 0; day < 120; ++day)
+           DailyRecord::Keep(DailyRecord::FromDayNumber(DailyRecord::DayNumber(Calendar::TodayYmd()) - 119 + day),
+                             {true, true, true}, 1999900);
+         Screen<DailyRunPanel>("Canvas/DailyRun").Open();
+       }},
       {"Canvas/LevelEnd/WinPanel/", {paths::kPlayButton},
        [] {
          LevelManager::Instance->levelCoins = 99;

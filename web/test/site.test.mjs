@@ -2,14 +2,16 @@
 // reward, play and steering, the save across a reload, settings and analytics kept across reloads, a resized
 // page, offline play, an autopilot win, the menu's picture, two fingers at once (a thumb on the joystick, a
 // finger on the hop button), and what the page asks of the phone (no picture before the menu, the wake lock,
-// the buzzes).
-// Usage: node site.test.mjs SITE_DIR   (scripts/web --test)
+// the buzzes), and the Daily Run proven in a worker to the desktop's track.
+// Usage: node site.test.mjs SITE_DIR [DESKTOP_PROOF]   (scripts/web --test)
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import { serve } from '../tools/serve.mjs';
 import { close, gameState, launch, openPage, phone, waitForLine } from './browser.mjs';
 
 const site = process.argv[2];
+// The desktop build's proof of 2027-01-04 (`rollway daily`'s last line), when scripts/web --test found one.
+const desktopDaily = process.argv[3];
 const port = 8090 + (process.pid % 100);
 const base = `http://127.0.0.1:${port}/`;
 const sleep = ms => new Promise(r => setTimeout(r, ms));
@@ -378,6 +380,27 @@ describe('the game in a phone browser', () => {
     assert.ok(asked.includes('vibrate 40'), `a checkpoint buzzes: ${asked.join(', ')}`);
     assert.ok(asked.includes('vibrate 80'), `the finish buzzes: ${asked.join(', ')}`);
     assert.ok(asked.lastIndexOf('release') > asked.lastIndexOf('wake screen'), `the lock goes at the finish: ${asked.join(', ')}`);
+    assert.deepEqual(errors(page), []);
+    await context.close();
+  });
+
+  it('proves the Daily Run in a worker while the menu plays on, the same track as the desktop build\'s, and plays it from the menu', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await openPage(context, base + '?seed=7&today=2027-01-04');
+    await waitForLine(page, /New player/);
+    await tap(page, 'Canvas/DailyReward/TakeButton');
+    await tap(page, 'Canvas/Menu/DailyRunButton');
+    await waitForLine(page, /Daily run 2027-01-04: preparing/, 10000);
+    const ready = await waitForLine(page, /Daily run 2027-01-04: ready/, 90000);
+    if (desktopDaily) {
+      const p = JSON.parse(desktopDaily.replace(/^proof /, ''));
+      const expert = `${Math.floor(p.expertMs / 1000)}.${Math.floor(p.expertMs % 1000 / 100)} s`;
+      assert.ok(ready.endsWith(`ready, difficulty ${p.difficulty}, seed ${p.seed} (try ${p.tries}), expert ${expert}, ` +
+                               `newcomers ${p.newcomerWins}/${p.newcomers}`), `${ready} against the desktop's ${desktopDaily}`);
+    }
+    await tap(page, 'Canvas/DailyRun/Panel/PlayButton');
+    await waitForLine(page, /Daily run 2027-01-04 played from the menu/, 10000);
+    await waitForLine(page, /Camera start follow/, 10000);
     assert.deepEqual(errors(page), []);
     await context.close();
   });

@@ -61,6 +61,7 @@ GameObject& BuildLevelUi(const LevelUiOptions& options) {
   overlays.shop = &screens::BuildShop(t);
   overlays.quests = &screens::BuildQuests(t);
   overlays.levels = &screens::BuildLevelMap(t, options);
+  overlays.daily = &screens::BuildDailyRun(t);
   GameObject& settingsSlot = uikit::Fill("Settings", t);
   screens::BuildChest(t);
   overlays.dailyReward = &screens::BuildDailyReward(t);

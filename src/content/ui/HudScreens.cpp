@@ -28,6 +28,7 @@
 #include "rewards/DailyTasksUI.h"
 #include "rewards/RunKeeper.h"
 #include "rewards/ShopUI.h"
+#include "ui/DailyRunPanel.h"
 #include "ui/DeviceFeedback.h"
 #include "ui/GameUI.h"
 #include "ui/HandedLayout.h"
@@ -110,6 +111,14 @@ void BuildMenu(GameObject& menu, GameUI& gameUi, const Overlays& overlays, const
   Landscape(play.gameObject(), kBottom, {0, 230});
   Ref<GameUI> ui = &gameUi;
   OnClick(play, [ui] { if (ui) ui->StartGame(); });
+
+  // Between the chest and PLAY; landscape, which has no room there, puts it in the top left corner under the
+  // coins, clear of the title.
+  Button& daily = MakeButton("DailyRunButton", t, kBottom, {420, kMinTouch}, {0, 797}, "DAILY RUN", colors::kOrange,
+                             sprite::kStar);
+  Landscape(daily.gameObject(), kTopLeft, {250, -255});
+  Ref<DailyRunPanel> dailyPanel = overlays.daily;
+  OnClick(daily, [dailyPanel] { if (dailyPanel) dailyPanel->Open(); });
 
   Ref<ShopUI> shop = overlays.shop;
   Ref<DailyTasksUI> quests = overlays.quests;

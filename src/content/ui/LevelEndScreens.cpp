@@ -113,6 +113,9 @@ void BuildWinPanel(GameObject& panelObject, const std::string& nextName) {
                                 sprite::kPlay);
   if (!nextName.empty())
     Text("NextName", t, kCentre, {900, 80}, {0, -720}, "Next: " + nextName, 48, true);
+  // A Daily Run has no next level: its first finish of the day says what it paid in the same place.
+  else
+    panel.dailyBonus = &Text("DailyBonus", t, kCentre, {900, 80}, {0, -720}, "", 44, true, colors::kGold);
 
   // The blast bursts from the coin beside the figure and flies to the coin counter.
   panel.coinSpawnPoint = &icon.gameObject();

@@ -7,6 +7,7 @@
 
 class Button;
 class DailyRewardPanel;
+class DailyRunPanel;
 class DailyTasksUI;
 class GameObject;
 class GameUI;
@@ -29,6 +30,8 @@ struct Overlays {
   LevelMap* levels = nullptr;
   // The menu's coin counter is where the daily reward's coins fly.
   DailyRewardPanel* dailyReward = nullptr;
+  // The Daily Run's screen, opened from the menu.
+  DailyRunPanel* daily = nullptr;
 };
 
 // The floating joystick under "Input"; the input canvas component goes on `canvasRoot`.
@@ -43,6 +46,7 @@ void BuildLevelEnd(Transform& parent, const LevelUiOptions& options);
 PauseMenu& BuildPause(Transform& parent);
 ShopUI& BuildShop(Transform& parent);
 LevelMap& BuildLevelMap(Transform& parent, const LevelUiOptions& options);
+DailyRunPanel& BuildDailyRun(Transform& parent);
 DailyTasksUI& BuildQuests(Transform& parent);
 // Fills the "Settings" screen object made earlier, so it sits below the pop-ups it opens; `tuning` adds the
 // TUNING tab.

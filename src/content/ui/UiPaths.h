@@ -17,6 +17,7 @@ inline constexpr const char* kQuestsButton = "Canvas/Menu/QuestsButton";
 inline constexpr const char* kSettingsButton = "Canvas/Menu/SettingsButton";
 inline constexpr const char* kLivesButton = "Canvas/Menu/LivesButton";
 inline constexpr const char* kLevelsButton = "Canvas/Menu/LevelsButton";
+inline constexpr const char* kDailyRunButton = "Canvas/Menu/DailyRunButton";
 inline constexpr const char* kContinueRunButton = "Canvas/Menu/ContinueRun/ContinueButton";
 inline constexpr const char* kStartOverButton = "Canvas/Menu/ContinueRun/StartOverButton";
 
@@ -79,6 +80,10 @@ inline constexpr const char* kApproveYesButton = "Canvas/PopUps/Approve/YesButto
 inline constexpr const char* kApproveNoButton = "Canvas/PopUps/Approve/NoButton";
 inline constexpr const char* kTutorPCOkButton = "Canvas/PopUps/TutorPC/Plate/OkButton";
 
+// The Daily Run's screen, opened by the menu's DAILY RUN.
+inline constexpr const char* kDailyRunPlayButton = "Canvas/DailyRun/Panel/PlayButton";
+inline constexpr const char* kDailyRunCloseButton = "Canvas/DailyRun/Panel/CloseButton";
+
 inline constexpr const char* kDailyRewardTakeButton = "Canvas/DailyReward/TakeButton";
 inline constexpr const char* kChestOpenButton = "Canvas/Chest/ChestButton";
 inline constexpr const char* kChestGetButton = "Canvas/Chest/GetButton";
@@ -111,6 +116,7 @@ inline constexpr const char* kAll[] = {
     kControlsResetButton,    kGetLivesBuyButton,      kGetLivesCloseButton,
     kAboutOkButton,          kApproveYesButton,       kApproveNoButton,
     kTutorPCOkButton,
+    kDailyRunButton,         kDailyRunPlayButton,     kDailyRunCloseButton,
 };
 
 }  // namespace content::ui_paths
