@@ -139,15 +139,15 @@ double Sin(double x) {
   if (Abs(x) < 0x1p-27) return x;
   int q;
   const double r = Reduce(x, q);
-  const double s = SinSeries(r), c = CosSeries(r);
-  return q == 0 ? s : q == 1 ? c : q == 2 ? -s : -c;
+  const double v = q % 2 == 0 ? SinSeries(r) : CosSeries(r);
+  return q < 2 ? v : -v;
 }
 
 double Cos(double x) {
   int q;
   const double r = Reduce(x, q);
-  const double s = SinSeries(r), c = CosSeries(r);
-  return q == 0 ? c : q == 1 ? -s : q == 2 ? -c : s;
+  const double v = q % 2 == 0 ? CosSeries(r) : SinSeries(r);
+  return q == 0 || q == 3 ? v : -v;
 }
 
 void SinCos(double x, double& sine, double& cosine) {
