@@ -68,12 +68,26 @@ double Horner(const Table& t, double x) {
   return p;
 }
 
-// sin r and cos r for |r| a little over pi/4, by their series to the 21st and 22nd powers, far below a
-// double's last bit there.
+// The series stop where the next term falls far below a double's last bit, or for a float's answer (worked in
+// double all the same) below 2^-40 of it: the float functions are the nearest float as often either way, and
+// the game's sines and powers cost half as much.
+enum class For { Double, Float };
+
+// sin r and cos r for |r| a little over pi/4: to the 21st and 22nd powers, or the 13th and 14th.
 constexpr auto kSin = Coefficients<10>(21, 2, [](int n) { return Alternating(n) / Factorial(n); });
 constexpr auto kCos = Coefficients<11>(22, 2, [](int n) { return Alternating(n) / Factorial(n); });
-double SinSeries(double r) { return r + r * (r * r) * Horner(kSin, r * r); }
-double CosSeries(double r) { return 1.0 + (r * r) * Horner(kCos, r * r); }
+constexpr auto kSinFloat = Coefficients<6>(13, 2, [](int n) { return Alternating(n) / Factorial(n); });
+constexpr auto kCosFloat = Coefficients<7>(14, 2, [](int n) { return Alternating(n) / Factorial(n); });
+template <For F>
+double SinSeries(double r) {
+  if constexpr (F == For::Double) return r + r * (r * r) * Horner(kSin, r * r);
+  else return r + r * (r * r) * Horner(kSinFloat, r * r);
+}
+template <For F>
+double CosSeries(double r) {
+  if constexpr (F == For::Double) return 1.0 + (r * r) * Horner(kCos, r * r);
+  else return 1.0 + (r * r) * Horner(kCosFloat, r * r);
+}
 
 // x less the nearest multiple n of pi/2; n's last two bits say the quadrant. NaN for infinities and NaN.
 double Reduce(double x, int& quadrant) {
@@ -89,7 +103,9 @@ double Reduce(double x, int& quadrant) {
 
 constexpr auto kAtan = Coefficients<12>(25, 2, [](int n) { return Alternating(n) / n; });
 constexpr auto kExp = Coefficients<16>(16, 1, [](int n) { return 1.0 / Factorial(n); });
+constexpr auto kExpFloat = Coefficients<10>(10, 1, [](int n) { return 1.0 / Factorial(n); });
 constexpr auto kAtanh = Coefficients<11>(23, 2, [](int n) { return 1.0 / n; });
+constexpr auto kAtanhFloat = Coefficients<7>(15, 2, [](int n) { return 1.0 / n; });
 
 // atan t for t >= 0 (infinity included): beyond 1 through 1/t, then halved twice by
 // atan t = 2 atan(t / (1 + sqrt(1 + t^2))) to at most 0.2, where its series to the 25th power is exact to a
@@ -102,11 +118,16 @@ double AtanOfNonNegative(double t) {
   return inverted ? kHalfPi - a : a;
 }
 
-// e^r for |r| up to ln 2 / 2, by its series to the 16th power.
-double ExpSeries(double r) { return 1 + r * Horner(kExp, r); }
+// e^r for |r| up to ln 2 / 2, by its series to the 16th power (the 10th for a float).
+template <For F>
+double ExpSeries(double r) {
+  if constexpr (F == For::Double) return 1 + r * Horner(kExp, r);
+  else return 1 + r * Horner(kExpFloat, r);
+}
 
 // x as 2^e times m with m within [sqrt(1/2), sqrt(2)], and ln m; false for x <= 0, infinities and NaN, with
 // their answer in `special`.
+template <For F>
 bool LogParts(double x, int& e, double& logm, double& special) {
   if (IsNan(x) || x == kInf) special = x;
   else if (x < 0) special = kNan;
@@ -123,32 +144,90 @@ bool LogParts(double x, int& e, double& logm, double& special) {
       m *= 0.5;
       ++e;
     }
-    // ln m = 2 atanh s with s = (m - 1) / (m + 1), at most 0.172: the series to the 23rd power.
+    // ln m = 2 atanh s with s = (m - 1) / (m + 1), at most 0.172: the series to the 23rd power (the 15th).
     const double f = m - 1;
     const double s = f / (2 + f);
-    logm = 2 * s + 2 * s * (s * s) * Horner(kAtanh, s * s);
+    if constexpr (F == For::Double) logm = 2 * s + 2 * s * (s * s) * Horner(kAtanh, s * s);
+    else logm = 2 * s + 2 * s * (s * s) * Horner(kAtanhFloat, s * s);
     return true;
   }
   return false;
 }
 
-}  // namespace
-
-double Sin(double x) {
+template <For F>
+double SinOf(double x) {
   // Below this x^3/6 is under half of x's last bit; returning x also keeps -0's sign.
   if (Abs(x) < 0x1p-27) return x;
   int q;
   const double r = Reduce(x, q);
-  const double v = q % 2 == 0 ? SinSeries(r) : CosSeries(r);
+  const double v = q % 2 == 0 ? SinSeries<F>(r) : CosSeries<F>(r);
   return q < 2 ? v : -v;
 }
 
-double Cos(double x) {
+template <For F>
+double CosOf(double x) {
   int q;
   const double r = Reduce(x, q);
-  const double v = q % 2 == 0 ? CosSeries(r) : SinSeries(r);
+  const double v = q % 2 == 0 ? CosSeries<F>(r) : SinSeries<F>(r);
   return q == 0 || q == 3 ? v : -v;
 }
+
+template <For F>
+double ExpOf(double x) {
+  if (IsNan(x)) return x;
+  if (x > 709.782712893384) return kInf;
+  if (x < -745.1332191019412) return 0;
+  const double k = Nearest(x * kInvLn2);
+  return Scale(ExpSeries<F>((x - k * kLn2Hi) - k * kLn2Lo), static_cast<int>(k));
+}
+
+template <For F>
+double LogOf(double x) {
+  int e = 0;
+  double logm = 0, special = 0;
+  if (!LogParts<F>(x, e, logm, special)) return special;
+  return e * kLn2Hi + (e * kLn2Lo + logm);
+}
+
+template <For F>
+double PowOf(double x, double y) {
+  if (y == 0 || x == 1) return 1;
+  if (IsNan(x) || IsNan(y)) return x + y;
+  const bool whole = IsWhole(y);
+  const bool odd = whole && Abs(y) < kTwo52 && !IsWhole(y * 0.5);
+  if (x == 0) return y < 0 ? (odd ? WithSignOf(kInf, x) : kInf) : (odd ? x : 0.0);
+  if (Abs(y) == kInf) {
+    if (Abs(x) == 1) return 1;
+    return (Abs(x) < 1) == (y < 0) ? kInf : 0.0;
+  }
+  if (Abs(x) == kInf) {
+    const double magnitude = y < 0 ? 0.0 : kInf;
+    return x < 0 && odd ? -magnitude : magnitude;
+  }
+  if (x < 0 && !whole) return kNan;
+  const double base = Abs(x);
+  double r;
+  if (whole && Abs(y) <= 64) {
+    // Small whole powers by squaring: exact whenever the answer fits a double (10^2, 2^-3).
+    r = 1;
+    double square = base;
+    for (auto n = static_cast<int>(Abs(y)); n > 0; n >>= 1, square *= square)
+      if (n & 1) r *= square;
+    if (y < 0) r = 1 / r;
+  } else if (y == 0.5) {
+    r = Sqrt(base);
+  } else {
+    r = ExpOf<F>(y * LogOf<F>(base));
+  }
+  return x < 0 && odd ? -r : r;
+}
+
+}  // namespace
+
+double Sin(double x) { return SinOf<For::Double>(x); }
+double Cos(double x) { return CosOf<For::Double>(x); }
+float Sin(float x) { return static_cast<float>(SinOf<For::Float>(x)); }
+float Cos(float x) { return static_cast<float>(CosOf<For::Float>(x)); }
 
 void SinCos(double x, double& sine, double& cosine) {
   sine = Sin(x);
@@ -159,7 +238,7 @@ double Tan(double x) {
   if (Abs(x) < 0x1p-27) return x;
   int q;
   const double r = Reduce(x, q);
-  const double s = SinSeries(r), c = CosSeries(r);
+  const double s = SinSeries<For::Double>(r), c = CosSeries<For::Double>(r);
   return q % 2 == 0 ? s / c : -c / s;
 }
 
@@ -189,67 +268,29 @@ double Acos(double x) {
   return Atan2(Sqrt((1 - x) * (1 + x)), x);
 }
 
-double Exp(double x) {
-  if (IsNan(x)) return x;
-  if (x > 709.782712893384) return kInf;
-  if (x < -745.1332191019412) return 0;
-  const double k = Nearest(x * kInvLn2);
-  return Scale(ExpSeries((x - k * kLn2Hi) - k * kLn2Lo), static_cast<int>(k));
-}
+double Exp(double x) { return ExpOf<For::Double>(x); }
+float Exp(float x) { return static_cast<float>(ExpOf<For::Float>(x)); }
 
 double Exp2(double x) {
   if (IsNan(x)) return x;
   if (x > 1024) return kInf;
   if (x < -1075) return 0;
   const double k = Nearest(x);
-  return Scale(ExpSeries((x - k) * kLn2), static_cast<int>(k));
+  return Scale(ExpSeries<For::Double>((x - k) * kLn2), static_cast<int>(k));
 }
 
-double Log(double x) {
-  int e = 0;
-  double logm = 0, special = 0;
-  if (!LogParts(x, e, logm, special)) return special;
-  return e * kLn2Hi + (e * kLn2Lo + logm);
-}
+double Log(double x) { return LogOf<For::Double>(x); }
+float Log(float x) { return static_cast<float>(LogOf<For::Float>(x)); }
 
 double Log2(double x) {
   int e = 0;
   double logm = 0, special = 0;
-  if (!LogParts(x, e, logm, special)) return special;
+  if (!LogParts<For::Double>(x, e, logm, special)) return special;
   return e + logm * kInvLn2;
 }
 
-double Pow(double x, double y) {
-  if (y == 0 || x == 1) return 1;
-  if (IsNan(x) || IsNan(y)) return x + y;
-  const bool whole = IsWhole(y);
-  const bool odd = whole && Abs(y) < kTwo52 && !IsWhole(y * 0.5);
-  if (x == 0) return y < 0 ? (odd ? WithSignOf(kInf, x) : kInf) : (odd ? x : 0.0);
-  if (Abs(y) == kInf) {
-    if (Abs(x) == 1) return 1;
-    return (Abs(x) < 1) == (y < 0) ? kInf : 0.0;
-  }
-  if (Abs(x) == kInf) {
-    const double magnitude = y < 0 ? 0.0 : kInf;
-    return x < 0 && odd ? -magnitude : magnitude;
-  }
-  if (x < 0 && !whole) return kNan;
-  const double base = Abs(x);
-  double r;
-  if (whole && Abs(y) <= 64) {
-    // Small whole powers by squaring: exact whenever the answer fits a double (10^2, 2^-3).
-    r = 1;
-    double square = base;
-    for (auto n = static_cast<int>(Abs(y)); n > 0; n >>= 1, square *= square)
-      if (n & 1) r *= square;
-    if (y < 0) r = 1 / r;
-  } else if (y == 0.5) {
-    r = Sqrt(base);
-  } else {
-    r = Exp(y * Log(base));
-  }
-  return x < 0 && odd ? -r : r;
-}
+double Pow(double x, double y) { return PowOf<For::Double>(x, y); }
+float Pow(float x, float y) { return static_cast<float>(PowOf<For::Float>(x, y)); }
 
 double Hypot(double x, double y) {
   const double ax = Abs(x), ay = Abs(y);
@@ -265,8 +306,8 @@ double Hypot(double x, double y) {
 
 // The C library's names, so that every call in the process (the game's and Bullet's) takes the functions above.
 extern "C" {
-float sinf(float x) { return static_cast<float>(portable::Sin(x)); }
-float cosf(float x) { return static_cast<float>(portable::Cos(x)); }
+float sinf(float x) { return portable::Sin(x); }
+float cosf(float x) { return portable::Cos(x); }
 void sincosf(float x, float* s, float* c) {
   *s = sinf(x);
   *c = cosf(x);
@@ -276,11 +317,11 @@ float asinf(float x) { return static_cast<float>(portable::Asin(x)); }
 float acosf(float x) { return static_cast<float>(portable::Acos(x)); }
 float atanf(float x) { return static_cast<float>(portable::Atan(x)); }
 float atan2f(float y, float x) { return static_cast<float>(portable::Atan2(y, x)); }
-float expf(float x) { return static_cast<float>(portable::Exp(x)); }
+float expf(float x) { return portable::Exp(x); }
 float exp2f(float x) { return static_cast<float>(portable::Exp2(x)); }
-float logf(float x) { return static_cast<float>(portable::Log(x)); }
+float logf(float x) { return portable::Log(x); }
 float log2f(float x) { return static_cast<float>(portable::Log2(x)); }
-float powf(float x, float y) { return static_cast<float>(portable::Pow(x, y)); }
+float powf(float x, float y) { return portable::Pow(x, y); }
 // Both squares are exact in a double, so one rounding of their sum and one of its root: no scaling needed.
 float hypotf(float x, float y) {
   const double dx = x, dy = y;

@@ -18,6 +18,14 @@
 
 namespace portable {
 
+// The float versions of the dearest functions (the coins' spin, Bullet's damping) work in double too, with
+// shorter series: the nearest float as often as the double versions rounded.
+float Sin(float x);
+float Cos(float x);
+float Exp(float x);
+float Log(float x);
+float Pow(float x, float y);
+
 double Sin(double x);
 double Cos(double x);
 void SinCos(double x, double& sine, double& cosine);
