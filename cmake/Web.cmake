@@ -39,7 +39,7 @@ set(ROLLWAY_FONT_DIR /usr/share/fonts/truetype/dejavu)
 set(ROLLWAY_WEB_FONTS ${ROLLWAY_FONT_DIR} CACHE PATH "the fonts to ship")
 target_link_options(rollway PRIVATE -Os -fexceptions -sMINIFY_HTML=0 -sMAX_WEBGL_VERSION=2 -sMIN_WEBGL_VERSION=2
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFORCE_FILESYSTEM=1 -sEXIT_RUNTIME=0 -lopenal -lidbfs.js
-  "-sEXPORTED_FUNCTIONS=_main,_rollway_page_hidden,_rollway_resize,_rollway_state_json"
+  "-sEXPORTED_FUNCTIONS=_main,_rollway_page_hidden,_rollway_resize,_rollway_state_json,_rollway_final_state_json"
   "-sEXPORTED_RUNTIME_METHODS=FS,IDBFS,addRunDependency,removeRunDependency,UTF8ToString,HEAP8"
   # SHELL: keeps CMake from folding the repeated option into one.
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data/levels@/data/levels"

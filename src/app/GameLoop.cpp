@@ -143,6 +143,7 @@ struct GameLoop::State {
   std::optional<Autopilot> autopilot;
   std::optional<engine::ScriptRunner> script;
   long frames = 0;
+  engine::StateHash finalState;
   bool pictureShown = false;
   int exitCode = 0;
   // Set once Start has got the run going; only a run that went has quit steps and a final save.
@@ -356,6 +357,8 @@ void GameLoop::SaveOffscreen(const engine::World& world, const std::string& path
 
 bool GameLoop::PictureShown() const { return s_->pictureShown; }
 
+const engine::StateHash& GameLoop::FinalState() const { return s_->finalState; }
+
 void GameLoop::Background() {
   State& s = *s_;
   if (!s.running || s.finished || s.replay) return;
@@ -371,6 +374,7 @@ int GameLoop::Finish() {
   if (s.finished) return s.exitCode;
   s.finished = true;
   if (s.running) {
+    s.finalState = engine::HashState(*s.world);
     s.world->Quit();
     PlayerPrefs::Save();
     AnalyticsService::Shutdown();

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/Options.h"
+#include "engine/StateHash.h"
 
 namespace engine { class World; }
 
@@ -34,6 +35,9 @@ class GameLoop {
   bool PictureShown() const;
   // Quits the game cleanly (quit steps, final flush) once; returns the exit code.
   int Finish();
+  // Where the run stood as it finished, before its quit steps: what golden runs compare between builds.
+  // Empty before Finish, and for a run that never began.
+  const engine::StateHash& FinalState() const;
 
  private:
   // Draws and shows the frame in the window, behind the scene change's fade.

@@ -11,10 +11,10 @@ namespace app {
 
 // A stream of its own, apart from the pilot's wander, so the thumb's draws leave the keys newcomer's untouched.
 ThumbHands::ThumbHands(uint64_t seed)
-    : random_(static_cast<std::mt19937::result_type>((seed ^ (seed >> 32)) + 0x9E3779B9u)),
-      late_(kReaction, kBeat, std::uniform_real_distribution<double>(0, kBeat)(random_)),
-      directionOff_(spread_(random_)),
-      reachOff_(spread_(random_)) {}
+    : random_(static_cast<uint32_t>((seed ^ (seed >> 32)) + 0x9E3779B9u)),
+      late_(kReaction, kBeat, random_.Uniform(0.0, kBeat)),
+      directionOff_(random_.Normal()),
+      reachOff_(random_.Normal()) {}
 
 void ThumbHands::Want(Vec2 stick, bool hop, double now) {
   auto decide = [&] {
@@ -36,8 +36,8 @@ Vec2 ThumbHands::Unsteady(Vec2 stick) {
   // Each beat the error keeps this much of itself and takes a fresh draw for the rest, so its spread stays one.
   static const float keep = static_cast<float>(std::exp(-kBeat / kDrift));
   static const float fresh = std::sqrt(1 - keep * keep);
-  directionOff_ = directionOff_ * keep + spread_(random_) * fresh;
-  reachOff_ = reachOff_ * keep + spread_(random_) * fresh;
+  directionOff_ = directionOff_ * keep + random_.Normal() * fresh;
+  reachOff_ = reachOff_ * keep + random_.Normal() * fresh;
   const float reach = std::min(stick.Magnitude(), 1.0f);
   if (reach <= 0) return {};
   const float angle = std::atan2(stick.y, stick.x) + directionOff_ * kDirectionSpread * Mathf::Deg2Rad;

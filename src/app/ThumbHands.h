@@ -7,9 +7,9 @@
 // slides over at a thumb's speed. The drag goes in through the pointer, as a finger's does.
 
 #include <cstdint>
-#include <random>
 
 #include "app/LateHands.h"
+#include "app/PilotRandom.h"
 #include "engine/FrontendView.h"
 #include "platform/Math.h"
 
@@ -48,8 +48,7 @@ class ThumbHands {
   // The second finger's tap on the hop button, when it is shown; the thumb stays on the stick.
   void TapHop();
 
-  std::mt19937 random_;
-  std::normal_distribution<float> spread_{0.0f, 1.0f};
+  PilotRandom random_;
   // Decisions on their way to the thumb; drawn from `random_` before the thumb's error, as it is made first.
   LateHands<Decision> late_;
   // The thumb's error now, in standard deviations: of the direction, of the reach.

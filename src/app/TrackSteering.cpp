@@ -128,8 +128,8 @@ float WallTravelAt(Vec3 start, Vec3 end, Vec3 at, Vec3 target, float speed, floa
 
 TrackSteering::TrackSteering(Pilot pilot, uint64_t seed)
     : pilot_(pilot),
-      random_(static_cast<std::mt19937::result_type>(seed ^ (seed >> 32))),
-      hands_(std::uniform_real_distribution<double>(0, KeyHands::kHold)(random_)),
+      random_(static_cast<uint32_t>(seed ^ (seed >> 32))),
+      hands_(random_.Uniform(0.0, KeyHands::kHold)),
       thumb_(seed) {}
 
 void TrackSteering::NewLevel() {
@@ -226,8 +226,8 @@ bool TrackSteering::Blocked(const BallController* control, const Drive& drive, V
 void TrackSteering::Wander(double now) {
   if (!Person()) return;
   if (now >= wanderAt_) {
-    wanderTo_ = std::uniform_real_distribution<float>(-1, 1)(random_);
-    wanderAt_ = now + std::uniform_real_distribution<double>(kWanderHoldMin, kWanderHoldMax)(random_);
+    wanderTo_ = random_.Uniform(-1.0f, 1.0f);
+    wanderAt_ = now + random_.Uniform(kWanderHoldMin, kWanderHoldMax);
   }
   wander_ = Mathf::MoveTowards(wander_, wanderTo_, kWanderRate * Time::deltaTime());
 }

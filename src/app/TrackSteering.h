@@ -16,12 +16,12 @@
 // joystick with an unsteady thumb (ThumbHands).
 
 #include <cstdint>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "app/KeyHands.h"
 #include "app/Pilot.h"
+#include "app/PilotRandom.h"
 #include "app/ThumbHands.h"
 #include "content/TrackPath.h"
 #include "engine/WidgetInput.h"
@@ -103,7 +103,7 @@ class TrackSteering {
   void ReleaseHop();
 
   Pilot pilot_;
-  std::mt19937 random_;
+  PilotRandom random_;
   KeyHands hands_;
   ThumbHands thumb_;
   // A newcomer's offset from the centre line (-1..1), where it is heading and when it picks a new side.

@@ -568,6 +568,7 @@ void PhysicsSystem::PhysicsStep(float step) {
   SyncBodies(step);
   SyncColliders();
   world_->stepSimulation(step, 0, step);
+  ++steps_;
   WriteBack();
   GatherPairs();
   DiffPairs();

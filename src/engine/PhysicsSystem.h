@@ -59,6 +59,8 @@ class PhysicsSystem final : public WorldSystem, public PhysicsRoster {
   // Bodies and colliders currently in the world.
   size_t BodyCount() const { return bodies_.size(); }
   size_t ColliderCount() const { return colliders_.size(); }
+  // Steps taken since the World began, across every scene.
+  uint64_t StepCount() const { return steps_; }
 
  private:
   enum class EventKind : uint8_t { Enter, Stay, Exit };
@@ -117,6 +119,7 @@ class PhysicsSystem final : public WorldSystem, public PhysicsRoster {
   std::vector<PhysicsCollider*> unsettled_;
   bool resettleAll_ = false;
   uint64_t nextSerial_ = 1;
+  uint64_t steps_ = 0;
 
   // Scratch and pair sets, kept between steps so a step allocates nothing once warmed up.
   std::vector<ContactRecord> records_;

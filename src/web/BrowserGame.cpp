@@ -7,12 +7,15 @@
 #include <emscripten.h>
 
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 
 #include "app/GameApp.h"
 #include "app/GameLoop.h"
 #include "app/UiDump.h"
+#include "engine/DataDir.h"
 #include "engine/DeviceBackend.h"
+#include "engine/StoreDump.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -23,6 +26,12 @@ namespace {
 // Lives as long as the page: the browser calls back into it after RunGame has returned to the page.
 app::GameLoop* running = nullptr;
 bool pictureAnnounced = false;
+bool ended = false;
+// A headless run (a test's) keeps no pace with the screen: each animation frame plays this long of game frames
+// and then lets the page go on, so the thirty levels take seconds rather than the hour they would at 60 fps.
+bool headless = false;
+constexpr double kHeadlessSliceMs = 50;
+std::string dataDir;
 
 EM_JS(int, PageHasTouch, (), { return navigator.maxTouchPoints > 0 || 'ontouchstart' in window ? 1 : 0; });
 // Browsers without the Vibration API (Safari) have no navigator.vibrate: nothing buzzes there.
@@ -42,7 +51,9 @@ class PageDevice : public DeviceBackend {
 };
 
 void Step(void*) {
-  const bool more = running->Frame();
+  bool more = running->Frame();
+  for (const double end = emscripten_get_now() + kHeadlessSliceMs; headless && more && emscripten_get_now() < end;)
+    more = running->Frame();
   if (!pictureAnnounced && running->PictureShown()) {
     pictureAnnounced = true;
     PageFirstPicture();
@@ -50,6 +61,7 @@ void Step(void*) {
   if (more) return;
   emscripten_cancel_main_loop();
   running->Finish();
+  ended = true;
   EM_ASM({ if (Module.onGameEnded) Module.onGameEnded(); });
 }
 
@@ -89,11 +101,26 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* rollway_state_json() {
   return text.c_str();
 }
 
+// How the run ended, for a test to compare with the desktop's run of the same options: the physics steps, the
+// hash of every object's pose and the save as `rollway prefs` prints it. Empty while the game runs.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* rollway_final_state_json() {
+  static std::string text;
+  if (!ended) return "";
+  const engine::StateHash& state = running->FinalState();
+  std::ostringstream save;
+  engine::DumpPrefs(engine::ResolveDataDir(dataDir), save);
+  nlohmann::ordered_json out = {{"steps", state.steps}, {"hash", state.HashText()}, {"save", save.str()}};
+  text = out.dump();
+  return text.c_str();
+}
+
 namespace app {
 
 int RunGame(const Options& o) {
   // Lives as long as the page, as the loop does.
   engine::SetDeviceBackend(new PageDevice);
+  headless = o.headless;
+  dataDir = o.dataDir;
   running = new GameLoop(o);
   if (!running->Start()) return running->Finish();
   // Frame rate 0: every animation frame. Main does not return; the page goes on calling Step.

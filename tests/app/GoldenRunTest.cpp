@@ -1,19 +1,34 @@
-// Golden runs: fixed inputs whose outcome is pinned to the last digit we trust, so a change that alters the
-// game's behaviour anywhere (physics, steering, pick-ups, checkpoints, the camera the steering follows, the
-// autopilot, the save) fails here even when every other test still passes. When a change of behaviour is meant,
-// run the test, check the new figures are what the change should give, and pin them again.
+// Golden runs: fixed inputs whose outcome is pinned bit for bit, so a change that alters the game's behaviour
+// anywhere (physics, steering, pick-ups, checkpoints, the camera the steering follows, the autopilot, the save)
+// fails here even when every other test still passes. Each run's end is pinned in tests/app/golden/ as the
+// physics steps taken and a hash of every object's pose (engine/StateHash.h), and the whole game's also as its
+// save; the browser build's test plays the whole game from the same file and must end the same way.
+//
+// When a change of behaviour is meant, re-pin: run
+//   ROLLWAY_REPIN=1 build/rollway_tests_app --gtest_filter='Golden*'
+// which writes the new figures into tests/app/golden/, check with `git diff` that they are what the change should
+// give (the save's keys show which tallies moved), and commit them with the change, saying why they moved.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "LevelSceneFixture.h"
+#include "app/GameLoop.h"
+#include "app/Options.h"
 #include "core/GameStateManager.h"
+#include "engine/StateHash.h"
+#include "engine/StoreDump.h"
 #include "level/CheckpointManager.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "profile/Player.h"
 
 namespace {
@@ -21,6 +36,42 @@ namespace {
 using levelscene::LevelScene;
 using levelscene::kFrame;
 namespace paths = content::ui_paths;
+
+const std::filesystem::path kGoldenDir = std::filesystem::path(ROLLWAY_SOURCE_DIR) / "tests/app/golden";
+
+nlohmann::ordered_json ReadGolden(const std::string& name) {
+  std::ifstream in(kGoldenDir / name);
+  return nlohmann::ordered_json::parse(in, nullptr, false);
+}
+
+// Compares a run's end with the figures pinned in golden/`name`, or writes them there under ROLLWAY_REPIN=1.
+// `pinned` holds what the run is compared on beside its state (the whole game's save); the file's other
+// entries (the run's arguments) are kept as they are.
+void ExpectPinned(const std::string& name, const engine::StateHash& state, nlohmann::ordered_json got = {}) {
+  got["steps"] = state.steps;
+  got["hash"] = state.HashText();
+  nlohmann::ordered_json golden = ReadGolden(name);
+  if (std::getenv("ROLLWAY_REPIN")) {
+    if (golden.is_discarded()) golden = nlohmann::ordered_json::object();
+    for (const auto& [key, value] : got.items()) golden[key] = value;
+    std::ofstream(kGoldenDir / name) << golden.dump(2) << "\n";
+    std::cout << "Re-pinned " << (kGoldenDir / name).string() << ": check `git diff` before committing it\n";
+    return;
+  }
+  ASSERT_TRUE(golden.is_object()) << "golden/" << name << " is missing or not JSON";
+  const std::string repin = "\nIf the change of behaviour is meant, re-pin with ROLLWAY_REPIN=1 "
+                            "build/rollway_tests_app --gtest_filter='Golden*' and review the git diff.";
+  for (const auto& [key, value] : got.items()) {
+    if (value.is_object() && golden[key].is_object()) {
+      for (const auto& [field, figure] : value.items())
+        EXPECT_EQ(figure, golden[key].value(field, nlohmann::ordered_json())) << key << "." << field << repin;
+      for (const auto& [field, figure] : golden[key].items())
+        EXPECT_TRUE(value.contains(field)) << key << "." << field << " (" << figure << ") is gone" << repin;
+    } else {
+      EXPECT_EQ(value, golden[key]) << key << repin;
+    }
+  }
+}
 
 // One key going down or up at a frame of the run.
 struct KeyEvent {
@@ -72,52 +123,44 @@ TEST_F(GoldenTrack, AFixedRunOfKeysOnAFixtureTrackEndsWhereItAlwaysHas) {
 
   GameObject* ball = GameObject::FindWithTag("Player");
   ASSERT_NE(ball, nullptr);
-  const Vec3 at = ball->transform().position();
-  const Quat turn = ball->transform().rotation();
   // Won: the finish passed at about frame 575, then the ball rolls out on the run-out.
   EXPECT_EQ(GameStateManager::State(), GameState::Finish);
-  EXPECT_NEAR(at.x, 86.1394f, 1e-3f);
-  EXPECT_NEAR(at.y, 0.4910f, 1e-3f);
-  EXPECT_NEAR(at.z, 32.7372f, 1e-3f);
-  EXPECT_NEAR(turn.x, -0.2775f, 1e-3f);
-  EXPECT_NEAR(turn.y, 0.7496f, 1e-3f);
-  EXPECT_NEAR(turn.z, 0.1608f, 1e-3f);
-  EXPECT_NEAR(turn.w, 0.5790f, 1e-3f);
   EXPECT_EQ(Player::picks[PickType::Coin], 12);
   EXPECT_EQ(Player::picks[PickType::Magnet], 1);
   EXPECT_EQ(CheckpointManager::Instance->lastIndex, 0);
   EXPECT_EQ(Player::stash[Resource::Life], 6);
+  const Vec3 at = ball->transform().position();
+  SCOPED_TRACE(testing::Message() << "the ball ended at " << at.x << ", " << at.y << ", " << at.z);
+  ExpectPinned("fixture-track.json", engine::HashState(*world));
 }
 
-// Runs a command and gives back its output; empty when it fails.
-std::string Output(const std::string& command) {
-  std::string out;
-  if (FILE* pipe = ::popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    if (::pclose(pipe) != 0) out.clear();
-  }
-  return out;
-}
-
-// The autopilot's whole game, all thirty levels from a fresh save, leaves exactly this save behind: every
-// coin, pick-up tally, booster, quest and counter of the run, each level's stars and best time, and the balls
-// its stars opened.
-TEST(GoldenRun, TheAutopilotsWholeGameLeavesTheSameSave) {
+// The autopilot's whole game, all thirty levels from a fresh save, played as `rollway` plays it with the
+// arguments the golden file gives: its end and the save it leaves (every coin, pick-up tally, booster, quest and
+// counter of the run, each level's stars and best time, and the balls its stars opened) are exactly the pinned
+// ones.
+TEST(GoldenRun, TheAutopilotsWholeGameEndsExactlyAsPinned) {
+  const nlohmann::ordered_json golden = ReadGolden("autopilot-game.json");
+  ASSERT_TRUE(golden.is_object() && golden["arguments"].is_array()) << "golden/autopilot-game.json has no arguments";
   const std::filesystem::path dir =
       std::filesystem::temp_directory_path() / ("rollway_golden_" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  const std::string binary = ROLLWAY_BINARY;
-  ASSERT_EQ(std::system((binary + " --headless --autoplay --seconds 4000 --seed 7 --today 2026-12-23 --data-dir " +
-                         dir.string() + " > /dev/null 2>&1")
-                            .c_str()),
-            0);
-  const std::string save = Output(binary + " prefs --data-dir " + dir.string());
+  std::vector<std::string> args = golden["arguments"].get<std::vector<std::string>>();
+  args.insert(args.end(), {"--data-dir", dir.string()});
+  const app::ParseResult parsed = app::ParseOptions(args);
+  ASSERT_EQ(parsed.error, "");
+
+  Log::SetQuiet(true);
+  app::GameLoop loop(parsed.options);
+  const bool started = loop.Start();
+  while (loop.Frame()) {}
+  const int exitCode = loop.Finish();
+  Log::SetQuiet(false);
+  ASSERT_TRUE(started);
+  ASSERT_EQ(exitCode, 0);
+  std::ostringstream save;
+  ASSERT_EQ(engine::DumpPrefs(dir, save), 0);
   std::filesystem::remove_all(dir);
-  EXPECT_EQ(save,
-            R"json({"back":0,"best_01":53400,"best_02":52216,"best_03":50833,"best_04":58316,"best_05":55933,"best_06":81666,"best_07":53399,"best_08":57533,"best_09":52766,"best_10":47000,"best_11":56616,"best_12":64016,"best_13":62783,"best_14":70549,"best_15":48583,"best_16":74033,"best_17":52233,"best_18":73816,"best_19":51516,"best_20":61966,"best_21":87866,"best_22":52933,"best_23":55150,"best_24":55633,"best_25":51666,"best_26":80100,"best_27":79250,"best_28":87133,"best_29":93433,"best_30":99066,"coins":11545,"coins_earned":11545,"daily_tasks":"{\"Items\":[{\"index\":10,\"current\":3,\"isGet\":false},{\"index\":8,\"current\":2,\"isGet\":false},{\"index\":5,\"current\":2,\"isGet\":false}]}","days":1,"last_day":20261223,"level":30,"lifes":147,"magnets":5,"pick_big":22,"pick_coins":1047,"pick_lifes":142,"pick_magnet":8,"pick_shield":23,"pick_small":0,"play_seconds":1923,"reward_due":0,"shields":0,"skin":0,"skins":"{\"Items\":[0,1,2,3,4]}","stars_01":3,"stars_02":3,"stars_03":3,"stars_04":3,"stars_05":3,"stars_06":3,"stars_07":3,"stars_08":3,"stars_09":3,"stars_10":3,"stars_11":3,"stars_12":3,"stars_13":3,"stars_14":3,"stars_15":3,"stars_16":2,"stars_17":3,"stars_18":3,"stars_19":3,"stars_20":3,"stars_21":3,"stars_22":3,"stars_23":3,"stars_24":3,"stars_25":3,"stars_26":3,"stars_27":3,"stars_28":3,"stars_29":3,"stars_30":3,"starts":1,"tutorial_seen":1,"won_best":30})json"
-            "\n");
+  ExpectPinned("autopilot-game.json", loop.FinalState(), {{"save", nlohmann::ordered_json::parse(save.str())}});
 }
 
 }  // namespace

@@ -40,10 +40,10 @@ export async function close(browser) {
 }
 
 // A page of the browser or of one of its contexts, whose console lines are collected in `lines` (the game's
-// log arrives there).
-export async function openPage(owner, url) {
+// log arrives there), opened at the phone's viewport or another one.
+export async function openPage(owner, url, viewport = phone) {
   const page = await owner.newPage();
-  await page.setViewport(phone);
+  await page.setViewport(viewport);
   const lines = [];
   page.on('console', m => lines.push(m.text()));
   page.on('pageerror', e => lines.push('[error] page: ' + e.message));
