@@ -26,14 +26,18 @@ constexpr std::array<BoosterKind, 4> kBoosters{{
 }};
 
 constexpr size_t kOwnedCount =
-    static_cast<size_t>(std::ranges::count_if(kBoosters, [](const BoosterKind& b) { return b.owned != nullptr; }));
+    static_cast<size_t>(std::count_if(kBoosters.begin(), kBoosters.end(),
+                                      [](const BoosterKind& b) { return b.owned != nullptr; }));
 
 constexpr std::array<const BoosterKind*, kOwnedCount> kOwned = [] {
   std::array<const BoosterKind*, kOwnedCount> owned{};
   size_t n = 0;
   for (const BoosterKind& b : kBoosters)
     if (b.owned) owned[n++] = &b;
-  std::ranges::sort(owned, {}, [](const BoosterKind* b) { return static_cast<int>(b->owned->resource); });
+  // The browser's C++ library has no ranges algorithms yet.
+  std::sort(owned.begin(), owned.end(), [](const BoosterKind* a, const BoosterKind* b) {
+    return static_cast<int>(a->owned->resource) < static_cast<int>(b->owned->resource);
+  });
   return owned;
 }();
 

@@ -43,7 +43,7 @@ const std::array<ActionRow, ControlBindings::kActions>& Rows() {
       r[i] = {b->name, b->owned->bindKey, b->owned->gameKey, b->owned->keys};
       ++given[i];
     }
-    if (std::ranges::any_of(given, [](int n) { return n != 1; })) {
+    if (std::any_of(given.begin(), given.end(), [](int n) { return n != 1; })) {
       Log::Error("The controls table and ControlAction disagree: every action needs exactly one row");
       std::abort();
     }
