@@ -11,6 +11,9 @@
 #include "content/Palette.h"
 #include "content/PlayerLooks.h"
 #include "content/Prefabs.h"
+#include "content/Scenery.h"
+#include "content/TrackPath.h"
+#include "content/Worlds.h"
 #include "content/sounds/SoundSynth.h"
 #include "content/ui/BuildLevelUi.h"
 #include "content/ui/Catalogues.h"
@@ -46,7 +49,7 @@ constexpr SoundEntry kSounds[] = {
     {"ShieldBounce", 0.85f, false, false}, {"Star", 0.8f, false, false},
 };
 
-void AddAudio() {
+void AddAudio(float musicPitch) {
   auto& audio = GameObject::Create("AudioSystem").AddComponent<AudioSystem>();
   audio.mainMusic = std::string(SoundSynth::kMusic);
   for (const SoundEntry& e : kSounds) {
@@ -56,6 +59,7 @@ void AddAudio() {
     sound.volume = e.volume;
     sound.loop = e.loop;
     sound.fullPlay = e.fullPlay;
+    if (sound.name == SoundSynth::kMusic) sound.pitch = musicPitch;
     // The stop-all of a ball in the air is for the rolling loops: the music and the short effects (a coin
     // taken in a hop, the respawn of a ball dropped from above) outlast it.
     sound.unstop = !e.loop || sound.name == SoundSynth::kMusic;
@@ -118,9 +122,10 @@ void BuildLevelScene(const LevelDefinition& level, const std::string& nextName,
   systems.AddComponent<Systems>();
   systems.AddComponent<PlayerSystem>();
 
-  TuneSettings(GameObject::Create("GameSettings").AddComponent<GameSettings>(), level.sky);
-  Palette::ApplyTheme(level.theme);
-  AddAudio();
+  const WorldLook& world = Worlds::Get(level.world);
+  TuneSettings(GameObject::Create("GameSettings").AddComponent<GameSettings>(), world.sky);
+  Palette::ApplyTheme(world.theme);
+  AddAudio(world.musicPitch);
   AddCamera();
   GameObject::Create("GameStateManager").AddComponent<GameStateManager>();
   auto& manager = GameObject::Create("LevelManager").AddComponent<LevelManager>();
@@ -144,12 +149,16 @@ void BuildLevelScene(const LevelDefinition& level, const std::string& nextName,
   track.ballTemplate = &prefabs::Ball();
   track.balls = &balls;
   BuildTrack(level, track);
+  BuildScenery(world, track.path->points, static_cast<unsigned>(level.number));
   GameObject::Instantiate(prefabs::Ghost());
   ControlBindings::Load().Apply();
 
   LevelUiOptions ui;
   ui.level = level.number;
   ui.name = level.name;
+  if (Worlds::Opens(level.number)) ui.world = world.name;
+  for (int n = LevelLibrary::kFirstLevel; n <= LevelLibrary::kLastLevel; ++n)
+    ui.worldNames.push_back(Worlds::Get(Worlds::OfLevel(n)).name);
   ui.nextName = nextName;
   ui.lastLevel = LevelLibrary::kLastLevel;
   ui.par = manager.parSeconds;

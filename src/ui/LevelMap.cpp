@@ -60,6 +60,7 @@ void LevelMap::Show() {
     if (row.button) row.button->SetInteractable(open);
     if (row.number) row.number->text = Text::ToText(level);
     if (row.name) row.name->text = names[static_cast<size_t>(level - 1)];
+    if (row.world) row.world->text = static_cast<size_t>(level) <= worlds.size() ? worlds[static_cast<size_t>(level - 1)] : "";
     if (row.best) {
       row.best->text = !open               ? "Locked"
                        : best > 0          ? "Best " + LevelRecord::FormatTime(best)

@@ -348,7 +348,7 @@ TEST_F(PrefabsTest, LevelSceneHoldsEveryManagerAndPlaysThroughToTheFinish) {
   content::LevelDefinition level;
   level.number = 3;
   level.name = "Test";
-  level.sky = 2;
+  level.world = 3;
   level.pieces = {{content::PieceKind::Straight, 16, 6},
                   {content::PieceKind::Checkpoint, 4, 6},
                   {content::PieceKind::Straight, 16, 6},
