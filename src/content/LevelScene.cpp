@@ -157,8 +157,11 @@ void BuildLevelScene(const LevelDefinition& level, const std::string& nextName,
   ui.level = level.number;
   ui.name = level.name;
   if (Worlds::Opens(level.number)) ui.world = world.name;
-  for (int n = LevelLibrary::kFirstLevel; n <= LevelLibrary::kLastLevel; ++n)
-    ui.worldNames.push_back(Worlds::Get(Worlds::OfLevel(n)).name);
+  // The rows' numbers in their world's trim, lifted to read on the map's dark plates.
+  for (int n = LevelLibrary::kFirstLevel; n <= LevelLibrary::kLastLevel; ++n) {
+    const WorldLook& look = Worlds::Get(Worlds::OfLevel(n));
+    ui.worlds.push_back({look.name, Color::Lerp(look.theme.trim, Color::White(), 0.35f)});
+  }
   ui.nextName = nextName;
   ui.lastLevel = LevelLibrary::kLastLevel;
   ui.par = manager.parSeconds;

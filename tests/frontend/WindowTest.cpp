@@ -680,6 +680,7 @@ TEST_F(WindowTest, TheFirstLevelOfEachWorldHasAPaletteOfItsOwnAndTheTrackStandsO
     content::Palette::ApplyTheme(look.theme);
     RenderSettings::SetSkybox(content::Palette::Skies()[static_cast<size_t>(look.sky)]);
     size_t sceneryParts = 0;
+    Vec3 start, forward, right;
     world_.Build([&] {
       GameObject& cam = GameObject::Create("Camera");
       cam.SetTag("MainCamera");
@@ -689,22 +690,26 @@ TEST_F(WindowTest, TheFirstLevelOfEachWorldHasAPaletteOfItsOwnAndTheTrackStandsO
       content::TrackBuild build;
       content::BuildTrack(*shipped.level, build);
       // Where the chase camera settles behind a ball at the start.
-      const Vec3 forward = build.ballRotation * Vec3::Forward();
-      cam.transform().SetPosition(build.ballStart + forward * -6.5f + Vec3{0, 4.5f, 0});
-      cam.transform().LookAt(build.ballStart + forward * 2 + Vec3{0, 1.6f, 0});
+      start = build.ballStart;
+      forward = build.ballRotation * Vec3::Forward();
+      right = build.ballRotation * Vec3::Right();
+      cam.transform().SetPosition(start + forward * -6.5f + Vec3{0, 4.5f, 0});
+      cam.transform().LookAt(start + forward * 2 + Vec3{0, 1.6f, 0});
       sceneryParts = content::BuildScenery(look, build.path->points, static_cast<unsigned>(first))
                          .transform().childCount();
     });
     EXPECT_GT(sceneryParts, 20u);
     Picture p = Capture();
     looks.push_back({look.name, frontend::Mean(p, 0, 0, 1, 0.2f), frontend::Mean(p, 0, 0.55f, 1, 0.45f)});
-    // The track a few units ahead of the start, against the ground a track's width beside it either side.
-    auto [x, y] = Project(Camera::main()->transform().position() + Camera::main()->transform().forward() * 9.0f);
-    const MeanColor surface = frontend::Mean(p, x - 0.02f, y - 0.01f, 0.04f, 0.02f);
-    for (float side : {-1.0f, 1.0f}) {
-      const MeanColor beside = frontend::Mean(p, side < 0 ? 0.0f : 0.9f, y - 0.01f, 0.1f, 0.02f);
-      EXPECT_GE(Contrast(surface, beside), 2.5f) << (side < 0 ? "left" : "right");
-    }
+    // The surface a few units ahead, a little off the centre line, against what shows past either edge.
+    const Vec3 ground{start.x, 0, start.z};
+    for (float ahead : {5.0f, 8.0f})
+      for (float side : {-1.0f, 1.0f}) {
+        SCOPED_TRACE(std::to_string(ahead) + (side < 0 ? " left" : " right"));
+        const MeanColor surface = Around(p, ground + forward * ahead + right * side * 1.5f);
+        const MeanColor beside = Around(p, ground + forward * ahead + right * side * 6.0f);
+        EXPECT_GE(Contrast(surface, beside), 2.5f);
+      }
   }
   auto distance = [](MeanColor a, MeanColor b) {
     return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b));

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/LevelMap.h"
+
 class GameObject;
 
 namespace content {
@@ -25,9 +27,9 @@ struct LevelUiOptions {
   std::string nextName;
   // The level's par time in whole seconds (its third star), 0 for none.
   int par = 0;
-  // Every level's name and its world's name by number, the first at 0, for the level map.
+  // Every level's name and its world by number, the first at 0, for the level map.
   std::vector<std::string> levelNames;
-  std::vector<std::string> worldNames;
+  std::vector<LevelMap::World> worlds;
   // The settings carry the TUNING tab: the ball's and the camera's pages, for testing the feel of the game.
   bool tuning = false;
 };

@@ -32,14 +32,10 @@ LevelMap::Row BuildRow(Transform& rows, int index, LevelMap& map) {
   LevelMap::Row row;
   row.button = &button;
   row.number = &Text("Number", b, {0, 0.5f}, {110, 120}, {70, 0}, "", 64, true, colors::kGold);
-  // The name across the top line, its world at the line's end; the best time and the stars (or the lock) share
-  // the line under it.
-  Label& name = Text("Name", b, {0, 0.5f}, {390, 70}, {330, 34}, "", 36, true);
+  // The name across the top line; the best time and the stars (or the lock) share the line under it.
+  Label& name = Text("Name", b, {0, 0.5f}, {620, 70}, {445, 34}, "", 36, true);
   name.alignment = TextAnchor::MiddleLeft;
   row.name = &name;
-  Label& world = Text("World", b, {1, 0.5f}, {230, 56}, {-130, 34}, "", kMinFont, false, colors::kOrange);
-  world.alignment = TextAnchor::MiddleRight;
-  row.world = &world;
   Label& best = Text("Best", b, {0, 0.5f}, {360, 56}, {315, -38}, "", kMinFont + 2);
   best.alignment = TextAnchor::MiddleLeft;
   row.best = &best;
@@ -59,11 +55,12 @@ LevelMap& BuildLevelMap(Transform& parent, const LevelUiOptions& options) {
   auto& map = screen.AddComponent<LevelMap>();
   map.names = options.levelNames;
   map.names.resize(static_cast<size_t>(options.lastLevel));
-  map.worlds = options.worldNames;
+  map.worlds = options.worlds;
   for (size_t i = 0; i < map.names.size(); ++i)
     if (map.names[i].empty()) map.names[i] = "Level " + std::to_string(i + 1);
   GameObject& panel = ScreenFrame(screen.transform(), kPanel, "LEVELS");
   Transform& p = panel.transform();
+  if (Transform* title = p.Find("Title")) map.title = title->gameObject().GetComponent<Label>();
 
   GameObject& rows = Node("Rows", p, kTop, {kRow.x, kRowStep * ui_paths::kLevelMapRows},
                           {-70, kRowsTop - kRowStep * ui_paths::kLevelMapRows / 2});
