@@ -574,11 +574,12 @@ void SceneRenderer::Draw(const engine::WorldView& world, int width, int height) 
     }
     queue.push_back({mr, model, scale, depth, far, fade, textures_.Find(mr->material->texture)});
   }
-  // Solid pieces go by texture (plain ones first), each group near to far. A software driver stores the whole
-  // pixel-stage state, tens of kilobytes, at every change of program or texture within a frame: pieces sorted
-  // by depth alone switched between the plain and the textured program some twenty times a frame.
+  // Solid pieces go by texture (textured ones first: the track's surface is one of them and hides most of what
+  // lies under it), each group near to far. A software driver stores the whole pixel-stage state, tens of
+  // kilobytes, at every change of program or texture within a frame: pieces sorted by depth alone switched
+  // between the plain and the textured program some twenty times a frame.
   std::sort(opaque_.begin(), opaque_.end(), [](const Queued& a, const Queued& b) {
-    return a.texture != b.texture ? a.texture < b.texture : a.depth < b.depth;
+    return a.texture != b.texture ? a.texture > b.texture : a.depth < b.depth;
   });
   std::sort(transparent_.begin(), transparent_.end(),
             [](const Queued& a, const Queued& b) { return a.depth > b.depth; });
