@@ -146,6 +146,21 @@ TEST(LevelFile, FillsDefaultsFromTheLevelOptions) {
   EXPECT_EQ(level.pieces[5].kind, PieceKind::Finish);
 }
 
+// A level is in the world its number falls in, five levels a world, unless its file names another.
+TEST(LevelFile, TakesTheWorldOfItsNumberUnlessItNamesOne) {
+  const struct {
+    const char* fields;
+    int world;
+  } cases[] = {{R"("number": 1)", 1},  {R"("number": 5)", 1},  {R"("number": 6)", 2},
+               {R"("number": 26)", 6}, {R"("number": 30)", 6}, {R"("number": 2, "world": 5)", 5}};
+  for (const auto& c : cases) {
+    const auto result = LevelLibrary::Parse(
+        std::string("{") + c.fields + R"(, "pieces": [{"type": "straight"}, {"type": "finish"}]})", "t.json");
+    ASSERT_TRUE(result.level) << result.error;
+    EXPECT_EQ(result.level->world, c.world) << c.fields;
+  }
+}
+
 class LevelFileOnDisk : public ::testing::Test {
  protected:
   void SetUp() override {
