@@ -24,6 +24,9 @@ constexpr float kFarFrom = 32, kFarTo = 70, kFarClearance = 26;
 // from the chase camera they show past the dark band beside the track, not in it.
 constexpr float kDeepSide = 18, kDeepSideTo = 45, kClearance = 16, kDeepFrom = 12, kDeepTo = 30;
 
+// The parts are the plainer meshes (cones, cylinders, boxes): a sphere is some 1,300 triangles, and the driver's
+// memory for a frame grows with the triangles it bins.
+
 // A small generator of its own (a 32-bit xorshift), so the scenery never moves the game's random stream.
 class Dice {
  public:
@@ -75,7 +78,7 @@ void Shape(GameObject& root, SceneryKind kind, Vec3 at, float size, bool far, Di
     case SceneryKind::Islands: {
       // A grassy disc over a rock root that tapers to a point, a tree or two on top; clouds drift in the depths.
       if (!far && dice.Range(0, 1) < 0.4f) {
-        Part(root, name + "Cloud", MeshKind::Sphere, "scenery/accent", at, {size * 1.4f, size * 0.35f, size * 0.9f}, turn);
+        Part(root, name + "Cloud", MeshKind::RoundedBox, "scenery/accent", at, {size * 1.4f, size * 0.35f, size * 0.9f}, turn);
         return;
       }
       const float depth = size * (far ? 1.3f : 0.9f);
@@ -116,8 +119,8 @@ void Shape(GameObject& root, SceneryKind kind, Vec3 at, float size, bool far, Di
       return;
     }
     case SceneryKind::Sweets: {
-      // Lollipops on white sticks, and sugared rings.
-      if (dice.Range(0, 1) < 0.4f) {
+      // Lollipops (a disc on a white stick), and sugared rings.
+      if (dice.Range(0, 1) < 0.25f) {
         Part(root, name + "Ring", MeshKind::Torus, "scenery/land", at + Vec3{0, size * 0.4f, 0},
              {size * 0.8f, size * 0.8f, size * 0.8f}, turn * Quat::Euler(dice.Range(-30, 30), 0, 0));
         return;
@@ -125,8 +128,8 @@ void Shape(GameObject& root, SceneryKind kind, Vec3 at, float size, bool far, Di
       const float stick = size * (far ? 2.0f : 1.0f);
       Part(root, name + "Stick", MeshKind::Cylinder, "scenery/rock", at + Vec3{0, stick * 0.5f, 0},
            {size * 0.08f, stick, size * 0.08f});
-      Part(root, name + "Sweet", MeshKind::Sphere, dice.Range(0, 1) < 0.5f ? "scenery/accent" : "scenery/land",
-           at + Vec3{0, stick + size * 0.3f, 0}, {size * 0.7f, size * 0.7f, size * 0.7f});
+      Part(root, name + "Sweet", MeshKind::Cylinder, dice.Range(0, 1) < 0.5f ? "scenery/accent" : "scenery/land",
+           at + Vec3{0, stick + size * 0.35f, 0}, {size * 0.8f, size * 0.18f, size * 0.8f}, turn * Quat::Euler(90, 0, 0));
       return;
     }
     case SceneryKind::Towers: {
@@ -150,8 +153,8 @@ void Shape(GameObject& root, SceneryKind kind, Vec3 at, float size, bool far, Di
       }
       const float height = size * (far ? 1.1f : 0.7f);
       Part(root, name + "Cone", MeshKind::Cone, "scenery/rock", at + Vec3{0, height * 0.5f, 0}, {size, height, size}, turn);
-      Part(root, name + "Crater", MeshKind::Sphere, "scenery/accent", at + Vec3{0, height * 0.82f, 0},
-           {size * 0.3f, size * 0.12f, size * 0.3f});
+      Part(root, name + "Crater", MeshKind::Cylinder, "scenery/accent", at + Vec3{0, height * 0.8f, 0},
+           {size * 0.24f, size * 0.05f, size * 0.24f});
       return;
     }
   }
