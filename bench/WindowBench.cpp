@@ -4,7 +4,10 @@
 // the window to the first frame shown, and the process's peak resident memory. With effects on (third argument
 // 1) a busy run of play's feedback goes on all the while: a coin burst every quarter second, a booster aura
 // every frame, a lost ball every second and confetti every two, so the difference of the two runs' drawing
-// times is what the effects cost; it also counts heap allocations a frame. Needs a display: run it under
+// times is what the effects cost; it also counts heap allocations a frame. A fourth argument names a world
+// (1 to 6; 0 for none): the track is then painted in that world's colours with its running pattern, under its
+// sky, with its scenery round it, as a level of that world is. Each case prints its frames a second (from the
+// median frame) beside its target: 150 at 540 x 960, 60 at 1080 x 1920. Needs a display: run it under
 // `xvfb-run -a -s "-screen 0 1080x1920x24"` (with LP_NUM_THREADS=2 for the figures in the README).
 
 #include <benchmark/benchmark.h>
@@ -15,6 +18,10 @@
 #include <vector>
 
 #include "CountingNew.h"
+#include "content/Palette.h"
+#include "content/Scenery.h"
+#include "content/TrackPath.h"
+#include "content/Worlds.h"
 #include "engine/Allocator.h"
 #include "engine/World.h"
 #include "engine/ParticleSystem.h"
@@ -51,9 +58,16 @@ void Piece(MeshKind kind, const Vec3& at, const Vec3& scale, const std::shared_p
   if (collider) o.AddComponent<BoxCollider>();
 }
 
-void BuildLevel() {
-  auto track = Paint({0.8f, 0.82f, 0.86f, 1}), coin = Paint({1, 0.8f, 0.1f, 1}), spikes = Paint({0.6f, 0.6f, 0.65f, 1});
-  for (int i = 0; i < 120; ++i) Piece(MeshKind::RoundedBox, {0, -0.25f, i * 2.0f}, {4, 0.5f, 2}, track, true);
+void BuildLevel(int world) {
+  auto track = world ? content::Palette::Get("track") : Paint({0.8f, 0.82f, 0.86f, 1});
+  auto coin = Paint({1, 0.8f, 0.1f, 1}), spikes = Paint({0.6f, 0.6f, 0.65f, 1});
+  for (int i = 0; i < 120; ++i)
+    Piece(world ? MeshKind::Box : MeshKind::RoundedBox, {0, -0.25f, i * 2.0f}, {4, 0.5f, 2}, track, true);
+  if (world) {
+    std::vector<content::TrackPoint> line;
+    for (int i = 0; i < 120; ++i) line.push_back({.position = {0, 0.5f, i * 2.0f}, .width = 2});
+    content::BuildScenery(content::Worlds::Get(world), line, 21);
+  }
   for (int i = 0; i < 150; ++i) Piece(MeshKind::Torus, {(i % 3 - 1) * 1.2f, 0.8f, 3.0f + i * 1.5f}, {0.6f, 0.6f, 0.6f}, coin, false);
   for (int i = 0; i < 20; ++i) Piece(MeshKind::Spikes, {i % 2 ? 1.0f : -1.0f, 0.5f, 10.0f + i * 11}, {1.5f, 1, 0.5f}, spikes, false);
   for (int i = 0; i < 4; ++i) Piece(MeshKind::Arch, {0, 1.5f, 40.0f + i * 50}, {4.5f, 3, 1}, Paint({0.2f, 0.8f, 0.3f, 1}), false);
@@ -96,9 +110,15 @@ void DrawFrames(benchmark::State& state) {
   engine::TuneAllocator();
   using Clock = std::chrono::steady_clock;
   const auto opening = Clock::now();
+  const int look = static_cast<int>(state.range(3));
+  if (look) {
+    const content::WorldLook& w = content::Worlds::Get(look);
+    content::Palette::ApplyTheme(w.theme);
+    RenderSettings::SetSkybox(content::Palette::Skies()[static_cast<size_t>(w.sky)]);
+  }
   engine::World world;
   engine::World::Scope inWorld(world);
-  world.Build(BuildLevel);
+  world.Build([look] { BuildLevel(look); });
   frontend::Window window;
   if (!window.Open({.width = static_cast<int>(state.range(0)), .height = static_cast<int>(state.range(1)),
                     .vsync = false, .resizable = false})) {
@@ -148,6 +168,12 @@ void DrawFrames(benchmark::State& state) {
   const double counted = std::max(frame - 60, 1);
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / counted;
   state.counters["particles_mean"] = particles / counted;
+  // The frames a second a player would see, from the median whole frame, beside the target for the size.
+  const double fps = 1000.0 / std::max(pct(drawMs, 0.5) + pct(simMs, 0.5), 1e-3);
+  const double target = state.range(0) == 540 ? 150 : state.range(0) == 1080 ? 60 : 0;
+  state.counters["fps"] = fps;
+  state.counters["fps_target"] = target;
+  state.counters["fps_met"] = fps >= target ? 1 : 0;
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
@@ -155,11 +181,14 @@ void DrawFrames(benchmark::State& state) {
 
 }  // namespace
 
+// The busiest world is the towers' (three parts a shape, glowing bands).
 BENCHMARK(DrawFrames)
-    ->Args({540, 960, 0})
-    ->Args({540, 960, 1})
-    ->Args({720, 1280, 0})
-    ->Args({1080, 1920, 0})
+    ->Args({540, 960, 0, 0})
+    ->Args({540, 960, 1, 0})
+    ->Args({720, 1280, 0, 0})
+    ->Args({1080, 1920, 0, 0})
+    ->Args({540, 960, 0, 5})
+    ->Args({1080, 1920, 0, 5})
     ->Iterations(600)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -1,6 +1,7 @@
 #include "app/ReplayRecorder.h"
 
 #include <climits>
+#include <cmath>
 #include <system_error>
 
 #include "app/GameVersion.h"
@@ -153,7 +154,9 @@ void ReplayRecorder::EndRun(const RunEnd& run) {
   // A best that is not a won run of this level (a file copied in, a damaged one) holds no time to beat.
   std::string refused;
   const std::optional<Replay> before = ReadBestRun(best.string(), level_, refused);
-  if (before && before->end->time <= run.time) return;
+  // Timed to the millisecond, as the level's record is: frame times summed in another order must not make a tie
+  // a new best.
+  if (before && std::llround(before->end->time * 1000) <= std::llround(run.time * 1000)) return;
   // Copied beside the best and renamed over it, so a crash leaves the old best or the new one whole. Whatever
   // has the copy's name goes first: copying onto a FIFO would wait for a reader.
   const std::filesystem::path part = best.string() + ".part";

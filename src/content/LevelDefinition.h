@@ -1,12 +1,10 @@
 #pragma once
-// A level as its file describes it: number, sky, theme colours, options and the pieces of track laid end to
-// end. Only the level library makes these from files; the level builder turns one into scene objects.
+// A level as its file describes it: number, world, options and the pieces of track laid end to end. Only the level library makes these from files; the level builder turns one into scene objects.
 
 #include <cstddef>
 #include <string>
 #include <vector>
 
-#include "content/Palette.h"
 #include "profile/Resource.h"
 
 namespace content {
@@ -83,10 +81,8 @@ inline constexpr float kBallStartDistance = 1.5f;
 struct LevelDefinition {
   int number = 0;
   std::string name;
-  // Index into the game's list of skies.
-  int sky = 0;
-  // Colours of the track, its trim and the hazards; the default theme where the file gives none.
-  Theme theme = Palette::DefaultTheme();
+  // The world whose look (colours, sky, scenery, music) the level has, 1 to Worlds::kCount.
+  int world = 1;
   LevelOptions options;
   std::vector<Piece> pieces;
 };

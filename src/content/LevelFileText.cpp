@@ -21,13 +21,6 @@ std::string Number(float value) {
   return text;
 }
 
-std::string Colour(const Color& c) {
-  auto byte = [](float v) { return static_cast<unsigned>(std::lround(std::fmin(std::fmax(v, 0.0f), 1.0f) * 255)); };
-  char text[8];
-  std::snprintf(text, sizeof text, "#%02x%02x%02x", byte(c.r), byte(c.g), byte(c.b));
-  return text;
-}
-
 const char* PatternName(CoinPattern pattern) {
   switch (pattern) {
     case CoinPattern::Zigzag: return "zigzag";
@@ -89,9 +82,7 @@ std::string LevelFileText(const LevelDefinition& level) {
   std::string text = "{\n";
   text += "  \"number\": " + std::to_string(level.number) + ",\n";
   text += "  \"name\": " + JsonText::Write(Json(level.name)) + ",\n";
-  text += "  \"sky\": " + std::to_string(level.sky) + ",\n";
-  text += "  \"theme\": {\"track\": \"" + Colour(level.theme.track) + "\", \"trim\": \"" + Colour(level.theme.trim) +
-          "\", \"hazard\": \"" + Colour(level.theme.hazard) + "\"},\n";
+  text += "  \"world\": " + std::to_string(level.world) + ",\n";
   text += "  \"options\": {\"chest\": " + std::string(o.chest ? "true" : "false") +
           ", \"tutorial\": " + (o.tutorial ? "true" : "false") + ", \"trackWidth\": " + Number(o.trackWidth) +
           ", \"kerbs\": " + (o.kerbs ? "true" : "false") + "},\n";

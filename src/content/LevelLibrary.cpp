@@ -9,7 +9,7 @@
 #include <set>
 #include <sstream>
 
-#include "content/Palette.h"
+#include "content/Worlds.h"
 #include "content/PieceKinds.h"
 #include "platform/Json.h"
 #include "profile/BoosterKinds.h"
@@ -129,17 +129,6 @@ class FieldReader {
       list += (list.empty() ? "" : ", ") + std::string(b.fileName);
     }
     Refuse(name, "must be one of " + list + ", got " + Show(*v));
-  }
-
-  Color Colour(const char* name, Color fallback) {
-    const Json* v = Find(name);
-    if (!v) return fallback;
-    unsigned r = 0, g = 0, b = 0;
-    char end = 0;
-    const std::string text = v->is_string() ? v->get<std::string>() : "";
-    if (text.size() != 7 || std::sscanf(text.c_str(), "#%2x%2x%2x%c", &r, &g, &b, &end) != 3)
-      Refuse(name, "must be a colour as \"#rrggbb\", got " + Show(*v));
-    return {r / 255.0f, g / 255.0f, b / 255.0f, 1};
   }
 
   // Refuses the first member that no read asked for.
@@ -265,14 +254,13 @@ LevelDefinition ReadLevel(const Json& root, const std::string& file) {
   LevelDefinition level;
   level.number = r.Integer("number", LevelLibrary::kFirstLevel, LevelLibrary::kLastLevel, true);
   level.name = r.Word("name", false, "Level " + std::to_string(level.number));
-  level.sky = r.Integer("sky", 0, static_cast<int>(Palette::Skies().size()) - 1, false);
+  level.world = r.Integer("world", 1, Worlds::kCount, false, Worlds::OfLevel(level.number));
+  // Files from before the worlds coloured each level themselves.
+  for (const char* old : {"sky", "theme"})
+    if (r.Find(old))
+      r.Refuse(old, "is given by the level's world now: name a \"world\" from 1 to " + std::to_string(Worlds::kCount) +
+                        " instead, or leave it to the level's number");
   const Json empty = Json::object();
-
-  FieldReader theme(ObjectAt(r, "theme", empty), file + ": ", "theme.");
-  level.theme.track = theme.Colour("track", level.theme.track);
-  level.theme.trim = theme.Colour("trim", level.theme.trim);
-  level.theme.hazard = theme.Colour("hazard", level.theme.hazard);
-  theme.RejectUnknown();
 
   FieldReader options(ObjectAt(r, "options", empty), file + ": ", "options.");
   const bool chestLevel = level.number % 5 == 0;

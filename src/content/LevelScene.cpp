@@ -11,6 +11,9 @@
 #include "content/Palette.h"
 #include "content/PlayerLooks.h"
 #include "content/Prefabs.h"
+#include "content/Scenery.h"
+#include "content/TrackPath.h"
+#include "content/Worlds.h"
 #include "content/sounds/SoundSynth.h"
 #include "content/ui/BuildLevelUi.h"
 #include "content/ui/Catalogues.h"
@@ -47,7 +50,7 @@ constexpr SoundEntry kSounds[] = {
     {"ShieldBounce", 0.85f, false, false}, {"Star", 0.8f, false, false},
 };
 
-void AddAudio() {
+void AddAudio(float musicPitch) {
   auto& audio = GameObject::Create("AudioSystem").AddComponent<AudioSystem>();
   audio.mainMusic = std::string(SoundSynth::kMusic);
   for (const SoundEntry& e : kSounds) {
@@ -57,6 +60,7 @@ void AddAudio() {
     sound.volume = e.volume;
     sound.loop = e.loop;
     sound.fullPlay = e.fullPlay;
+    if (sound.name == SoundSynth::kMusic) sound.pitch = musicPitch;
     // The stop-all of a ball in the air is for the rolling loops: the music and the short effects (a coin
     // taken in a hop, the respawn of a ball dropped from above) outlast it.
     sound.unstop = !e.loop || sound.name == SoundSynth::kMusic;
@@ -130,9 +134,10 @@ void BuildScene(const LevelDefinition& level, const SceneRole& role) {
   systems.AddComponent<Systems>();
   systems.AddComponent<PlayerSystem>();
 
-  TuneSettings(GameObject::Create("GameSettings").AddComponent<GameSettings>(), level.sky);
-  Palette::ApplyTheme(level.theme);
-  AddAudio();
+  const WorldLook& world = Worlds::Get(level.world);
+  TuneSettings(GameObject::Create("GameSettings").AddComponent<GameSettings>(), world.sky);
+  Palette::ApplyTheme(world.theme);
+  AddAudio(world.musicPitch);
   AddCamera();
   GameObject::Create("GameStateManager").AddComponent<GameStateManager>();
   auto& manager = GameObject::Create("LevelManager").AddComponent<LevelManager>();
@@ -157,12 +162,20 @@ void BuildScene(const LevelDefinition& level, const SceneRole& role) {
   track.ballTemplate = &prefabs::Ball();
   track.balls = &balls;
   BuildTrack(level, track);
+  BuildScenery(world, track.path->points, static_cast<unsigned>(level.number));
   GameObject::Instantiate(prefabs::Ghost());
   ControlBindings::Load().Apply();
 
   LevelUiOptions ui;
   ui.level = role.index;
   ui.name = level.name;
+  // A world introduces itself at its first level; the Daily Run is a world's track, not its opening.
+  if (role.daily == 0 && Worlds::Opens(level.number)) ui.world = world.name;
+  // The rows' numbers in their world's trim, lifted to read on the map's dark plates.
+  for (int n = LevelLibrary::kFirstLevel; n <= LevelLibrary::kLastLevel; ++n) {
+    const WorldLook& look = Worlds::Get(Worlds::OfLevel(n));
+    ui.worlds.push_back({look.name, Color::Lerp(look.theme.trim, Color::White(), 0.35f)});
+  }
   ui.nextName = role.nextName;
   ui.lastLevel = LevelLibrary::kLastLevel;
   ui.par = manager.parSeconds;

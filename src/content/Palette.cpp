@@ -28,7 +28,7 @@ constexpr Theme kDefault{{0.92f, 0.94f, 1.0f, 1}, {1.0f, 0.55f, 0.1f, 1}, {0.95f
 // Bright, saturated arcade colours: the track stays light so the hazards and pick-ups read at a glance. The
 // track's own tones (surface, edge, corner, kerb, chevrons) are worked out from the theme in Paint.
 constexpr Entry kEntries[] = {
-    {"track", kDefault.track, kNoGlow, kWhite, ""},
+    {"track", kDefault.track, kNoGlow, kWhite, "pattern/track"},
     {"trim", kDefault.trim, kNoGlow, kWhite, ""},
     {"edge", kWhite, kNoGlow, kWhite, ""},
     {"corner", kWhite, kNoGlow, kWhite, ""},
@@ -55,6 +55,9 @@ constexpr Entry kEntries[] = {
     {"finish/band", {0.1f, 0.1f, 0.12f, 1}, kNoGlow, kWhite, ""},
     {"life", {1.0f, 0.25f, 0.45f, 1}, {0.4f, 0.05f, 0.15f, 1}, kWhite, ""},
     {"prop", {0.35f, 0.75f, 1.0f, 1}, kNoGlow, kWhite, ""},
+    {"scenery/land", kDefault.land, kNoGlow, kWhite, ""},
+    {"scenery/rock", kDefault.rock, kNoGlow, kWhite, ""},
+    {"scenery/accent", kDefault.accent, kNoGlow, kWhite, ""},
     // The best run's ghost: a pale see-through ball, clearly not the player's.
     {"ghost", {0.6f, 0.85f, 1.0f, 0.5f}, {0.3f, 0.45f, 0.6f, 1}, kWhite, ""},
     // The ball's glow shell: clear while no booster runs, a see-through tint of the booster's colour while one
@@ -76,9 +79,10 @@ struct Sky {
 constexpr Sky kSkies[] = {
     {"sky/day", {0.25f, 0.55f, 1.0f, 1}, {0.75f, 0.9f, 1.0f, 1}},
     {"sky/sunset", {0.45f, 0.25f, 0.8f, 1}, {1.0f, 0.6f, 0.35f, 1}},
-    {"sky/mint", {0.1f, 0.7f, 0.65f, 1}, {0.85f, 1.0f, 0.8f, 1}},
+    {"sky/glacier", {0.05f, 0.42f, 0.55f, 1}, {0.8f, 1.0f, 0.95f, 1}},
     {"sky/candy", {1.0f, 0.4f, 0.7f, 1}, {1.0f, 0.85f, 0.6f, 1}},
     {"sky/night", {0.05f, 0.05f, 0.25f, 1}, {0.35f, 0.2f, 0.55f, 1}},
+    {"sky/ember", {0.22f, 0.03f, 0.06f, 1}, {0.95f, 0.42f, 0.15f, 1}},
 };
 
 using Library = std::map<std::string, std::shared_ptr<Material>, std::less<>>;
@@ -110,6 +114,11 @@ constexpr float kMinSurfaceLuminance = 0.45f;
 constexpr float kEdgeContrast = 3.0f, kCornerContrast = 1.5f, kKerbContrast = 2.0f;
 // Share of the trim tinting the corner slab.
 constexpr float kCornerTint = 0.45f;
+// How far the surface's running chevrons (the surface leaning toward the trim) stand from the surface: faint
+// beside the arrows before a turn, so that those still read first.
+constexpr float kPatternContrast = 1.3f;
+// Units of track a chevron: at full speed the ball passes three a second, and some six are in view ahead.
+constexpr float kTrackTile = 3.0f;
 
 // Relative luminance of a colour as the screen shows it (sRGB): 0 for black, 1 for white.
 float Luminance(const Color& c) {
@@ -122,6 +131,16 @@ float Luminance(const Color& c) {
 Color DarkerThan(Color c, const Color& lighter, float ratio) {
   const float target = (Luminance(lighter) + 0.05f) / ratio - 0.05f;
   for (int i = 0; i < 60 && Luminance(c) > target; ++i) c = {c.r * 0.9f, c.g * 0.9f, c.b * 0.9f, c.a};
+  return c;
+}
+
+// `from` moved toward `to` in small steps until it is darker than `from` by `ratio`, then darkened further where
+// `to` was not dark enough to get there.
+Color TowardUntilDarker(const Color& from, const Color& to, float ratio) {
+  const float target = (Luminance(from) + 0.05f) / ratio - 0.05f;
+  Color c = from;
+  for (int i = 1; i <= 20 && Luminance(c) > target; ++i) c = Color::Lerp(from, to, static_cast<float>(i) / 20);
+  for (int i = 0; i < 100 && Luminance(c) > target; ++i) c = {c.r * 0.98f, c.g * 0.98f, c.b * 0.98f, c.a};
   return c;
 }
 
@@ -143,6 +162,8 @@ void Paint(const Library& materials, const Theme& theme) {
   const Color edge = DarkerThan(theme.trim, surface, kEdgeContrast);
   const Color corner = DarkerThan(Color::Lerp(surface, theme.trim, kCornerTint), surface, kCornerContrast);
   set("track", surface);
+  materials.find("track")->second->secondary =
+      TowardUntilDarker(surface, theme.trim, kPatternContrast);
   set("trim", theme.trim);
   set("hazard", theme.hazard);
   // Steel tinted with the hazard's colour: the spikes cover most of their wall, and a wall that reads as grey
@@ -153,6 +174,10 @@ void Paint(const Library& materials, const Theme& theme) {
   set("kerb", DarkerThan(theme.trim, corner, kKerbContrast));
   set("chevrons", surface);
   materials.find("chevrons")->second->secondary = edge;
+  set("scenery/land", theme.land);
+  set("scenery/rock", theme.rock);
+  set("scenery/accent", theme.accent);
+  materials.find("scenery/accent")->second->emission = theme.glow;
   if (safe)
     for (const SafeLook& look : kSafeLooks) {
       Material& m = *materials.find(look.name)->second;
@@ -177,6 +202,7 @@ Library& Materials() {
       const Color tint{b.colour.r, b.colour.g, b.colour.b, b.shellAlpha};
       made.emplace(shell, std::make_shared<Material>(Material{shell, tint, b.shellGlow, kWhite, ""}));
     }
+    made.find("track")->second->tile = kTrackTile;
     Paint(made, kDefault);
     return made;
   }();

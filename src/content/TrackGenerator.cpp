@@ -37,29 +37,15 @@ constexpr HazardRow kHazards[] = {
     {Hazard::Rails, 12, 1, {"Rails", "Tramline", "Wires"}},
 };
 
-constexpr Color Hex(unsigned rgb) {
-  return {static_cast<float>((rgb >> 16) & 255) / 255, static_cast<float>((rgb >> 8) & 255) / 255,
-          static_cast<float>(rgb & 255) / 255, 1};
-}
-
-// The game's themes, each under the sky the shipped levels give it and with the words a name takes from it.
+// The game's worlds, each with the words a name takes from it.
 struct Look {
-  unsigned track, trim, hazard;
-  int sky;
+  int world;
   std::array<const char*, 3> words;
 };
 
 constexpr Look kLooks[] = {
-    {0xdfe6f0, 0x7a8ba6, 0xe0523a, 0, {"Silver", "Frost", "Cloud"}},
-    {0xf0e2d8, 0xc0603a, 0xd8402f, 1, {"Copper", "Ember", "Amber"}},
-    {0xe8f0d8, 0x6f9a4e, 0xe0523a, 2, {"Clover", "Fern", "Meadow"}},
-    {0xf6e0ec, 0xb0508a, 0xd8402f, 3, {"Rose", "Candy", "Blossom"}},
-    {0xd8dcf0, 0x5a5fa8, 0xf0a030, 4, {"Indigo", "Dusk", "Velvet"}},
-    {0xd6eef0, 0x2f8f9a, 0xe0523a, 0, {"Lagoon", "Teal", "Harbour"}},
-    {0xf4e4c8, 0xc08a2a, 0xc8302a, 1, {"Golden", "Honey", "Saffron"}},
-    {0xe0f0ea, 0x3f8f6a, 0xe06a3a, 2, {"Jade", "Willow", "Moss"}},
-    {0xefe2f6, 0x8a50b0, 0xe0403a, 3, {"Violet", "Plum", "Lilac"}},
-    {0xd0d4e4, 0x2a3a78, 0xff6a20, 4, {"Midnight", "Starlit", "Cobalt"}},
+    {1, {"Cloud", "Meadow", "Breeze"}}, {2, {"Copper", "Canyon", "Amber"}}, {3, {"Crystal", "Frost", "Glacier"}},
+    {4, {"Candy", "Rose", "Sugar"}},    {5, {"Neon", "Midnight", "Cobalt"}}, {6, {"Ember", "Cinder", "Forge"}},
 };
 
 constexpr std::array<const char*, 3> kTurnNouns = {"Switchback", "Bends", "Zigzag"};
@@ -331,8 +317,7 @@ LevelDefinition GenerateTrack(uint64_t seed, int difficulty) {
   TrackLayout layout(rules, random);
   LevelDefinition level;
   level.number = std::clamp(rules.campaignLevel, LevelLibrary::kFirstLevel, LevelLibrary::kLastLevel);
-  level.sky = look.sky;
-  level.theme = {Hex(look.track), Hex(look.trim), Hex(look.hazard)};
+  level.world = look.world;
   level.options.chest = level.number % 5 == 0;
   level.options.kerbs = rules.difficulty <= 2;
   level.options.trackWidth = kTrackWidth;

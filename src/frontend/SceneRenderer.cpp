@@ -43,12 +43,16 @@ out vec2 vUv;
 flat out vec4 vColor;
 #ifdef TEXTURED
 uniform vec3 uSecondary;
+uniform vec2 uTiling;
 flat out vec3 vSecondary;
 #endif
 void main() {
   vColor = uColor;
 #ifdef TEXTURED
   vSecondary = uSecondary;
+  vUv = aUv * uTiling;
+#else
+  vUv = aUv;
 #endif
   vec4 world = uModel * vec4(aPos, 1.0);
   vec3 n = normalize(mat3(uNormalMat) * aNormal);
@@ -60,7 +64,6 @@ void main() {
   float shine = pow(max(dot(n, normalize(toEye / max(vDistance, 1e-4) + uLightDir)), 0.0), 48.0) * 0.22;
   vLight = ambient * 0.55 + vec3(1.0, 0.97, 0.9) * wrap * wrap * 0.7;
   vAdd = vec3(shine) + uEmission;
-  vUv = aUv;
   gl_Position = uViewProj * world;
 }
 )";
@@ -244,6 +247,7 @@ bool SceneRenderer::Lit::Build(const char* name, const char* defines) {
   color = shader.Uniform("uColor");
   emission = shader.Uniform("uEmission");
   secondary = shader.Uniform("uSecondary");
+  tiling = shader.Uniform("uTiling");
   tex = shader.Uniform("uTex");
   lightDir = shader.Uniform("uLightDir");
   skyTop = shader.Uniform("uSkyTop");
@@ -391,6 +395,8 @@ void SceneRenderer::DrawQueued(const Queued& q, const Lit*& current) {
   SetColor(lit.emission, m.emission);
   if (tex) {
     SetColor(lit.secondary, found ? m.secondary : m.color);
+    // A vertex-stage uniform: changing it per mesh costs the pixel stage nothing.
+    gl::Uniform2f(lit.tiling, 1, found && m.tile > 0 ? q.scale.z / m.tile : 1);
     gl::BindTexture(GL_TEXTURE_2D, tex);
   }
   MeshRange r = meshes_.range(q.renderer->mesh, q.far);
@@ -437,6 +443,7 @@ void SceneRenderer::WarmUp(int width, int height) {
       gl::UniformMatrix4fv(lit->model, 1, GL_FALSE, model.m);
       gl::UniformMatrix4fv(lit->normalMat, 1, GL_FALSE, model.m);
       gl::Uniform4f(lit->color, 1, 1, 1, alpha);
+      gl::Uniform2f(lit->tiling, 1, 1);
       drawBox();
     }
   };
@@ -567,11 +574,12 @@ void SceneRenderer::Draw(const engine::WorldView& world, int width, int height) 
     }
     queue.push_back({mr, model, scale, depth, far, fade, textures_.Find(mr->material->texture)});
   }
-  // Solid pieces go by texture (plain ones first), each group near to far. A software driver stores the whole
-  // pixel-stage state, tens of kilobytes, at every change of program or texture within a frame: pieces sorted
-  // by depth alone switched between the plain and the textured program some twenty times a frame.
+  // Solid pieces go by texture (textured ones first: the track's surface is one of them and hides most of what
+  // lies under it), each group near to far. A software driver stores the whole pixel-stage state, tens of
+  // kilobytes, at every change of program or texture within a frame: pieces sorted by depth alone switched
+  // between the plain and the textured program some twenty times a frame.
   std::sort(opaque_.begin(), opaque_.end(), [](const Queued& a, const Queued& b) {
-    return a.texture != b.texture ? a.texture < b.texture : a.depth < b.depth;
+    return a.texture != b.texture ? a.texture > b.texture : a.depth < b.depth;
   });
   std::sort(transparent_.begin(), transparent_.end(),
             [](const Queued& a, const Queued& b) { return a.depth > b.depth; });

@@ -68,7 +68,7 @@ class SceneRenderer {
   // The lit program in one variant (plain colour or textured) and its uniforms.
   struct Lit {
     Shader shader;
-    int viewProj = -1, model = -1, normalMat = -1, color = -1, emission = -1, secondary = -1, tex = -1,
+    int viewProj = -1, model = -1, normalMat = -1, color = -1, emission = -1, secondary = -1, tiling = -1, tex = -1,
         lightDir = -1, skyTop = -1, skyBottom = -1, camPos = -1, fog = -1;
     bool Build(const char* name, const char* defines);
   };

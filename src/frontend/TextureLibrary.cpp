@@ -17,12 +17,15 @@ namespace {
 constexpr std::string_view kSkins[] = {"skin/soccer", "skin/red", "skin/basketball", "skin/tennis", "skin/bowling"};
 constexpr std::string_view kChevrons = "decal/chevrons";
 constexpr std::string_view kWarning = "decal/warning";
+constexpr std::string_view kTrack = "pattern/track";
 constexpr std::string_view kPatterns[] = {"pattern/stripes", "pattern/checks", "pattern/dots"};
 constexpr int kPatternSide = 128;
 constexpr int kSkinWidth = 512, kSkinHeight = 256;
 // Sharp enough for a panel filling a third of the screen's width just ahead of the ball.
 constexpr int kChevronsWidth = 512, kChevronsHeight = 128;
 constexpr int kWarningWidth = 256, kWarningHeight = 64;
+// One chevron a repeat, across the whole width of the track: the surface fills half a phone's picture.
+constexpr int kTrackWidth = 256, kTrackHeight = 128;
 
 // Soft edge of width `w` around the border of a region where `d` < 0.
 float Inside(float d, float w) { return Mathf::Clamp01(0.5f - d / w); }
@@ -123,6 +126,16 @@ float TextureLibrary::WarningMask(float u, float v) {
   return Inside(std::fabs(t - std::floor(t) - 0.5f) - 0.25f, 0.03f);
 }
 
+float TextureLibrary::TrackMask(float u, float v) {
+  // The chevron's centre line runs from its tip at the middle back toward both sides; the lines along the sides
+  // stop short of the rim, which keeps its own clean edge.
+  constexpr float kTip = 0.25f, kSlope = 1.1f, kHalfThickness = 0.07f, kReach = 0.32f;
+  constexpr float kSide = 0.43f, kSideHalfWidth = 0.012f;
+  const float x = std::fabs(u - 0.5f);
+  const float chevron = std::max(std::fabs(v - (kTip + x * kSlope)) - kHalfThickness, x - kReach);
+  return std::max(Inside(chevron, 0.015f), Inside(std::fabs(x - kSide) - kSideHalfWidth, 0.006f));
+}
+
 float TextureLibrary::PatternMask(std::string_view name, float u, float v) {
   constexpr float kEdge = 0.04f;
   if (name == "pattern/stripes") {
@@ -173,9 +186,10 @@ void TextureLibrary::Paint() {
   }
   paint(entries_[std::size(kSkins)], kChevrons, kChevronsWidth, kChevronsHeight, ChevronsMask);
   paint(entries_[std::size(kSkins) + 1], kWarning, kWarningWidth, kWarningHeight, WarningMask);
+  paint(entries_[std::size(kSkins) + 2], kTrack, kTrackWidth, kTrackHeight, TrackMask);
   for (size_t p = 0; p < std::size(kPatterns); ++p) {
     const std::string_view name = kPatterns[p];
-    paint(entries_[std::size(kSkins) + 2 + p], name, kPatternSide, kPatternSide,
+    paint(entries_[std::size(kSkins) + 3 + p], name, kPatternSide, kPatternSide,
           [name](float u, float v) { return PatternMask(name, u, v); });
   }
 }
@@ -192,10 +206,11 @@ void TextureLibrary::Init() {
     UploadWithMipmaps(pixels, width, height);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    // Every texture wraps alike (the chevrons' mask is clear at both ends, so wrapping shows nothing): the
-    // driver builds a shader variant per sampler state, so one state is one variant for every textured piece.
+    // Every texture wraps alike both ways (the track's pattern repeats along its length; the chevrons' mask is
+    // clear at its edges, so wrapping shows nothing there): the driver builds a shader variant per sampler
+    // state, so one state is one variant for every textured piece.
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
   };
   for (Entry& e : entries_) {
     upload(e.id, e.pixels, e.width, e.height);

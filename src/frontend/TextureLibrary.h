@@ -13,6 +13,8 @@
 // Track markings, painted for the plane mesh (u across it along +x, v along it):
 //   "decal/chevrons"   three chevrons side by side pointing +x, for a panel kChevronsAspect times as wide as long
 //   "decal/warning"    diagonal warning stripes, square on a panel kWarningAspect times as wide as long
+//   "pattern/track"    the running surface's top face (u across, v along, one repeat of the material's tile):
+//                      a chevron pointing down the track (toward smaller v) and a line along each side
 //
 // Hazard patterns of the colour-blind-safe palette, painted for one box face (u and v 0 to 1 across it), so a
 // hazard is told by its pattern as well as its colour:
@@ -55,6 +57,8 @@ class TextureLibrary {
   static float ChevronsMask(float u, float v);
   // The warning stripes' mask at (u, v) of their panel, both 0 to 1.
   static float WarningMask(float u, float v);
+  // The running surface's mask at (u, v) of one repeat, both 0 to 1.
+  static float TrackMask(float u, float v);
   // A hazard pattern's mask at (u, v) of a face; 0 for an unknown name.
   static float PatternMask(std::string_view name, float u, float v);
 
@@ -66,7 +70,7 @@ class TextureLibrary {
     std::vector<uint8_t> pixels;
     int width = 0, height = 0;
   };
-  std::array<Entry, 10> entries_{};
+  std::array<Entry, 11> entries_{};
   unsigned blank_ = 0;
   std::array<char, 64> lastUnknown_{};
 };

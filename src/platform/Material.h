@@ -23,6 +23,9 @@ struct Material {
   Color secondary = Color::White();
   // Name of a texture made by code; empty for a plain colour.
   std::string texture;
+  // The texture repeats along the piece's length (its z) every this many units, so a pattern keeps its size on
+  // pieces of any length; 0 stretches it once over the piece.
+  float tile = 0;
 };
 
 namespace RenderSettings {

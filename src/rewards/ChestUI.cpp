@@ -7,9 +7,11 @@
 
 void ChestUI::Start() {
   const int level = LevelManager::Instance ? LevelManager::Instance->level : 0;
-  // The chest comes every fifth level whatever the progress bar's own period is set to.
+  // The chest comes every fifth level whatever the progress bar's own period is set to; the Daily Run, played
+  // again as often as the player likes, never brings one.
+  const bool daily = LevelManager::Instance && LevelManager::Instance->daily != 0;
   Log::Info("Level {0} check chest {1}", level, level % 5);
-  isChest = level > 0 && level % 5 == 0;
+  isChest = level > 0 && level % 5 == 0 && !daily;
 }
 
 void ChestUI::OnEnable() {

@@ -48,6 +48,7 @@ void LevelMap::OnScroll(float value) {
 
 void LevelMap::Show() {
   const int stored = Player::GetLevel();
+  if (title && static_cast<size_t>(first_) < worlds.size()) title->text = worlds[static_cast<size_t>(first_)].name;
   for (size_t i = 0; i < rows.size(); ++i) {
     const Row& row = rows[i];
     const int level = first_ + static_cast<int>(i) + 1;
@@ -60,6 +61,8 @@ void LevelMap::Show() {
     if (row.button) row.button->SetInteractable(open);
     if (row.number) row.number->text = Text::ToText(level);
     if (row.name) row.name->text = names[static_cast<size_t>(level - 1)];
+    if (row.number && static_cast<size_t>(level) <= worlds.size())
+      row.number->color = worlds[static_cast<size_t>(level - 1)].colour;
     if (row.best) {
       row.best->text = !open               ? "Locked"
                        : best > 0          ? "Best " + LevelRecord::FormatTime(best)

@@ -1,6 +1,7 @@
 #pragma once
 // The map of every level: a window of rows over the thirty levels, moved by its scroll bar or its arrows, each
-// row the level's number, name, kept stars and best time. A won level and the one after it play from here (a
+// row the level's number (in its world's colour), name, kept stars and best time, under the title of the
+// world the top row is in. A won level and the one after it play from here (a
 // row beyond them shows its lock and takes no press); the level starts straight in play, and its win pays and
 // goes on as any win does.
 
@@ -33,6 +34,13 @@ class LevelMap : public ScreenUI {
   Ref<Scrollbar> scrollbar;
   // Level names by number, the first at 0.
   std::vector<std::string> names;
+  // Each level's world by number, the first at 0: its name for the title, its colour for the row's number.
+  struct World {
+    std::string name;
+    Color colour;
+  };
+  std::vector<World> worlds;
+  Ref<Label> title;
   Color earned{1.0f, 0.82f, 0.2f, 1};
   Color missed{0.1f, 0.1f, 0.2f, 0.6f};
 

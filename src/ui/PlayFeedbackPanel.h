@@ -34,7 +34,7 @@ class PlayFeedbackPanel : public Component {
   Ref<GameObject> bannerLife;
   // The level's banner and what it is drawn with (its plate and labels), each faded from its own alpha.
   Ref<GameObject> levelBanner;
-  std::array<Ref<Graphic>, 3> levelBannerParts;
+  std::array<Ref<Graphic>, 4> levelBannerParts;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -56,7 +56,7 @@ class PlayFeedbackPanel : public Component {
   size_t nextPop_ = 0;
   int shownCoins_ = -1;
   float bumpAge_ = -1, bannerAge_ = -1, levelBannerAge_ = -1;
-  std::array<float, 3> levelBannerAlpha_{};
+  std::array<float, 4> levelBannerAlpha_{};
   Vec2 bannerHome_;
   bool reducedMotion_ = false;
 };

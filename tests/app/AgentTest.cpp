@@ -357,8 +357,9 @@ TEST_F(Agent, ARenderIsAPictureOfTheTrackOfTheSizeAskedAndChangesNothingElse) {
   EXPECT_EQ(drawn[2]["size"], Json::parse("[180,320]"));
   EXPECT_EQ(Decode(drawn[4]["png"].get<std::string>()).width, 64);
   EXPECT_TRUE(drawn[5].contains("error"));
-  // Below the ball's height, either side of it, the light track of the level's theme fills the picture; the
-  // sky above the horizon is blue.
+  // Below the ball's height, either side of it, the light track of the level's world (its surface or the
+  // chevrons running along it, a tone toward the blue trim) fills the picture; the sky above the horizon is
+  // blue.
   const auto pixel = [&](double fx, double fy) {
     const size_t at = (static_cast<size_t>(fy * portrait.height) * portrait.width + static_cast<size_t>(fx * portrait.width)) * 3;
     return std::array<int, 3>{portrait.rgb[at], portrait.rgb[at + 1], portrait.rgb[at + 2]};
@@ -367,7 +368,7 @@ TEST_F(Agent, ARenderIsAPictureOfTheTrackOfTheSizeAskedAndChangesNothingElse) {
   for (double fx : {0.15, 0.25, 0.75, 0.85})
     for (double fy : {0.52, 0.56, 0.6}) {
       const auto [r, g, b] = pixel(fx, fy);
-      track += r > 150 && g > 150 && b > 150 && std::abs(r - b) < 50;
+      track += r > 150 && g > 150 && b > 150 && b >= r;
     }
   EXPECT_GE(track, 10);
   const auto [r, g, b] = pixel(0.5, 0.02);

@@ -106,6 +106,8 @@ TEST_F(DailyRun, AScriptPlaysTheDayFromTheMenuAndTheSaveKeepsTheBestTheStreakAnd
   EXPECT_THAT(monday.out, HasSubstr("Daily run 2027-01-04: won in "));
   EXPECT_THAT(monday.out, HasSubstr("Autopilot daily 2027-01-04: won in "));
   EXPECT_THAT(monday.out, HasSubstr("streak 1, coins 150"));
+  // Played again as often as the player likes, the day's run never brings the chest of every fifth level.
+  EXPECT_THAT(monday.out, Not(HasSubstr("Chest random")));
   Json prefs = Prefs();
   EXPECT_GT(prefs["daily_best"].get<int>(), 0);
   EXPECT_EQ(prefs["daily_stars"], 3);
@@ -123,6 +125,9 @@ TEST_F(DailyRun, AScriptPlaysTheDayFromTheMenuAndTheSaveKeepsTheBestTheStreakAnd
   ASSERT_EQ(again.status, 0) << again.out;
   EXPECT_THAT(again.out, Not(HasSubstr("Daily run 2027-01-04: preparing")));
   EXPECT_THAT(again.out, HasSubstr("streak 1, coins 0"));
+  // The same run again ties the best to the millisecond: a tie is no new best.
+  EXPECT_THAT(again.out, HasSubstr("Daily run 2027-01-04: won in "));
+  EXPECT_THAT(again.out, Not(HasSubstr("New best on level 40")));
 
   RunResult tuesday = PlayDay("2027-01-05");
   ASSERT_EQ(tuesday.status, 0) << tuesday.out;

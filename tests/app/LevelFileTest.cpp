@@ -27,7 +27,7 @@ using content::PieceKind;
 std::string Level(const std::string& hole, const std::string& pieces = R"({"type": "straight"}, %, {"type": "finish"})") {
   std::string list = pieces;
   list.replace(list.find('%'), 1, hole);
-  return R"({"number": 3, "sky": 1, "pieces": [)" + list + "]}";
+  return R"({"number": 3, "world": 2, "pieces": [)" + list + "]}";
 }
 
 std::string Repeat(const std::string& part, int times) {
@@ -43,7 +43,6 @@ struct BrokenCase {
 };
 
 TEST(LevelFile, RefusesBrokenFilesNamingFilePieceAndField) {
-  const std::string lastSky = std::to_string(content::Palette::Skies().size() - 1);
   const std::vector<BrokenCase> cases = {
       {"not JSON at all", "{\"number\": 3,", "t.json: not JSON (syntax error at byte 14)"},
       {"not an object", "[1, 2]", "t.json: must hold a JSON object"},
@@ -52,16 +51,17 @@ TEST(LevelFile, RefusesBrokenFilesNamingFilePieceAndField) {
        "t.json: field 'number': must be a whole number from 1 to 30, got 31"},
       {"number as text", R"({"number": "3", "pieces": []})",
        "t.json: field 'number': must be a whole number from 1 to 30, got \"3\""},
-      {"sky the game does not have", R"({"number": 3, "sky": 99, "pieces": []})",
-       "t.json: field 'sky': must be a whole number from 0 to " + lastSky + ", got 99"},
+      {"world the game does not have", R"({"number": 3, "world": 7, "pieces": []})",
+       "t.json: field 'world': must be a whole number from 1 to 6, got 7"},
+      {"a sky of its own, from before the worlds", R"({"number": 3, "sky": 1, "pieces": []})",
+       "t.json: field 'sky': is given by the level's world now: name a \"world\" from 1 to 6 instead, or leave it "
+       "to the level's number"},
       {"unknown top-level field", R"({"number": 3, "speed": 2, "pieces": [{"type": "finish"}]})",
        "t.json: field 'speed': is not a known field here"},
       {"no pieces", R"({"number": 3})", "t.json: field 'pieces': is missing"},
       {"pieces not a list", R"({"number": 3, "pieces": {}})",
        "t.json: field 'pieces': must be a list of pieces, got {}"},
       {"empty track", R"({"number": 3, "pieces": []})", "t.json: field 'pieces': needs at least a finish"},
-      {"bad theme colour", R"({"number": 3, "theme": {"track": "red"}, "pieces": []})",
-       "t.json: field 'theme.track': must be a colour as \"#rrggbb\", got \"red\""},
       {"unknown option", R"({"number": 3, "options": {"hard": true}, "pieces": []})",
        "t.json: field 'options.hard': is not a known field here"},
       {"kerbs not a flag", R"({"number": 3, "options": {"kerbs": "yes"}, "pieces": []})",
@@ -115,8 +115,8 @@ TEST(LevelFile, RefusesBrokenFilesNamingFilePieceAndField) {
        "t.json: piece 2 (straight): field 'length': must be a number from 1 to 60, got -1e+300"},
       {"count past every integer type", Level(R"({"type": "coins", "count": 18446744073709551615})"),
        "t.json: piece 2 (coins): field 'count': must be a whole number from 1 to 30, got 18446744073709551615"},
-      {"colour nested without end", R"({"number": 3, "theme": {"track": )" + std::string(70000, '[') + "}",
-       "t.json: field 'theme.track" + Repeat("[0]", 30) + "': nests deeper than 32 levels"},
+      {"option nested without end", R"({"number": 3, "options": {"trackWidth": )" + std::string(70000, '[') + "}",
+       "t.json: field 'options.trackWidth" + Repeat("[0]", 30) + "': nests deeper than 32 levels"},
       {"a file past a megabyte", R"({"number": 3, "name": ")" + std::string(1024 * 1024, 'a') + R"(", "pieces": []})",
        "t.json: is larger than 1048576 bytes"},
   };
@@ -147,6 +147,21 @@ TEST(LevelFile, FillsDefaultsFromTheLevelOptions) {
   EXPECT_EQ(level.pieces[3].pattern, content::CoinPattern::Zigzag);
   EXPECT_EQ(level.pieces[4].booster, PickType::Magnet);
   EXPECT_EQ(level.pieces[5].kind, PieceKind::Finish);
+}
+
+// A level is in the world its number falls in, five levels a world, unless its file names another.
+TEST(LevelFile, TakesTheWorldOfItsNumberUnlessItNamesOne) {
+  const struct {
+    const char* fields;
+    int world;
+  } cases[] = {{R"("number": 1)", 1},  {R"("number": 5)", 1},  {R"("number": 6)", 2},
+               {R"("number": 26)", 6}, {R"("number": 30)", 6}, {R"("number": 2, "world": 5)", 5}};
+  for (const auto& c : cases) {
+    const auto result = LevelLibrary::Parse(
+        std::string("{") + c.fields + R"(, "pieces": [{"type": "straight"}, {"type": "finish"}]})", "t.json");
+    ASSERT_TRUE(result.level) << result.error;
+    EXPECT_EQ(result.level->world, c.world) << c.fields;
+  }
 }
 
 class LevelFileOnDisk : public ::testing::Test {

@@ -29,6 +29,9 @@
 #include "content/LevelLibrary.h"
 #include "content/Palette.h"
 #include "content/Prefabs.h"
+#include "content/Scenery.h"
+#include "content/TrackPath.h"
+#include "content/Worlds.h"
 #include "content/ui/UiPaths.h"
 #include "engine/ParticleSystem.h"
 #include "engine/PhysicsSystem.h"
@@ -127,22 +130,25 @@ class WindowTest : public ::testing::Test {
     Vec3 s = Camera::main()->WorldToScreenPoint(world);
     return {s.x / static_cast<float>(Screen::width()), 1 - s.y / static_cast<float>(Screen::height())};
   }
-  // The pieces of `levelJson` laid out as a level, in the theme of shipped level `themeOf`, seen from where the
-  // chase camera stands behind a ball at the start.
-  void LayTrackInTheme(const char* levelJson, int themeOf) {
+  // The pieces of `levelJson` laid out as a level with the scenery of its world, in that world's colours and
+  // sky, seen from where the chase camera stands behind a ball at the start.
+  void LayTrackInWorld(const std::string& levelJson, int world) {
     auto parsed = content::LevelLibrary::Parse(levelJson, "t.json");
     ASSERT_TRUE(parsed.level) << parsed.error;
-    auto shipped = content::LevelLibrary::Load(themeOf);
-    ASSERT_TRUE(shipped.level) << shipped.error;
-    content::Palette::ApplyTheme(shipped.level->theme);
+    const content::WorldLook& look = content::Worlds::Get(world);
+    content::Palette::ApplyTheme(look.theme);
+    RenderSettings::SetSkybox(content::Palette::Skies()[static_cast<size_t>(look.sky)]);
     world_.Build([&] {
       GameObject& cam = GameObject::Create("Camera");
       cam.SetTag("MainCamera");
-      cam.AddComponent<Camera>().fieldOfView = 65;
+      auto& camera = cam.AddComponent<Camera>();
+      camera.fieldOfView = 65;
+      camera.farClipPlane = 400;
       cam.transform().SetPosition({0, 5, -3.5f});
       cam.transform().LookAt({0, 2.1f, 3});
       content::TrackBuild build;
       content::BuildTrack(*parsed.level, build);
+      content::BuildScenery(look, build.path->points, static_cast<unsigned>(parsed.level->number));
     });
   }
 
@@ -620,13 +626,12 @@ TEST_F(WindowTest, LargerTextDrawsEveryLabelBiggerInItsBox) {
   }
 }
 
-TEST_F(WindowTest, TrackReadsUnderEverySkyWithChevronsBeforeATurn) {
-  LayTrackInTheme(R"({"number": 1, "pieces": [{"type": "straight", "length": 14}, {"type": "turn_right"},
-                      {"type": "straight", "length": 10}, {"type": "finish"}]})",
-                  1);
-  for (const auto& sky : content::Palette::Skies()) {
-    SCOPED_TRACE(sky->name);
-    RenderSettings::SetSkybox(sky);
+TEST_F(WindowTest, TrackReadsInEveryWorldWithChevronsBeforeATurn) {
+  for (int world = 1; world <= content::Worlds::kCount; ++world) {
+    SCOPED_TRACE(content::Worlds::Get(world).name);
+    LayTrackInWorld(R"({"number": 1, "pieces": [{"type": "straight", "length": 14}, {"type": "turn_right"},
+                        {"type": "straight", "length": 10}, {"type": "finish"}], "world": )" + std::to_string(world) + "}",
+                    world);
     Picture p = Capture();
     const MeanColor surface = Around(p, {1.5f, 0, 5}), rim = Around(p, {2.86f, 0, 5}), beside = Around(p, {-5.5f, 0, 6});
     EXPECT_GE(Contrast(surface, beside), 3.0f) << "the track against the void";
@@ -636,18 +641,18 @@ TEST_F(WindowTest, TrackReadsUnderEverySkyWithChevronsBeforeATurn) {
   }
 }
 
-// A gap 15 units ahead of the ball, seen from the chase camera in the third level's theme: under every sky
-// and in both palettes, the void in it is dark against the track, the far edge bright against the void, and
-// warning stripes cover the surface just before the near edge.
-TEST_F(WindowTest, AGapReadsFromAfarAsADarkVoidWithItsFarEdgeAndAWarningBeforeIt) {
-  LayTrackInTheme(R"({"number": 1, "pieces": [{"type": "straight", "length": 18}, {"type": "gap", "length": 2},
-                      {"type": "straight", "length": 10}, {"type": "finish"}]})",
-                  3);
+// A gap 15 units ahead of the ball, seen from the chase camera: in every world and in both palettes, the void
+// in it is dark against the track, the far edge bright against the void, and warning stripes cover the surface
+// just before the near edge.
+TEST_F(WindowTest, AGapReadsFromAfarInEveryWorldAsADarkVoidWithItsFarEdgeAndAWarningBeforeIt) {
   for (bool safe : {false, true}) {
     content::Palette::UseSafeColours(safe);
-    for (const auto& sky : content::Palette::Skies()) {
-      SCOPED_TRACE(sky->name + (safe ? " safe" : ""));
-      RenderSettings::SetSkybox(sky);
+    for (int world = 1; world <= content::Worlds::kCount; ++world) {
+      SCOPED_TRACE(content::Worlds::Get(world).name + std::string(safe ? " safe" : ""));
+      LayTrackInWorld(R"({"number": 1, "pieces": [{"type": "straight", "length": 18}, {"type": "gap", "length": 2},
+                          {"type": "straight", "length": 10}, {"type": "finish"}], "world": )" +
+                          std::to_string(world) + "}",
+                      world);
       Picture p = Capture();
       const MeanColor surface = Around(p, {1.5f, 0, 14}), hole = Around(p, {1.5f, -0.2f, 19});
       const MeanColor lip = Around(p, {1.5f, -0.06f, 19.95f});
@@ -658,6 +663,66 @@ TEST_F(WindowTest, AGapReadsFromAfarAsADarkVoidWithItsFarEdgeAndAWarningBeforeIt
     }
   }
   content::Palette::UseSafeColours(false);
+}
+
+// The first level of every world as the chase camera sees it at the start: each world's picture is told from
+// every other's by its colours (the mean of the sky's band and of the ground's), the track stands out from what
+// lies beside it, and the world's scenery shows somewhere in the picture.
+TEST_F(WindowTest, TheFirstLevelOfEachWorldHasAPaletteOfItsOwnAndTheTrackStandsOut) {
+  struct Look {
+    std::string name;
+    MeanColor sky, below;
+  };
+  std::vector<Look> looks;
+  for (int world = 1; world <= content::Worlds::kCount; ++world) {
+    const int first = (world - 1) * content::Worlds::kLevelsEach + 1;
+    SCOPED_TRACE("level " + std::to_string(first));
+    auto shipped = content::LevelLibrary::Load(first);
+    ASSERT_TRUE(shipped.level) << shipped.error;
+    ASSERT_EQ(shipped.level->world, world);
+    const content::WorldLook& look = content::Worlds::Get(world);
+    content::Palette::ApplyTheme(look.theme);
+    RenderSettings::SetSkybox(content::Palette::Skies()[static_cast<size_t>(look.sky)]);
+    size_t sceneryParts = 0;
+    Vec3 start, forward, right;
+    world_.Build([&] {
+      GameObject& cam = GameObject::Create("Camera");
+      cam.SetTag("MainCamera");
+      auto& camera = cam.AddComponent<Camera>();
+      camera.fieldOfView = 65;
+      camera.farClipPlane = 400;
+      content::TrackBuild build;
+      content::BuildTrack(*shipped.level, build);
+      // Where the chase camera settles behind a ball at the start.
+      start = build.ballStart;
+      forward = build.ballRotation * Vec3::Forward();
+      right = build.ballRotation * Vec3::Right();
+      cam.transform().SetPosition(start + forward * -6.5f + Vec3{0, 4.5f, 0});
+      cam.transform().LookAt(start + forward * 2 + Vec3{0, 1.6f, 0});
+      sceneryParts = content::BuildScenery(look, build.path->points, static_cast<unsigned>(first))
+                         .transform().childCount();
+    });
+    EXPECT_GT(sceneryParts, 20u);
+    Picture p = Capture();
+    looks.push_back({look.name, frontend::Mean(p, 0, 0, 1, 0.2f), frontend::Mean(p, 0, 0.55f, 1, 0.45f)});
+    // The surface a few units ahead, a little off the centre line, against what shows past either edge.
+    const Vec3 ground{start.x, 0, start.z};
+    for (float ahead : {5.0f, 8.0f})
+      for (float side : {-1.0f, 1.0f}) {
+        SCOPED_TRACE(std::to_string(ahead) + (side < 0 ? " left" : " right"));
+        const MeanColor surface = Around(p, ground + forward * ahead + right * side * 1.5f);
+        const MeanColor beside = Around(p, ground + forward * ahead + right * side * 6.0f);
+        EXPECT_GE(Contrast(surface, beside), 2.5f);
+      }
+  }
+  auto distance = [](MeanColor a, MeanColor b) {
+    return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b));
+  };
+  for (size_t i = 0; i < looks.size(); ++i)
+    for (size_t j = i + 1; j < looks.size(); ++j) {
+      SCOPED_TRACE(looks[i].name + " and " + looks[j].name);
+      EXPECT_GT(distance(looks[i].sky, looks[j].sky) + distance(looks[i].below, looks[j].below), 0.25f);
+    }
 }
 
 TEST_F(WindowTest, ControllerStickSteersTheJoystickAndTheSouthButtonIsSpace) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "content/LevelLibrary.h"
+#include "content/Worlds.h"
 #include "content/Palette.h"
 
 namespace {
@@ -45,9 +45,7 @@ TEST_F(PaletteTest, TrackTonesStandApartUnderEveryTheme) {
       {"trim the colour of the track", {{0.8f, 0.8f, 0.85f, 1}, {0.8f, 0.8f, 0.85f, 1}, {1, 0, 0, 1}}},
       {"dark track, mid trim", {{0.2f, 0.25f, 0.3f, 1}, {0.5f, 0.5f, 0.6f, 1}, {1, 0, 0, 1}}},
   };
-  for (int n = content::LevelLibrary::kFirstLevel; n <= content::LevelLibrary::kLastLevel; ++n)
-    if (auto loaded = content::LevelLibrary::Load(n); loaded.level)
-      cases.push_back({"level " + std::to_string(n), loaded.level->theme});
+  for (int w = 1; w <= content::Worlds::kCount; ++w) cases.push_back({content::Worlds::Get(w).name, content::Worlds::Get(w).theme});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Palette::ApplyTheme(c.theme);
@@ -63,6 +61,10 @@ TEST_F(PaletteTest, TrackTonesStandApartUnderEveryTheme) {
     EXPECT_EQ(chevrons->color, track);
     EXPECT_EQ(chevrons->secondary, edge);
     EXPECT_EQ(chevrons->texture, "decal/chevrons");
+    // The surface's running pattern is a tone between the surface and the rim: seen, yet fainter than the arrows.
+    const Color pattern = Palette::Get("track")->secondary;
+    EXPECT_GE(Contrast(pattern, track), 1.2f);
+    EXPECT_LE(Contrast(pattern, track), 1.5f);
     EXPECT_EQ(Of("trim"), c.theme.trim);
     EXPECT_EQ(Of("hazard"), c.theme.hazard);
   }

@@ -24,6 +24,7 @@
 #include "level/LevelManager.h"
 #include "platform/AudioSource.h"
 #include "platform/Material.h"
+#include "platform/Collider.h"
 #include "platform/MeshRenderer.h"
 #include "platform/ui/Button.h"
 #include "rewards/GameTasksManager.h"
@@ -348,7 +349,7 @@ TEST_F(PrefabsTest, LevelSceneHoldsEveryManagerAndPlaysThroughToTheFinish) {
   content::LevelDefinition level;
   level.number = 3;
   level.name = "Test";
-  level.sky = 2;
+  level.world = 3;
   level.pieces = {{content::PieceKind::Straight, 16, 6},
                   {content::PieceKind::Checkpoint, 4, 6},
                   {content::PieceKind::Straight, 16, 6},
@@ -377,6 +378,14 @@ TEST_F(PrefabsTest, LevelSceneHoldsEveryManagerAndPlaysThroughToTheFinish) {
   ASSERT_NE(content::TrackPath::Current(), nullptr);
   EXPECT_FALSE(content::TrackPath::Current()->points.empty());
   EXPECT_NE(GameObject::Find("Canvas"), nullptr);
+  // The world's scenery only shows: nothing of it collides or casts a shadow.
+  GameObject* scenery = GameObject::Find("Scenery");
+  ASSERT_NE(scenery, nullptr);
+  EXPECT_GT(scenery->transform().childCount(), 20);
+  for (const Transform* part : scenery->transform().children()) {
+    EXPECT_EQ(part->gameObject().GetComponent<Collider>(), nullptr) << part->gameObject().name();
+    EXPECT_FALSE(part->gameObject().GetComponent<MeshRenderer>()->castShadows) << part->gameObject().name();
+  }
 
   // Play, the way a player does: a new player takes the day's reward first, then the state goes to Start,
   // the camera glides in and the stick pushes up.

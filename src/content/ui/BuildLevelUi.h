@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/LevelMap.h"
+
 class GameObject;
 
 namespace content {
@@ -18,12 +20,16 @@ struct LevelUiOptions {
   int lastLevel = 30;
   // The level's name, shown as play begins; empty for none.
   std::string name;
+  // The name of the world this level opens, shown over the level's name as play begins; empty for a level
+  // inside a world.
+  std::string world;
   // The name of the level a win leads to, shown on the win panel; empty when there is none.
   std::string nextName;
   // The level's par time in whole seconds (its third star), 0 for none.
   int par = 0;
-  // Every level's name by number, the first at 0, for the level map.
+  // Every level's name and its world by number, the first at 0, for the level map.
   std::vector<std::string> levelNames;
+  std::vector<LevelMap::World> worlds;
   // The settings carry the TUNING tab: the ball's and the camera's pages, for testing the feel of the game.
   bool tuning = false;
 };

@@ -68,9 +68,9 @@ const char* SkinName(int skin) {
 std::vector<LevelRecord::Unlock> StarUnlocks() {
   using Kind = LevelRecord::Unlock::Kind;
   return {
-      {Kind::Sky, 1, 4, "Sunset sky"}, {Kind::Skin, 1, 9, "Red ball"},        {Kind::Sky, 2, 16, "Mint sky"},
+      {Kind::Sky, 1, 4, "Sunset sky"}, {Kind::Skin, 1, 9, "Red ball"},        {Kind::Sky, 2, 16, "Glacier sky"},
       {Kind::Skin, 2, 24, "Basketball"}, {Kind::Sky, 3, 33, "Candy sky"},    {Kind::Skin, 3, 42, "Tennis ball"},
-      {Kind::Sky, 4, 54, "Night sky"},  {Kind::Skin, 4, 66, "Bowling ball"},
+      {Kind::Sky, 4, 54, "Night sky"},  {Kind::Skin, 4, 66, "Bowling ball"}, {Kind::Sky, 5, 78, "Ember sky"},
   };
 }
 

@@ -55,10 +55,12 @@ LevelMap& BuildLevelMap(Transform& parent, const LevelUiOptions& options) {
   auto& map = screen.AddComponent<LevelMap>();
   map.names = options.levelNames;
   map.names.resize(static_cast<size_t>(options.lastLevel));
+  map.worlds = options.worlds;
   for (size_t i = 0; i < map.names.size(); ++i)
     if (map.names[i].empty()) map.names[i] = "Level " + std::to_string(i + 1);
   GameObject& panel = ScreenFrame(screen.transform(), kPanel, "LEVELS");
   Transform& p = panel.transform();
+  if (Transform* title = p.Find("Title")) map.title = title->gameObject().GetComponent<Label>();
 
   GameObject& rows = Node("Rows", p, kTop, {kRow.x, kRowStep * ui_paths::kLevelMapRows},
                           {-70, kRowsTop - kRowStep * ui_paths::kLevelMapRows / 2});

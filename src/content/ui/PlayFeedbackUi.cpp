@@ -42,13 +42,19 @@ void BuildPlayFeedback(Transform& gameplay, const LevelUiOptions& options, GameO
   if (options.name.empty()) return;
   // Where the checkpoint banner shows (a checkpoint taken meanwhile puts its own in its place), over the HUD's
   // title, never over the road.
-  Image& level =
-      Picture("LevelBanner", gameplay, kTop, {640, 170}, {0, -135}, sprite::kPanel, {0.08f, 0.1f, 0.2f, 1.0f});
+  // A level that opens a world names the world above its own number and name, the banner taller to hold it.
+  const bool opens = !options.world.empty();
+  const float lift = opens ? 30 : 0;
+  Image& level = Picture("LevelBanner", gameplay, kTop, {640, 170 + 2 * lift}, {0, -135 - lift}, sprite::kPanel,
+                         {0.08f, 0.1f, 0.2f, 1.0f});
   panel.levelBanner = &level.gameObject();
   const std::string number = "LEVEL " + std::to_string(options.level);
   panel.levelBannerParts = {
-      &level, &Text("Number", level.transform(), kCentre, {600, 60}, {0, 45}, number, 44, true, colors::kGold),
-      &Text("Name", level.transform(), kCentre, {600, 90}, {0, -30}, options.name, 60, true)};
+      &level, &Text("Number", level.transform(), kCentre, {600, 60}, {0, 45 - lift}, number, 44, true, colors::kGold),
+      &Text("Name", level.transform(), kCentre, {600, 90}, {0, -30 - lift}, options.name, 60, true), nullptr};
+  if (opens)
+    panel.levelBannerParts[3] = &Text("World", level.transform(), kCentre, {600, 56}, {0, 45 + lift}, options.world,
+                                      40, true, colors::kOrange);
   level.gameObject().SetActive(false);
 }
 
