@@ -168,6 +168,7 @@ void BuildScene(const LevelDefinition& level, const SceneRole& role) {
 
   LevelUiOptions ui;
   ui.level = role.index;
+  ui.daily = role.daily != 0;
   ui.name = level.name;
   // A world introduces itself at its first level; the Daily Run is a world's track, not its opening.
   if (role.daily == 0 && Worlds::Opens(level.number)) ui.world = world.name;

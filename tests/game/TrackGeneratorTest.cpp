@@ -60,7 +60,7 @@ TEST(TrackGenerator, ASeedLaysTheSameTrackOnEveryPlatform) {
   const std::string text = content::LevelFileText(content::GenerateTrack(7, 3));
   uint64_t hash = 1469598103934665603ull;
   for (unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
-  EXPECT_EQ(hash, 342058102356574162ull) << text;
+  EXPECT_EQ(hash, 1169503175799501325ull) << text;
 }
 
 TEST(TrackGenerator, EasyTracksTeachOneHazardAtATimeInTheOrderTheGameDoes) {

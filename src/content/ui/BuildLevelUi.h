@@ -16,6 +16,8 @@ namespace content {
 struct LevelUiOptions {
   // The level this scene plays, shown on the HUD.
   int level = 1;
+  // The scene plays the Daily Run: its banner says so rather than a level number.
+  bool daily = false;
   // The last level of the game: winning it shows the end-of-game pop-up instead of the win panel.
   int lastLevel = 30;
   // The level's name, shown as play begins; empty for none.

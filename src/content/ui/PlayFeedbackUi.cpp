@@ -48,7 +48,7 @@ void BuildPlayFeedback(Transform& gameplay, const LevelUiOptions& options, GameO
   Image& level = Picture("LevelBanner", gameplay, kTop, {640, 170 + 2 * lift}, {0, -135 - lift}, sprite::kPanel,
                          {0.08f, 0.1f, 0.2f, 1.0f});
   panel.levelBanner = &level.gameObject();
-  const std::string number = "LEVEL " + std::to_string(options.level);
+  const std::string number = options.daily ? std::string("DAILY RUN") : "LEVEL " + std::to_string(options.level);
   panel.levelBannerParts = {
       &level, &Text("Number", level.transform(), kCentre, {600, 60}, {0, 45 - lift}, number, 44, true, colors::kGold),
       &Text("Name", level.transform(), kCentre, {600, 90}, {0, -30 - lift}, options.name, 60, true), nullptr};
