@@ -24,4 +24,4 @@ inline RunResult RunCommand(const std::string& command) {
   return r;
 }
 
-inline RunResult Rollway(const std::string& args) { return RunCommand(std::string(ROLLWAY_BINARY) + " " + args); }
+inline RunResult Rollway(const std::string& args) { return RunCommand(ROLLWAY_BINARY " " + args); }
