@@ -28,9 +28,10 @@ struct LayerHeaders {
 };
 
 // One row per layer, each outside part with the layer that wraps it: Bullet where physics runs, OpenAL where
-// sound is mixed, SQLite where the save is kept (the engine), SDL, GL, EGL, FreeType and zlib in the window
-// (frontend) and the browser's entry (web). The game and content include none: they see the outside only
-// through platform/, whose headers the game includes and so may name nothing the game may not but JSON.
+// sound is mixed, SQLite where the save is kept (the engine); SDL, GL, EGL, FreeType and zlib in the window
+// (frontend); SDL and Emscripten in the browser's entry (web). The game and content include none: they see the
+// outside only through platform/, whose headers the game includes, so platform/ names nothing but JSON and the
+// coroutine header of an older C++ library.
 inline const std::array<LayerHeaders, 7> kOutsideHeaders = {{
     {"platform", {"platform"}, {"nlohmann/json.hpp", "experimental/coroutine"}},
     {"engine",
