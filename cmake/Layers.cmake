@@ -73,13 +73,16 @@ rollway_layer(app ROOT app FOLDERS app EXCLUDE "${ROLLWAY_APP_EXCLUDE}")
 target_link_libraries(rollway_app PRIVATE rollway_dep_physics rollway_dep_sound rollway_dep_window)
 include(${CMAKE_SOURCE_DIR}/cmake/GameVersion.cmake)
 
-# What a program above every layer (the executable's entry, tests, benchmarks) compiles with: every folder and
-# the outside parts' headers. Building nothing, it lets such sources compile beside the layers.
+# The outside parts' headers, and a program above every layer (the executable's entry, the benchmarks, the
+# app's tests) compiles with them and every folder. Building nothing, they let such sources compile beside the
+# layers; the other test binaries take the outside headers with a narrower root of their own.
+add_library(rollway_outside_headers INTERFACE)
+target_compile_definitions(rollway_outside_headers INTERFACE ${ROLLWAY_DATA_DEFINE})
+target_link_libraries(rollway_outside_headers INTERFACE rollway_dep_physics rollway_dep_sound rollway_dep_store
+  rollway_dep_window rollway_dep_json)
 add_library(rollway_everything_headers INTERFACE)
 target_include_directories(rollway_everything_headers INTERFACE ${ROLLWAY_INCLUDE_ROOTS}/app)
-target_compile_definitions(rollway_everything_headers INTERFACE ${ROLLWAY_DATA_DEFINE})
-target_link_libraries(rollway_everything_headers INTERFACE rollway_dep_physics rollway_dep_sound
-  rollway_dep_store rollway_dep_window rollway_dep_json)
+target_link_libraries(rollway_everything_headers INTERFACE rollway_outside_headers)
 # ...and links with: the layers, each before the ones it calls into.
 add_library(rollway_everything INTERFACE)
 target_link_libraries(rollway_everything INTERFACE rollway_everything_headers rollway_app rollway_content

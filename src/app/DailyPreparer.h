@@ -6,9 +6,7 @@
 // whole headless games; in a process of its own those share nothing with this game's world, and the game's
 // frames never wait on it. Once proven, the track's scene goes in the world and the menu's offer is ready.
 
-#include <string>
-#include <sys/types.h>
-
+#include "engine/GameCommand.h"
 #include "engine/World.h"
 #include "profile/DailyRecord.h"
 
@@ -24,7 +22,6 @@ class DailyPreparer final : public engine::WorldSystem {
   // never do) and then waits for the proof, so that a run is the same however fast the machine proves it;
   // `startWhenReady`: play it as soon as it is ready and the game is on its menu (--daily).
   DailyPreparer(engine::World& world, bool headless, bool startWhenReady);
-  ~DailyPreparer() override;
   DailyPreparer(const DailyPreparer&) = delete;
   DailyPreparer& operator=(const DailyPreparer&) = delete;
 
@@ -33,12 +30,8 @@ class DailyPreparer final : public engine::WorldSystem {
 
  private:
   void Begin();
-  bool Spawn();
-  // Reads what the child has written so far (all of it, when `wait`); true once it has ended.
-  bool ReadOutput(bool wait);
-  // At the child's end takes its proof or gives up.
+  // At the proof's end takes what it found or gives up.
   void Poll(bool wait);
-  void EndChild();
   void Offer(const DailyRecord::Proof& proof);
   void Fail(const std::string& why);
 
@@ -49,9 +42,7 @@ class DailyPreparer final : public engine::WorldSystem {
   // The offer's asks as last seen: a new one is when the date is looked at again.
   int asksSeen_ = 0;
   int date_ = 0;
-  pid_t child_ = -1;
-  int pipe_ = -1;
-  std::string output_;
+  engine::GameCommand proving_;
 };
 
 }  // namespace app

@@ -1,7 +1,5 @@
 #include "content/LevelLibrary.h"
 
-#include <unistd.h>
-
 #include <array>
 #include <cmath>
 #include <cstdio>

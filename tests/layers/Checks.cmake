@@ -1,6 +1,6 @@
 # The layers' include roots, checked by compiling one-line files with each layer's real compile command: one
 # include the layer may make (so a broken command cannot pass for a refusal) and the ones it must not.
-# Each row: test name, the layer's source folder, the header, what the compiler must do.
+# Each row: test name, the layer's (or test binary's) source folder, the header, what the compiler must do.
 set(ROLLWAY_LAYER_CHECKS
   "engine_sees_platform src/engine platform/GameObject.h compiles"
   "platform_refuses_game src/platform core/GameSettings.h refused"
@@ -20,7 +20,12 @@ set(ROLLWAY_LAYER_CHECKS
   "content_sees_game src/content core/GameSettings.h compiles"
   "content_refuses_engine src/content engine/World.h refused"
   "content_refuses_frontend src/content frontend/Window.h refused"
-  "content_refuses_app src/content app/Options.h refused")
+  "content_refuses_app src/content app/Options.h refused"
+  "engine_tests_refuse_game tests/engine core/GameSettings.h refused"
+  "game_tests_see_engine tests/game engine/World.h compiles"
+  "game_tests_refuse_frontend tests/game frontend/Window.h refused"
+  "game_tests_refuse_app tests/game app/Options.h refused"
+  "frontend_tests_refuse_app tests/frontend app/Options.h refused")
 foreach(row IN LISTS ROLLWAY_LAYER_CHECKS)
   separate_arguments(row)
   list(GET row 0 name)

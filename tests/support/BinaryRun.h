@@ -25,7 +25,7 @@ inline RunResult RunCommand(const std::string& command) {
   return r;
 }
 
-inline RunResult Rollway(const std::string& args) { return RunCommand(std::string(ROLLWAY_BINARY) + " " + args); }
+inline RunResult Rollway(const std::string& args) { return RunCommand(ROLLWAY_BINARY " " + args); }
 
 // A script's line that presses the widget at `path` when the run is `at` seconds old.
 inline std::string ClickAt(std::string_view at, std::string_view path) {
