@@ -4,7 +4,7 @@
 // how many won it on the first try (before any lose panel), how many without losing a ball, how many losing
 // one ball at most, and the balls lost on average.
 // Last comes each level's par time, the third star's: the median of every pilot's winning times on it, rounded
-// up to the whole second, so about half the newcomers' wins earn it (content/ui/Catalogues.cpp keeps them).
+// up to the whole second, so about half the newcomers' wins earn it (content/screens/Catalogues.cpp keeps them).
 // `bench_NewcomerBench [--levels FIRST-LAST] [--seeds N] [--pilot newcomer|thumb]` (default every level, 10
 // seeds: 1 to N, both pilots).
 

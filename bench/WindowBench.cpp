@@ -33,10 +33,10 @@
 #include "platform/Material.h"
 #include "platform/MeshRenderer.h"
 #include "platform/Rigidbody.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/RectTransform.h"
 
 namespace {
 

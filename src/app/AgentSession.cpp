@@ -7,7 +7,7 @@
 
 #include "boosters/BoosterButton.h"
 #include "boosters/BoosterEffects.h"
-#include "content/ui/UiPaths.h"
+#include "content/screens/UiPaths.h"
 #include "core/GameStateManager.h"
 #include "engine/AnalyticsStore.h"
 #include "engine/AudioMixer.h"

@@ -1,9 +1,9 @@
 #include "app/AutopilotScreens.h"
 
-#include "content/ui/UiPaths.h"
+#include "content/screens/UiPaths.h"
 #include "engine/WidgetInput.h"
 #include "platform/GameObject.h"
-#include "platform/ui/Button.h"
+#include "platform/widgets/Button.h"
 
 namespace app {
 namespace {

@@ -23,7 +23,7 @@
 #include "app/UiDump.h"
 #include "content/LevelLibrary.h"
 #include "content/Scenes.h"
-#include "content/ui/BuildLevelUi.h"
+#include "content/screens/BuildLevelUi.h"
 #include "content/sounds/SoundSynth.h"
 #include "engine/Allocator.h"
 #include "engine/AnalyticsStore.h"

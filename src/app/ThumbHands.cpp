@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "app/AutopilotScreens.h"
-#include "content/ui/UiPaths.h"
+#include "content/screens/UiPaths.h"
 #include "engine/WidgetInput.h"
 
 namespace app {

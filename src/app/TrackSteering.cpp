@@ -7,7 +7,7 @@
 #include "boosters/Booster.h"
 #include "boosters/BoosterButton.h"
 #include "boosters/BoosterEffects.h"
-#include "content/ui/UiPaths.h"
+#include "content/screens/UiPaths.h"
 #include "engine/InputFeed.h"
 #include "engine/World.h"
 #include "level/BallController.h"

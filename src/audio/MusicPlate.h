@@ -5,8 +5,8 @@
 #include "core/MusicSettings.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
-#include "platform/ui/Slider.h"
-#include "platform/ui/Toggle.h"
+#include "platform/widgets/Slider.h"
+#include "platform/widgets/Toggle.h"
 
 class MusicPlate : public Component {
  public:

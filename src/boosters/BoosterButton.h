@@ -5,8 +5,8 @@
 #include "boosters/BoosterCounter.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Label.h"
 #include "profile/Resource.h"
 
 class BoosterButton : public BoosterCounter {

@@ -6,7 +6,7 @@
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
-#include "platform/ui/Image.h"
+#include "platform/widgets/Image.h"
 
 class BoosterCounter : public Component {
  public:

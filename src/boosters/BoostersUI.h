@@ -8,7 +8,7 @@
 #include "boosters/BoosterSize.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
-#include "platform/ui/Button.h"
+#include "platform/widgets/Button.h"
 #include "profile/BoosterKinds.h"
 #include "profile/Resource.h"
 

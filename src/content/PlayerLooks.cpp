@@ -2,7 +2,7 @@
 
 #include "content/Palette.h"
 #include "core/PlayerOptions.h"
-#include "platform/ui/Canvas.h"
+#include "platform/widgets/Canvas.h"
 
 namespace content {
 namespace {

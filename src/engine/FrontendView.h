@@ -14,7 +14,7 @@
 #include "platform/Math.h"
 #include "platform/Particles.h"
 #include "platform/Ref.h"
-#include "platform/ui/PointerEventData.h"
+#include "platform/widgets/PointerEventData.h"
 
 class GameObject;
 class Joystick;

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/World.h"
-#include "engine/ui/PointerRouter.h"
+#include "engine/widgets/PointerRouter.h"
 #include "platform/Input.h"
 
 namespace engine {

@@ -4,11 +4,11 @@
 
 #include "engine/InputFeed.h"
 #include "engine/World.h"
-#include "engine/ui/PointerRouter.h"
+#include "engine/widgets/PointerRouter.h"
 #include "platform/GameObject.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Joystick.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/Joystick.h"
+#include "platform/widgets/RectTransform.h"
 
 namespace engine {
 namespace {

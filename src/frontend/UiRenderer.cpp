@@ -13,10 +13,10 @@
 #include "frontend/Window.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Selectable.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Selectable.h"
 
 namespace frontend {
 namespace {

@@ -28,7 +28,7 @@
 #include "frontend/Shader.h"
 #include "platform/Material.h"
 #include "platform/Math.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/widgets/RectTransform.h"
 
 class Canvas;
 class GameObject;

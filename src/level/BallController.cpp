@@ -14,7 +14,7 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
-#include "platform/ui/Joystick.h"
+#include "platform/widgets/Joystick.h"
 
 namespace {
 constexpr float kGroundReach = 0.12f;

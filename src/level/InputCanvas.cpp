@@ -3,10 +3,10 @@
 #include "core/GameSettings.h"
 #include "core/GameStateManager.h"
 #include "platform/Log.h"
-#include "platform/ui/Image.h"
+#include "platform/widgets/Image.h"
 #include "core/PlayerOptions.h"
-#include "platform/ui/Joystick.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/widgets/Joystick.h"
+#include "platform/widgets/RectTransform.h"
 
 void InputCanvas::OnEnable() { GameStateManager::OnAfterStateChanged.Add(this, &InputCanvas::CheckState); }
 

@@ -3,8 +3,8 @@
 
 #include "platform/Component.h"
 #include "platform/Ref.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Slider.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Slider.h"
 
 class ChestProgress : public Component {
  public:

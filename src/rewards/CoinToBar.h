@@ -10,7 +10,7 @@
 #include "platform/Math.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
-#include "platform/ui/Image.h"
+#include "platform/widgets/Image.h"
 
 class CoinToBar : public Component {
  public:

@@ -5,8 +5,8 @@
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Slider.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Slider.h"
 #include "profile/Quest.h"
 
 class DailyQuest : public Component {

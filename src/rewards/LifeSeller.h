@@ -7,7 +7,7 @@
 
 #include "platform/Component.h"
 #include "platform/Ref.h"
-#include "platform/ui/Button.h"
+#include "platform/widgets/Button.h"
 #include "profile/Resource.h"
 
 class LifeSeller : public Component {

@@ -4,7 +4,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
-#include "platform/ui/Label.h"
+#include "platform/widgets/Label.h"
 #include "rewards/LifeSeller.h"
 
 class LosePanel : public LifeSeller {

@@ -8,7 +8,7 @@
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
-#include "platform/ui/Label.h"
+#include "platform/widgets/Label.h"
 
 class Booster;
 class CoinLogic;

@@ -7,7 +7,7 @@
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/WorldEvent.h"
-#include "platform/ui/Button.h"
+#include "platform/widgets/Button.h"
 #include "profile/Resource.h"
 
 class ShopButton : public Component {

@@ -3,7 +3,7 @@
 // says which: the price while the skin is for sale, OWNED once it is the player's, WORN while the ball wears it.
 
 #include "platform/GameObject.h"
-#include "platform/ui/Label.h"
+#include "platform/widgets/Label.h"
 #include "rewards/ShopButton.h"
 
 class ShopSkin : public ShopButton {

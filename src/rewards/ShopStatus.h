@@ -7,7 +7,7 @@
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
-#include "platform/ui/Label.h"
+#include "platform/widgets/Label.h"
 #include "profile/Resource.h"
 
 class ShopButton;

@@ -10,7 +10,7 @@
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/widgets/RectTransform.h"
 
 class WinRoulette : public StaticInstance<WinRoulette> {
  public:

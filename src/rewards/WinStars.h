@@ -8,8 +8,8 @@
 #include "platform/Material.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
 
 class WinStars : public Component {
  public:

@@ -5,9 +5,9 @@
 #include "core/BallSettings.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
-#include "platform/ui/Dropdown.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Slider.h"
+#include "platform/widgets/Dropdown.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Slider.h"
 
 class BallPageSettings : public Component {
  public:

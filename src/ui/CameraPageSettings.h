@@ -5,7 +5,7 @@
 #include "core/CameraSettings.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
-#include "platform/ui/Slider.h"
+#include "platform/widgets/Slider.h"
 
 class CameraPageSettings : public Component {
  public:

@@ -9,8 +9,8 @@
 
 #include "platform/Component.h"
 #include "platform/Ref.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Label.h"
 #include "profile/ControlBindings.h"
 
 class ControlsPage : public Component {

@@ -7,9 +7,9 @@
 
 #include "platform/Material.h"
 #include "platform/Ref.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
 #include "profile/DailyOffer.h"
 #include "ui/ScreenUI.h"
 

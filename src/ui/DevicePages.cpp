@@ -1,7 +1,7 @@
 #include "ui/DevicePages.h"
 
 #include "platform/Device.h"
-#include "platform/ui/Image.h"
+#include "platform/widgets/Image.h"
 
 using Quorvane::TabSystem::TabButton;
 

@@ -5,8 +5,8 @@
 #include "level/LevelManager.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Slider.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Slider.h"
 
 class GameplayPanel : public Component {
  public:

@@ -9,8 +9,8 @@
 #include "platform/Material.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/RectTransform.h"
 
 class HintAnimation : public Component {
  public:

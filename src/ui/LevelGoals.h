@@ -7,7 +7,7 @@
 #include "platform/Component.h"
 #include "platform/Material.h"
 #include "platform/Ref.h"
-#include "platform/ui/Image.h"
+#include "platform/widgets/Image.h"
 
 class LevelGoals : public Component {
  public:

@@ -12,10 +12,10 @@
 #include "platform/GameObject.h"
 #include "platform/Material.h"
 #include "platform/Ref.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Scrollbar.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Scrollbar.h"
 #include "ui/ScreenUI.h"
 
 class LevelMap : public ScreenUI {

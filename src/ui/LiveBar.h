@@ -6,7 +6,7 @@
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
-#include "platform/ui/Label.h"
+#include "platform/widgets/Label.h"
 #include "profile/Resource.h"
 
 class LiveBar : public Component {

@@ -3,7 +3,7 @@
 
 #include "platform/Component.h"
 #include "platform/Ref.h"
-#include "platform/ui/Label.h"
+#include "platform/widgets/Label.h"
 #include "profile/Resource.h"
 
 class LiveCounter : public Component {

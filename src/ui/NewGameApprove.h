@@ -4,7 +4,7 @@
 
 #include "platform/Component.h"
 #include "platform/Ref.h"
-#include "platform/ui/Label.h"
+#include "platform/widgets/Label.h"
 
 class NewGameApprove : public Component {
  public:

@@ -12,8 +12,8 @@
 #include "platform/GameObject.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/RectTransform.h"
 
 class PlayFeedbackPanel : public Component {
  public:

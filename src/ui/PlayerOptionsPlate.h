@@ -9,8 +9,8 @@
 
 #include "platform/Component.h"
 #include "platform/Ref.h"
-#include "platform/ui/Slider.h"
-#include "platform/ui/Toggle.h"
+#include "platform/widgets/Slider.h"
+#include "platform/widgets/Toggle.h"
 
 class PlayerOptionsPlate : public Component {
  public:

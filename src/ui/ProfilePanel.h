@@ -8,8 +8,8 @@
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Label.h"
 
 class ProfilePanel : public Component {
  public:

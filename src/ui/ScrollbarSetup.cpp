@@ -2,7 +2,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/ui/Scrollbar.h"
+#include "platform/widgets/Scrollbar.h"
 
 void ScrollbarSetup::Start() { StartCoroutine(SetToTop()); }
 

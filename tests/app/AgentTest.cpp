@@ -16,7 +16,7 @@
 
 #include "BinaryRun.h"
 #include "content/LevelLibrary.h"
-#include "content/ui/UiPaths.h"
+#include "content/screens/UiPaths.h"
 #include "platform/Json.h"
 
 namespace fs = std::filesystem;

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "BinaryRun.h"
-#include "content/ui/UiPaths.h"
+#include "content/screens/UiPaths.h"
 #include "platform/Json.h"
 
 namespace fs = std::filesystem;

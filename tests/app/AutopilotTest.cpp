@@ -12,13 +12,13 @@
 #include "content/LevelLibrary.h"
 #include "content/LevelScene.h"
 #include "content/TrackPath.h"
-#include "content/ui/UiPaths.h"
+#include "content/screens/UiPaths.h"
 #include "core/GameStateManager.h"
 #include "level/BallHealth.h"
 #include "level/FinishTrigger.h"
 #include "level/LevelManager.h"
 #include "platform/Collider.h"
-#include "platform/ui/Button.h"
+#include "platform/widgets/Button.h"
 #include "profile/Player.h"
 
 using namespace balltest;

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/PilotTrial.h"
-#include "content/ui/UiPaths.h"
+#include "content/screens/UiPaths.h"
 #include "core/GameStateManager.h"
 #include "engine/InputFeed.h"
 #include "engine/WidgetInput.h"

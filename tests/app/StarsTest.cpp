@@ -11,8 +11,8 @@
 #include <string>
 
 #include "BinaryRun.h"
-#include "content/ui/Catalogues.h"
-#include "content/ui/UiPaths.h"
+#include "content/screens/Catalogues.h"
+#include "content/screens/UiPaths.h"
 #include "platform/Json.h"
 
 namespace fs = std::filesystem;

@@ -8,7 +8,7 @@
 
 #include "UiFixtures.h"
 #include "app/ThumbHands.h"
-#include "content/ui/UiPaths.h"
+#include "content/screens/UiPaths.h"
 #include "engine/WidgetInput.h"
 
 using namespace uitest;

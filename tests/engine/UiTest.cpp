@@ -8,12 +8,12 @@
 
 #include "UiFixtures.h"
 #include "platform/Log.h"
-#include "platform/ui/Dropdown.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Scrollbar.h"
-#include "platform/ui/Slider.h"
-#include "platform/ui/Toggle.h"
-#include "platform/ui/ToggleGroup.h"
+#include "platform/widgets/Dropdown.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Scrollbar.h"
+#include "platform/widgets/Slider.h"
+#include "platform/widgets/Toggle.h"
+#include "platform/widgets/ToggleGroup.h"
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;

@@ -32,7 +32,7 @@
 #include "content/Scenery.h"
 #include "content/TrackPath.h"
 #include "content/Worlds.h"
-#include "content/ui/UiPaths.h"
+#include "content/screens/UiPaths.h"
 #include "engine/ParticleSystem.h"
 #include "engine/PhysicsSystem.h"
 #include "engine/World.h"
@@ -49,10 +49,10 @@
 #include "platform/Material.h"
 #include "platform/MeshRenderer.h"
 #include "platform/Screen.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/RectTransform.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "LevelSceneFixture.h"
 #include "core/PlayerOptions.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/widgets/RectTransform.h"
 
 namespace {
 using levelscene::paths::kChestOpenButton;

@@ -8,7 +8,7 @@
 #include "audio/MusicPlate.h"
 #include "core/SoundPrefs.h"
 #include "core/GameSettings.h"
-#include "platform/ui/Toggle.h"
+#include "platform/widgets/Toggle.h"
 
 using gamecore_test::GameCoreTest;
 using gamecore_test::kFrame;

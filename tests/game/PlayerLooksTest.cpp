@@ -5,7 +5,7 @@
 #include "LevelSceneFixture.h"
 #include "content/Palette.h"
 #include "core/PlayerOptions.h"
-#include "platform/ui/Canvas.h"
+#include "platform/widgets/Canvas.h"
 
 namespace {
 using levelscene::paths::kSettingsButton;

@@ -26,7 +26,7 @@
 #include "platform/Material.h"
 #include "platform/Collider.h"
 #include "platform/MeshRenderer.h"
-#include "platform/ui/Button.h"
+#include "platform/widgets/Button.h"
 #include "rewards/GameTasksManager.h"
 
 using namespace balltest;

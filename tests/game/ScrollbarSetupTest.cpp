@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GameCoreTestSupport.h"
-#include "platform/ui/Scrollbar.h"
+#include "platform/widgets/Scrollbar.h"
 #include "ui/ScrollbarSetup.h"
 
 using gamecore_test::GameCoreTest;

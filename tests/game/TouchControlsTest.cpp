@@ -8,13 +8,13 @@
 
 #include "BallScene.h"
 #include "LevelUiScene.h"
-#include "content/ui/UiPaths.h"
+#include "content/screens/UiPaths.h"
 #include "core/PlayerOptions.h"
 #include "engine/DeviceBackend.h"
 #include "level/PlayFeedback.h"
 #include "platform/PlayerPrefs.h"
-#include "platform/ui/Joystick.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/widgets/Joystick.h"
+#include "platform/widgets/RectTransform.h"
 
 namespace {
 using gamecore_test::kFrame;

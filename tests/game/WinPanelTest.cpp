@@ -9,7 +9,7 @@
 #include "core/GameStateManager.h"
 #include "level/LevelManager.h"
 #include "platform/SceneManager.h"
-#include "platform/ui/Label.h"
+#include "platform/widgets/Label.h"
 #include "rewards/CoinToBar.h"
 #include "rewards/WinPanel.h"
 #include "rewards/WinRoulette.h"

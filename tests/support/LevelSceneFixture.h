@@ -10,7 +10,7 @@
 #include "GameCoreTestSupport.h"
 #include "content/LevelLibrary.h"
 #include "content/LevelScene.h"
-#include "content/ui/UiPaths.h"
+#include "content/screens/UiPaths.h"
 #include "engine/InputFeed.h"
 #include "engine/WidgetInput.h"
 #include "level/CheckPoint.h"
@@ -18,7 +18,7 @@
 #include "platform/GameObject.h"
 #include "platform/Rigidbody.h"
 #include "platform/Time.h"
-#include "platform/ui/Label.h"
+#include "platform/widgets/Label.h"
 
 namespace levelscene {
 using gamecore_test::kFrame;

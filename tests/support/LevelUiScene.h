@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "GameCoreTestSupport.h"
-#include "content/ui/BuildLevelUi.h"
-#include "content/ui/Catalogues.h"
+#include "content/screens/BuildLevelUi.h"
+#include "content/screens/Catalogues.h"
 #include "core/GameSettings.h"
 #include "core/GameStateManager.h"
 #include "level/LevelManager.h"

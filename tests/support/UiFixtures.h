@@ -10,11 +10,11 @@
 #include "engine/InputFeed.h"
 #include "engine/World.h"
 #include "platform/GameObject.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Joystick.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Joystick.h"
+#include "platform/widgets/RectTransform.h"
 
 namespace uitest {
 constexpr float kFrame = 1.0f / 60.0f;

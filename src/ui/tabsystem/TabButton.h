@@ -3,7 +3,7 @@
 
 #include "platform/Component.h"
 #include "platform/Ref.h"
-#include "platform/ui/Image.h"
+#include "platform/widgets/Image.h"
 
 namespace Quorvane::TabSystem {
 

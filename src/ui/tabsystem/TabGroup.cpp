@@ -1,7 +1,7 @@
 #include "ui/tabsystem/TabGroup.h"
 
 #include "platform/Transform.h"
-#include "platform/ui/Image.h"
+#include "platform/widgets/Image.h"
 #include "ui/tabsystem/TabButton.h"
 
 namespace Quorvane::TabSystem {

@@ -1,5 +1,0 @@
-#include "platform/ui/Button.h"
-
-void Button::OnPointerClick(const PointerEventData& e) {
-  if (e.button == 0 && IsUsable()) onClick.Invoke();
-}
