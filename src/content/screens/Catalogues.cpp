@@ -87,8 +87,8 @@ int ParSeconds(int level) {
   // The median winning time of the newcomer pilots (keys and thumb, seeds 1 to 10), rounded up to the second,
   // as `bench_NewcomerBench` prints it last: about half of a newcomer's wins beat it.
   static constexpr int kPars[] = {
-      59, 56, 55, 67, 63, 95, 60, 63, 56, 53, 68, 85, 67, 87, 61,
-      67, 57, 87, 58, 66, 107, 64, 60, 62, 58, 93, 100, 119, 104, 112,
+      59, 56, 55, 66, 63, 94, 59, 62, 57, 53, 62, 76, 66, 83, 62,
+      64, 57, 93, 57, 66, 109, 65, 60, 74, 59, 84, 100, 106, 109, 141,
   };
   return level >= 1 && level <= static_cast<int>(std::size(kPars)) ? kPars[level - 1] : 0;
 }
