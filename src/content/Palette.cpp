@@ -82,7 +82,7 @@ constexpr Sky kSkies[] = {
     {"sky/glacier", {0.05f, 0.42f, 0.55f, 1}, {0.8f, 1.0f, 0.95f, 1}},
     {"sky/candy", {1.0f, 0.4f, 0.7f, 1}, {1.0f, 0.85f, 0.6f, 1}},
     {"sky/night", {0.05f, 0.05f, 0.25f, 1}, {0.35f, 0.2f, 0.55f, 1}},
-    {"sky/ember", {0.22f, 0.03f, 0.06f, 1}, {0.95f, 0.42f, 0.15f, 1}},
+    {"sky/ember", {0.07f, 0.02f, 0.03f, 1}, {0.6f, 0.14f, 0.05f, 1}},
 };
 
 using Library = std::map<std::string, std::shared_ptr<Material>, std::less<>>;

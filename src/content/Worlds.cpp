@@ -10,7 +10,7 @@ namespace {
 // trim comes near (a hot pink in the ember world, whose trim is orange).
 constexpr WorldLook kWorlds[Worlds::kCount] = {
     {"Cloud Meadows",
-     {.track = {0.93f, 0.95f, 0.98f, 1}, .trim = {0.2f, 0.5f, 0.92f, 1}, .hazard = {0.88f, 0.32f, 0.23f, 1},
+     {.track = {0.97f, 0.95f, 0.85f, 1}, .trim = {0.24f, 0.6f, 0.2f, 1}, .hazard = {0.88f, 0.32f, 0.23f, 1},
       .land = {0.36f, 0.74f, 0.3f, 1}, .rock = {0.55f, 0.42f, 0.32f, 1}, .accent = {0.97f, 0.98f, 1.0f, 1}},
      0, SceneryKind::Islands, 1.0f},
     {"Sunset Canyon",
