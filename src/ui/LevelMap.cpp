@@ -1,6 +1,7 @@
 #include "ui/LevelMap.h"
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 #include "core/GameStateManager.h"
@@ -46,9 +47,26 @@ void LevelMap::OnScroll(float value) {
   Show();
 }
 
+std::string LevelMap::WorldOfRows(const std::vector<World>& worlds, int first, int count) {
+  const int end = std::min(first + count, static_cast<int>(worlds.size()));
+  std::string best;
+  int bestRows = 0;
+  for (int i = std::max(first, 0); i < end;) {
+    int j = i;
+    while (j < end && worlds[static_cast<size_t>(j)].name == worlds[static_cast<size_t>(i)].name) ++j;
+    if (j - i >= bestRows) {
+      best = worlds[static_cast<size_t>(i)].name;
+      bestRows = j - i;
+    }
+    i = j;
+  }
+  return best;
+}
+
 void LevelMap::Show() {
   const int stored = Player::GetLevel();
-  if (title && static_cast<size_t>(first_) < worlds.size()) title->text = worlds[static_cast<size_t>(first_)].name;
+  if (std::string world = WorldOfRows(worlds, first_, static_cast<int>(rows.size())); title && !world.empty())
+    title->text = std::move(world);
   for (size_t i = 0; i < rows.size(); ++i) {
     const Row& row = rows[i];
     const int level = first_ + static_cast<int>(i) + 1;

@@ -1,7 +1,7 @@
 #pragma once
 // The map of every level: a window of rows over the thirty levels, moved by its scroll bar or its arrows, each
 // row the level's number (in its world's colour), name, kept stars and best time, under the title of the
-// world the top row is in. A won level and the one after it play from here (a
+// world most of the rows on show are in. A won level and the one after it play from here (a
 // row beyond them shows its lock and takes no press); the level starts straight in play, and its win pays and
 // goes on as any win does.
 
@@ -47,6 +47,10 @@ class LevelMap : public ScreenUI {
   // Level in the top row, less one.
   int First() const { return first_; }
   int Levels() const { return static_cast<int>(names.size()); }
+
+  // The world most of `count` rows from level `first` + 1 on are in (the later one of a tie, as the list goes
+  // on into it); empty for none.
+  static std::string WorldOfRows(const std::vector<World>& worlds, int first, int count);
 
   // Opens on the rows around the level to play next.
   void Open() override;
