@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/DailyProof.h"
+#include "platform/Calendar.h"
 #include "platform/Log.h"
 
 int main(int argc, char** argv) {
@@ -17,7 +18,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string flag = argv[i];
     const int value = std::atoi(argv[i + 1]);
-    if (flag == "--from" && DailyRecord::ValidDate(value)) from = value;
+    if (flag == "--from" && Calendar::ValidDate(value)) from = value;
     else if (flag == "--days" && value > 0) days = value;
     else {
       std::fprintf(stderr, "usage: %s [--from YYYYMMDD] [--days N]\n", argv[0]);
@@ -30,17 +31,17 @@ int main(int argc, char** argv) {
               "|---|---|---|---|---|---|---|\n");
   int failed = 0;
   for (int d = 0; d < days; ++d) {
-    const int date = DailyRecord::FromDayNumber(DailyRecord::DayNumber(from) + d);
+    const int date = Calendar::FromDayNumber(Calendar::DayNumber(from) + d);
     const content::DailyPlan plan = content::PlanDay(date);
     std::ostringstream trace;
     const auto proof = app::ProveDay(date, trace);
     if (!proof) {
       ++failed;
-      std::printf("| %s | %d | %d-%d | none of %d | - | - | - |\n", DailyRecord::DateText(date).c_str(), plan.difficulty,
+      std::printf("| %s | %d | %d-%d | none of %d | - | - | - |\n", Calendar::DateText(date).c_str(), plan.difficulty,
                   plan.bandLow, plan.bandHigh, content::kDailySeedTries);
       continue;
     }
-    std::printf("| %s | %d | %d-%d | %d | %.1f s | %d/%d | %d s |\n", DailyRecord::DateText(date).c_str(),
+    std::printf("| %s | %d | %d-%d | %d | %.1f s | %d/%d | %d s |\n", Calendar::DateText(date).c_str(),
                 proof->difficulty, plan.bandLow, plan.bandHigh, proof->tries, proof->expertMs / 1000.0,
                 proof->newcomerWins, proof->newcomers, proof->parSeconds);
     std::fflush(stdout);

@@ -28,7 +28,7 @@ bool OfferDailyRun(engine::World& world, const DailyRecord::Proof& proof) {
   DailyOffer::state->proof = proof;
   DailyOffer::state->status = DailyOffer::Status::Ready;
   Log::Info("Daily run {0}: ready, difficulty {1}, seed {2} (try {3}), expert {4}, newcomers {5}/{6}",
-            DailyRecord::DateText(proof.date), proof.difficulty, proof.seed, proof.tries,
+            Calendar::DateText(proof.date), proof.difficulty, proof.seed, proof.tries,
             LevelRecord::FormatTime(proof.expertMs), proof.newcomerWins, proof.newcomers);
   return true;
 }
@@ -61,8 +61,8 @@ void DailyPreparer::Begin() {
     return;
   }
   DailyOffer::state->status = DailyOffer::Status::Preparing;
-  Log::Info("Daily run {0}: preparing", DailyRecord::DateText(date_));
-  if (!proving_.Start({"daily", "--today", DailyRecord::DateText(date_)})) Fail("the proof could not be started");
+  Log::Info("Daily run {0}: preparing", Calendar::DateText(date_));
+  if (!proving_.Start({"daily", "--today", Calendar::DateText(date_)})) Fail("the proof could not be started");
 }
 
 void DailyPreparer::Poll(bool wait) {
@@ -88,7 +88,7 @@ void DailyPreparer::Offer(const DailyRecord::Proof& proof) {
 void DailyPreparer::Fail(const std::string& why) {
   DailyOffer::state->status = DailyOffer::Status::Failed;
   startWhenReady_ = false;
-  Log::Warning("Daily run {0}: not offered today: {1}", DailyRecord::DateText(date_), why);
+  Log::Warning("Daily run {0}: not offered today: {1}", Calendar::DateText(date_), why);
 }
 
 }  // namespace app

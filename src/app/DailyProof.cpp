@@ -85,11 +85,11 @@ std::optional<content::LevelDefinition> DailyTrack(const DailyRecord::Proof& pro
 int RunDaily(int date, const std::string& out, std::ostream& print, std::ostream& err) {
   if (date == 0) date = Calendar::TodayYmd();
   const content::DailyPlan plan = content::PlanDay(date);
-  print << "date " << DailyRecord::DateText(date) << "\ndifficulty " << plan.difficulty << " (newcomers' band "
+  print << "date " << Calendar::DateText(date) << "\ndifficulty " << plan.difficulty << " (newcomers' band "
         << plan.bandLow << "-" << plan.bandHigh << " of " << content::kDailyNewcomers << ")\n";
   const std::optional<DailyRecord::Proof> proof = ProveDay(date, print);
   if (!proof) {
-    err << "rollway: no seed of " << DailyRecord::DateText(date) << " passed in " << content::kDailySeedTries
+    err << "rollway: no seed of " << Calendar::DateText(date) << " passed in " << content::kDailySeedTries
         << " tries\n";
     return 1;
   }

@@ -2,6 +2,7 @@
 
 #include "engine/DataDir.h"
 #include "frontend/WindowArgs.h"
+#include "platform/Calendar.h"
 
 #include <bitset>
 #include <cctype>
@@ -39,11 +40,8 @@ int ParseDate(const std::string& text) {
   if (text.size() != 10 || text[4] != '-' || text[7] != '-') return 0;
   if (!ParseNumber(text.substr(0, 4), y) || !ParseNumber(text.substr(5, 2), m) || !ParseNumber(text.substr(8, 2), d))
     return 0;
-  static constexpr int days[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (y < 1970 || m < 1 || m > 12 || d < 1 || d > days[m - 1]) return 0;
-  bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-  if (m == 2 && d == 29 && !leap) return 0;
-  return y * 10000 + m * 100 + d;
+  const int ymd = y * 10000 + m * 100 + d;
+  return Calendar::ValidDate(ymd) ? ymd : 0;
 }
 
 constexpr unsigned Bit(Command c) { return 1u << static_cast<unsigned>(c); }

@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "core/GameState.h"
+#include "platform/Calendar.h"
 
 namespace app {
 namespace {
@@ -171,11 +172,6 @@ RunEnd ReadEnd(Cursor& in, double runTime) {
   return end;
 }
 
-bool ValidDate(int ymd) {
-  const int year = ymd / 10000, month = ymd / 100 % 100, day = ymd % 100;
-  return year >= 1970 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= 31;
-}
-
 bool ValidClock(const engine::WorldClock& c) {
   auto span = [](double t) { return std::isfinite(t) && t >= 0 && t <= kLongestClock; };
   return span(c.time) && span(c.unscaledTime) && span(c.accumulator) && c.accumulator <= 1 &&
@@ -189,7 +185,7 @@ void ReadStart(Cursor& in, RunStart& s) {
   s.level = in.Int();
   s.seed = in.Fixed(8);
   s.today = in.Int();
-  in.Check(ValidDate(s.today), "date", s.today);
+  in.Check(Calendar::ValidDate(s.today), "date", s.today);
   s.screenWidth = in.Int();
   in.Check(s.screenWidth >= 0 && s.screenWidth <= static_cast<int>(kLargestScreen), "screen width", s.screenWidth);
   s.screenHeight = in.Int();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "content/TrackPath.h"
+#include "platform/Calendar.h"
 #include "platform/Log.h"
 #include "profile/DailyRecord.h"
 #include "profile/Player.h"
@@ -41,7 +42,7 @@ void RunReport::Won(double now) {
 void RunReport::WriteLevelLine() {
   const long coins = Player::GetCoins();
   if (daily_ != 0)
-    Log::Info("Autopilot daily {0}: won in {1} s, coins {2}, lives lost {3}", DailyRecord::DateText(daily_),
+    Log::Info("Autopilot daily {0}: won in {1} s, coins {2}, lives lost {3}", Calendar::DateText(daily_),
               static_cast<int>(std::lround(wonIn_)), coins - coinsLogged_, livesLost_);
   else
     Log::Info("Autopilot level {0}: won in {1} s, coins {2}, lives lost {3}", level_, static_cast<int>(std::lround(wonIn_)),

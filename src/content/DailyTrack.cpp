@@ -1,5 +1,6 @@
 #include "content/DailyTrack.h"
 
+#include "platform/Calendar.h"
 #include "profile/DailyRecord.h"
 
 namespace content {
@@ -28,7 +29,7 @@ uint64_t Mix(uint64_t x) {
 }  // namespace
 
 DailyPlan PlanDay(int date) {
-  const WeekdayRow& row = kWeek[DailyRecord::Weekday(date) - 1];
+  const WeekdayRow& row = kWeek[Calendar::Weekday(date) - 1];
   return {date, row.difficulty, row.bandLow, row.bandHigh};
 }
 

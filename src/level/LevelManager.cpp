@@ -6,6 +6,7 @@
 #include "core/GameStateManager.h"
 #include "core/stuff/Loader.h"
 #include "level/BallController.h"
+#include "platform/Calendar.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "profile/Analytics.h"
@@ -114,7 +115,7 @@ void LevelManager::KeepResult() {
     return;
   }
   dailyCoins = DailyRecord::Keep(daily, result, runMs).coins;
-  Log::Info("Daily run {0}: won in {1}", DailyRecord::DateText(daily), LevelRecord::FormatTime(runMs));
+  Log::Info("Daily run {0}: won in {1}", Calendar::DateText(daily), LevelRecord::FormatTime(runMs));
 }
 
 int LevelManager::SecondsSinceStart() const { return static_cast<int>(Time::time() - startTime); }

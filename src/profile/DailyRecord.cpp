@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstdio>
 
+#include "platform/Calendar.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
@@ -24,54 +25,12 @@ constexpr const char* kPaidKey = "daily_paid";
 // The date stored under `key`, or 0 (with one warning) when it holds something else.
 int StoredDate(const char* key) {
   const int date = PlayerPrefs::GetInt(key, 0, 0, 99991231);
-  if (date == 0 || DailyRecord::ValidDate(date)) return date;
+  if (date == 0 || Calendar::ValidDate(date)) return date;
   PlayerPrefs::ReportUnusable(key, std::to_string(date), "a date");
   return 0;
 }
 
 }  // namespace
-
-bool DailyRecord::ValidDate(int ymd) {
-  const int y = ymd / 10000, m = ymd / 100 % 100, d = ymd % 100;
-  if (y < 1970 || y > 9999 || m < 1 || m > 12 || d < 1) return false;
-  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-  return d <= kDays[m - 1] + (m == 2 && leap);
-}
-
-// Days since 1970-01-01 (Howard Hinnant's days_from_civil).
-int64_t DailyRecord::DayNumber(int ymd) {
-  int64_t y = ymd / 10000;
-  const int64_t m = ymd / 100 % 100, d = ymd % 100;
-  y -= m <= 2;
-  const int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const int64_t yoe = y - era * 400;
-  const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
-
-int DailyRecord::FromDayNumber(int64_t days) {
-  days += 719468;
-  const int64_t era = (days >= 0 ? days : days - 146096) / 146097;
-  const int64_t doe = days - era * 146097;
-  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const int64_t mp = (5 * doy + 2) / 153;
-  const int64_t d = doy - (153 * mp + 2) / 5 + 1;
-  const int64_t m = mp < 10 ? mp + 3 : mp - 9;
-  const int64_t y = yoe + era * 400 + (m <= 2);
-  return static_cast<int>(y * 10000 + m * 100 + d);
-}
-
-// 1970-01-01 was a Thursday.
-int DailyRecord::Weekday(int ymd) { return static_cast<int>(((DayNumber(ymd) + 3) % 7 + 7) % 7) + 1; }
-
-std::string DailyRecord::DateText(int ymd) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", ymd / 10000 % 10000, ymd / 100 % 100, ymd % 100);
-  return text;
-}
 
 std::string DailyRecord::ProofText(const Proof& p) {
   Json j = {{"date", p.date},         {"seed", std::to_string(p.seed)}, {"difficulty", p.difficulty},
@@ -99,7 +58,7 @@ std::optional<DailyRecord::Proof> DailyRecord::ParseProof(const std::string& tex
   p.seed = std::strtoull(seedText.c_str(), &end, 10);
   if (seedText.empty() || seedText[0] < '0' || seedText[0] > '9' || *end != '\0') return std::nullopt;
   p.build = build->get<std::string>();
-  if (!number("date", p.date, 19700101, 99991231) || !ValidDate(p.date) || !number("difficulty", p.difficulty, 1, 10) ||
+  if (!number("date", p.date, 19700101, 99991231) || !Calendar::ValidDate(p.date) || !number("difficulty", p.difficulty, 1, 10) ||
       !number("tries", p.tries, 1, INT_MAX) || !number("expertMs", p.expertMs, 1, INT_MAX) ||
       !number("newcomers", p.newcomers, 0, 1000) || !number("par", p.parSeconds, 0, 3600) || !number("newcomerWins", p.newcomerWins, 0, p.newcomers))
     return std::nullopt;
@@ -130,8 +89,8 @@ int DailyRecord::Stars(int date) {
 
 int DailyRecord::Streak(int today) {
   const int last = StoredDate(kLastKey);
-  if (last == 0 || !ValidDate(today)) return 0;
-  const int64_t since = DayNumber(today) - DayNumber(last);
+  if (last == 0 || !Calendar::ValidDate(today)) return 0;
+  const int64_t since = Calendar::DayNumber(today) - Calendar::DayNumber(last);
   return since == 0 || since == 1 ? PlayerPrefs::GetInt(kStreakKey, 0, 0, INT_MAX) : 0;
 }
 
@@ -150,7 +109,7 @@ DailyRecord::Finish DailyRecord::Keep(int date, const LevelRecord::Result& resul
   // A clock set back to an earlier day leaves the streak as it stands rather than counting backwards.
   const int last = StoredDate(kLastKey);
   if (date > last) {
-    const bool nextDay = last != 0 && DayNumber(date) - DayNumber(last) == 1;
+    const bool nextDay = last != 0 && Calendar::DayNumber(date) - Calendar::DayNumber(last) == 1;
     PlayerPrefs::SetInt(kStreakKey, nextDay ? Streak(last) + 1 : 1);
     PlayerPrefs::SetInt(kLastKey, date);
   }
@@ -161,7 +120,7 @@ DailyRecord::Finish DailyRecord::Keep(int date, const LevelRecord::Result& resul
     Player::AddCoins(kFirstFinishCoins);
     finish.coins = kFirstFinishCoins;
   }
-  Log::Info("Daily {0}: {1} stars, {2} ms (kept: {3} stars, {4} ms), streak {5}, coins {6}", DateText(date),
+  Log::Info("Daily {0}: {1} stars, {2} ms (kept: {3} stars, {4} ms), streak {5}, coins {6}", Calendar::DateText(date),
             result.Stars(), ms, Stars(date), BestMs(date), finish.streak, finish.coins);
   return finish;
 }
@@ -170,6 +129,6 @@ std::string DailyRecord::ShareText(int date) {
   const int best = BestMs(date);
   if (best == 0) return {};
   const int stars = Stars(date);
-  return "Rollway daily " + DateText(date) + ": " + LevelRecord::FormatTime(best) + ", " + std::to_string(stars) +
+  return "Rollway daily " + Calendar::DateText(date) + ": " + LevelRecord::FormatTime(best) + ", " + std::to_string(stars) +
          (stars == 1 ? " star" : " stars") + ", streak " + std::to_string(Streak(date));
 }

@@ -57,13 +57,4 @@ class DailyRecord {
   static int Streak(int today);
   // "Rollway daily 2027-01-05: 48.2 s, 3 stars, streak 4", empty when `date` has no finish.
   static std::string ShareText(int date);
-
-  // Calendar arithmetic on YYYYMMDD dates (proleptic Gregorian).
-  static bool ValidDate(int ymd);
-  static int64_t DayNumber(int ymd);
-  static int FromDayNumber(int64_t days);
-  // 1 for Monday to 7 for Sunday.
-  static int Weekday(int ymd);
-  // "2027-01-05".
-  static std::string DateText(int ymd);
 };

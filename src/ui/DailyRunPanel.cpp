@@ -28,7 +28,7 @@ void DailyRunPanel::Open() {
 
 void DailyRunPanel::Play() {
   if (!DailyOffer::Ready()) return;
-  Log::Info("Daily run {0} played from the menu", DailyRecord::DateText(DailyOffer::state->proof.date));
+  Log::Info("Daily run {0} played from the menu", Calendar::DateText(DailyOffer::state->proof.date));
   Close();
   open_ = false;
   // The day's scene starts straight in play, as a level from the map does.
@@ -46,7 +46,7 @@ void DailyRunPanel::Show() {
   const int today = Calendar::TodayYmd();
   const bool ready = offer.status == DailyOffer::Status::Ready;
   if (date) {
-    date->text = DailyRecord::DateText(today);
+    date->text = Calendar::DateText(today);
     if (ready) date->text += std::string(" · ") + Difficulty(offer.proof.difficulty);
   }
   const int bestMs = DailyRecord::BestMs(today);

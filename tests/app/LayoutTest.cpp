@@ -200,7 +200,7 @@ TEST_P(Layout, EveryScreenKeepsItsButtonsApartAndEverythingOnScreenAndInItsBox) 
          DailyOffer::state->proof.difficulty = 10;
          DailyOffer::state->status = DailyOffer::Status::Ready;
          for (int day = 0; day < 120; ++day)
-           DailyRecord::Keep(DailyRecord::FromDayNumber(DailyRecord::DayNumber(Calendar::TodayYmd()) - 119 + day),
+           DailyRecord::Keep(Calendar::FromDayNumber(Calendar::DayNumber(Calendar::TodayYmd()) - 119 + day),
                              {true, true, true}, 1999900);
          Screen<DailyRunPanel>("Canvas/DailyRun").Open();
        }},

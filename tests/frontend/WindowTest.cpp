@@ -132,12 +132,18 @@ class WindowTest : public ::testing::Test {
   }
   // The pieces of `levelJson` laid out as a level with the scenery of its world, in that world's colours and
   // sky, seen from where the chase camera stands behind a ball at the start.
-  void LayTrackInWorld(const std::string& levelJson, int world) {
-    auto parsed = content::LevelLibrary::Parse(levelJson, "t.json");
-    ASSERT_TRUE(parsed.level) << parsed.error;
+  // The world's colours on the track and its sky over it, as its levels have them.
+  static const content::WorldLook& WearWorld(int world) {
     const content::WorldLook& look = content::Worlds::Get(world);
     content::Palette::ApplyTheme(look.theme);
     RenderSettings::SetSkybox(content::Palette::Skies()[static_cast<size_t>(look.sky)]);
+    return look;
+  }
+
+  void LayTrackInWorld(const std::string& levelJson, int world) {
+    auto parsed = content::LevelLibrary::Parse(levelJson, "t.json");
+    ASSERT_TRUE(parsed.level) << parsed.error;
+    const content::WorldLook& look = WearWorld(world);
     world_.Build([&] {
       GameObject& cam = GameObject::Create("Camera");
       cam.SetTag("MainCamera");
@@ -680,9 +686,7 @@ TEST_F(WindowTest, TheFirstLevelOfEachWorldHasAPaletteOfItsOwnAndTheTrackStandsO
     auto shipped = content::LevelLibrary::Load(first);
     ASSERT_TRUE(shipped.level) << shipped.error;
     ASSERT_EQ(shipped.level->world, world);
-    const content::WorldLook& look = content::Worlds::Get(world);
-    content::Palette::ApplyTheme(look.theme);
-    RenderSettings::SetSkybox(content::Palette::Skies()[static_cast<size_t>(look.sky)]);
+    const content::WorldLook& look = WearWorld(world);
     size_t sceneryParts = 0;
     Vec3 start, forward, right;
     world_.Build([&] {

@@ -8,6 +8,7 @@
 
 #include "GameCoreTestSupport.h"
 #include "content/DailyTrack.h"
+#include "platform/Calendar.h"
 #include "platform/PlayerPrefs.h"
 #include "profile/DailyRecord.h"
 #include "profile/Player.h"
@@ -20,7 +21,7 @@ class DailyRecordTest : public gamecore_test::GameCoreTest {
   int Warnings() const { return static_cast<int>(Lines(Log::Level::Warning).size()); }
 };
 
-TEST(DailyCalendar, DatesCountDaysAndWeekdaysAcrossMonthsYearsAndLeapDays) {
+TEST(CalendarDates, DatesCountDaysAndWeekdaysAcrossMonthsYearsAndLeapDays) {
   struct Case {
     int date;
     int weekday;
@@ -28,16 +29,16 @@ TEST(DailyCalendar, DatesCountDaysAndWeekdaysAcrossMonthsYearsAndLeapDays) {
                {20240229, 4}, {20270104, 1}, {20270110, 7}, {21000301, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.date);
-    EXPECT_TRUE(DailyRecord::ValidDate(c.date));
-    EXPECT_EQ(DailyRecord::Weekday(c.date), c.weekday);
-    EXPECT_EQ(DailyRecord::FromDayNumber(DailyRecord::DayNumber(c.date)), c.date);
-    EXPECT_EQ(DailyRecord::FromDayNumber(DailyRecord::DayNumber(c.date) + 1) > c.date, true);
+    EXPECT_TRUE(Calendar::ValidDate(c.date));
+    EXPECT_EQ(Calendar::Weekday(c.date), c.weekday);
+    EXPECT_EQ(Calendar::FromDayNumber(Calendar::DayNumber(c.date)), c.date);
+    EXPECT_EQ(Calendar::FromDayNumber(Calendar::DayNumber(c.date) + 1) > c.date, true);
   }
-  EXPECT_EQ(DailyRecord::DayNumber(20240301) - DailyRecord::DayNumber(20240228), 2);
-  EXPECT_EQ(DailyRecord::DayNumber(20230301) - DailyRecord::DayNumber(20230228), 1);
+  EXPECT_EQ(Calendar::DayNumber(20240301) - Calendar::DayNumber(20240228), 2);
+  EXPECT_EQ(Calendar::DayNumber(20230301) - Calendar::DayNumber(20230228), 1);
   for (int bad : {20230229, 21000229, 20231301, 20230000, 20230132, 19691231, 0})
-    EXPECT_FALSE(DailyRecord::ValidDate(bad)) << bad;
-  EXPECT_EQ(DailyRecord::DateText(20270105), "2027-01-05");
+    EXPECT_FALSE(Calendar::ValidDate(bad)) << bad;
+  EXPECT_EQ(Calendar::DateText(20270105), "2027-01-05");
 }
 
 TEST_F(DailyRecordTest, AFinishKeepsTheDaysBestPaysOnceADateAndCountsDaysInARow) {
